@@ -1,0 +1,198 @@
+#include "app/App.h"
+
+#include <SDL.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/Driver.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+
+namespace tw {
+
+void setUpLogging() {
+  auto logger = spdlog::stderr_color_mt("tumblewick");
+  spdlog::set_default_logger(logger);
+  spdlog::set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+}
+
+std::filesystem::path dataFolder(const AppOptions& opt) {
+  if (!opt.dataDir.empty()) return opt.dataDir;
+  // These two names locate every player's saves; never change them.
+  char* p = SDL_GetPrefPath("Tumblewick", "Tumblewick");
+  std::filesystem::path dir = p ? p : "./tumblewick-data";
+  SDL_free(p);
+  return dir;
+}
+
+namespace {
+
+EngineConfig configFor(const AppOptions& opt, bool silent) {
+  EngineConfig cfg;
+  cfg.dataDir = dataFolder(opt);
+  cfg.silentAudio = silent;
+  if (opt.seed) {
+    cfg.seed = *opt.seed;
+    cfg.seeded = true;
+  }
+  return cfg;
+}
+
+std::string keyName(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return "escape";  // the phone's back key
+    case SDLK_SPACE: return "space";
+    default: break;
+  }
+  std::string n = SDL_GetKeyName(k);
+  for (auto& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return n;
+}
+
+}  // namespace
+
+int runWindowed(const AppOptions& opt) {
+  auto t0 = std::chrono::steady_clock::now();
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    spdlog::error("Cannot start video: {}", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* win = SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     opt.width, opt.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!win) {
+    spdlog::error("Cannot open a window: {}", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* sdlr =
+      SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlr) {
+    spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    sdlr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdlr) {
+    spdlog::error("Cannot draw to the window: {}", SDL_GetError());
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 1;
+  }
+  int code = 0;
+  {
+    Engine engine(configFor(opt, false));
+    registerGame(engine);
+    Renderer renderer(sdlr, engine.assets());
+    engine.loadScreen(opt.firstScreen);
+    bool background = false, running = true, firstFrame = true;
+    auto last = std::chrono::steady_clock::now();
+    while (running && !engine.quitRequested()) {
+      SDL_Event ev;
+      // Asleep while in the background: the phone must not draw then.
+      bool got = background ? SDL_WaitEventTimeout(&ev, 100) : SDL_PollEvent(&ev);
+      while (got) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlr, &w, &h);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        float sx = ww ? float(w) / float(ww) : 1, sy = wh ? float(h) / float(wh) : 1;
+        switch (ev.type) {
+          case SDL_QUIT: running = false; break;
+          case SDL_APP_WILLENTERBACKGROUND:
+            background = true;
+            engine.setFocus(false);
+            break;
+          case SDL_APP_DIDENTERFOREGROUND:
+            background = false;
+            engine.setFocus(true);
+            break;
+          case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
+            if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+              background = true;
+              engine.setFocus(false);
+            }
+            if (ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+              background = false;
+              engine.setFocus(true);
+            }
+            break;
+          case SDL_RENDER_DEVICE_RESET:
+          case SDL_RENDER_TARGETS_RESET: renderer.dropTextures(); break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT)
+              engine.input().pointerDown({ev.button.x * sx, ev.button.y * sy});
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT)
+              engine.input().pointerUp({ev.button.x * sx, ev.button.y * sy});
+            break;
+          case SDL_MOUSEMOTION: engine.input().pointerMove({ev.motion.x * sx, ev.motion.y * sy}); break;
+          case SDL_FINGERDOWN: engine.input().pointerDown({ev.tfinger.x * w, ev.tfinger.y * h}); break;
+          case SDL_FINGERMOTION: engine.input().pointerMove({ev.tfinger.x * w, ev.tfinger.y * h}); break;
+          case SDL_FINGERUP: engine.input().pointerUp({ev.tfinger.x * w, ev.tfinger.y * h}); break;
+          case SDL_KEYDOWN:
+            if (!ev.key.repeat) engine.input().keyDown(keyName(ev.key.keysym.sym));
+            break;
+          default: break;
+        }
+        got = SDL_PollEvent(&ev);
+      }
+      auto now = std::chrono::steady_clock::now();
+      if (opt.quitAfter >= 0 && std::chrono::duration<double>(now - t0).count() >= opt.quitAfter)
+        break;
+      if (background) continue;
+      float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+      last = now;
+      SDL_GetRendererOutputSize(sdlr, &engine.outputWidth, &engine.outputHeight);
+      engine.runFrame(dt);
+      renderer.draw(engine.scene(), *engine.mainCamera());
+      SDL_RenderPresent(sdlr);
+      if (firstFrame) {
+        firstFrame = false;
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+        spdlog::info("First frame presented after {:.0f} ms", ms.count());
+      }
+      // Without vsync (software, some drivers) keep to the target frame rate.
+      if (engine.targetFrameRate > 0) {
+        auto frameEnd = last + std::chrono::microseconds(1000000 / engine.targetFrameRate);
+        auto left = frameEnd - std::chrono::steady_clock::now();
+        if (left > std::chrono::milliseconds(1))
+          SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+      }
+    }
+  }
+  SDL_DestroyRenderer(sdlr);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return code;
+}
+
+int runHeadless(const AppOptions& opt) {
+  Engine engine(configFor(opt, true));
+  engine.outputWidth = opt.width;
+  engine.outputHeight = opt.height;
+  registerGame(engine);
+  Driver driver(engine, std::cout, opt.width, opt.height);
+  engine.loadScreen(opt.firstScreen);
+  driver.frames(1);
+  if (opt.script == "-") return driver.run(std::cin);
+  std::ifstream in(opt.script);
+  if (!in) {
+    std::cerr << "cannot read script " << opt.script << std::endl;
+    return 2;
+  }
+  return driver.run(in);
+}
+
+}  // namespace tw

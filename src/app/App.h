@@ -1,0 +1,34 @@
+// The two ways the game runs: in a window, or headless under the script driver.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tw {
+
+class Engine;
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<std::uint64_t> seed;
+  std::filesystem::path dataDir;  // empty: the platform's preference folder
+  std::string script;             // headless: file, or "-" for standard input
+  int width = 1280, height = 720;
+  double quitAfter = -1;          // windowed: quit by itself after this many seconds
+  std::string firstScreen = "Start";
+};
+
+int runWindowed(const AppOptions& opt);
+int runHeadless(const AppOptions& opt);
+
+// The save folder: the override, or SDL's preference path for this game.
+std::filesystem::path dataFolder(const AppOptions& opt);
+// Sends log lines to standard error (standard output belongs to the driver's answers).
+void setUpLogging();
+
+}  // namespace tw
+
+// Registers the game's screens and templates (src/screens).
+void registerGame(tw::Engine& engine);

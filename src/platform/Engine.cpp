@@ -1,0 +1,176 @@
+#include "platform/Engine.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+#include "platform/Database.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+namespace tw {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
+  if (cfg_.seeded) random_.seed(cfg_.seed);
+  std::error_code ec;
+  std::filesystem::create_directories(cfg_.dataDir, ec);
+  db_ = std::make_unique<Database>(cfg_.dataDir / "tumblewick.db");
+  prefs_ = std::make_unique<Preferences>(*db_);
+  save_ = std::make_unique<SaveFile>(*db_);
+  audio_ = cfg_.silentAudio ? makeSilentAudioDevice() : makeMixerAudioDevice();
+  assets_ = std::make_unique<Assets>(cfg_.assetDir);
+  services_ = makeDesktopServices(*prefs_, cfg_.dataDir, cfg_.silentAudio);
+  screens_ = std::make_unique<Screens>();
+  templates_ = std::make_unique<Templates>();
+  input_ = std::make_unique<Input>();
+  scene_ = std::make_unique<Scene>(*this);
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  if (scene_) scene_->clearAll();
+  scene_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Camera* Engine::mainCamera() {
+  if (auto* c = scene_->findComponent<Camera>()) return c;
+  if (!fallbackCameraObject_) {
+    // Not part of the scene: it only stands in so there is always something to draw with.
+    fallbackCameraObject_ = std::make_unique<GameObject>(*scene_, "Default Camera", 0);
+    fallbackCameraObject_->transform().localPosition = {0, 0, -10};
+    fallbackCameraObject_->addComponent<Camera>();
+  }
+  return fallbackCameraObject_->getComponent<Camera>();
+}
+
+void Engine::loadScreen(const std::string& name) {
+  if (!screens_->get(name)) {
+    spdlog::error("Unknown screen \"{}\"; staying on \"{}\"", name, screen_);
+    return;
+  }
+  pendingScreen_ = name;
+}
+
+void Engine::applyScreenChange() {
+  if (pendingScreen_.empty()) return;
+  std::string name = std::move(pendingScreen_);
+  pendingScreen_.clear();
+  scene_->clearForScreenChange();
+  screen_ = name;
+  spdlog::info("Screen \"{}\"", name);
+  (*screens_->get(name))(*this);
+}
+
+GameObject* Engine::instantiate(const std::string& path, Vec3 position, GameObject* parent) {
+  const Templates::Build* b = templates_->get(path);
+  if (!b) {
+    spdlog::error("Unknown template \"{}\"", path);
+    return nullptr;
+  }
+  GameObject* o = (*b)(*this, parent);
+  if (!o) return nullptr;
+  if (parent && o->transform().parent() != parent) o->transform().setParent(parent);
+  o->transform().setPosition(position);
+  return o;
+}
+
+Vec2 Engine::pointerWorld() {
+  return mainCamera()->screenToWorld(input_->pointerScreen(), outputWidth, outputHeight);
+}
+
+void Engine::setFocus(bool has) {
+  if (has == focus_) return;
+  focus_ = has;
+  input_->focusChanged(has);
+  for (std::size_t i = 0; i < scene_->objects().size(); ++i) {
+    GameObject* o = scene_->objects()[i].get();
+    if (o->destroyed()) continue;
+    for (std::size_t j = 0; j < o->components().size(); ++j)
+      if (!o->components()[j]->lifeHandle()->dead) o->components()[j]->onFocus(has);
+  }
+}
+
+namespace {
+
+// The sort key that decides which of two overlapping colliders is on top.
+std::tuple<int, int, std::uint64_t> topKey(GameObject& o) {
+  std::tuple<int, int, std::uint64_t> best{-1000, -1000000, o.id()};
+  std::vector<SpriteRenderer*> sprites;
+  o.getComponentsInChildren(sprites);
+  for (auto* s : sprites)
+    if (s->enabled && s->gameObject().activeInHierarchy())
+      best = std::max(best, {sortingLayerIndex(s->sortingLayer), s->sortingOrder, o.id()});
+  std::vector<TextLabel*> labels;
+  o.getComponentsInChildren(labels);
+  for (auto* l : labels)
+    if (l->enabled && l->gameObject().activeInHierarchy())
+      best = std::max(best, {sortingLayerIndex(l->sortingLayer), l->sortingOrder, o.id()});
+  return best;
+}
+
+}  // namespace
+
+void Engine::runFrame(float dt) {
+  ++frame_;
+  dt_ = dt;
+  time_ += dt;
+  audio_->advance(dt);
+  services_->tick();
+
+  scene_->runStarts();
+
+  // Taps: a press goes to the topmost collider under the pointer; its release goes to the
+  // object that took the press.
+  if (input_->pointerPressed() || input_->pointerReleased()) {
+    Vec2 world = pointerWorld();
+    if (input_->pointerPressed()) {
+      GameObject* top = nullptr;
+      std::tuple<int, int, std::uint64_t> topK{};
+      for (auto* c : scene_->findComponents<BoxCollider>()) {
+        if (!c->enabled || !c->contains(world)) continue;
+        auto k = topKey(c->gameObject());
+        if (!top || k > topK) {
+          top = &c->gameObject();
+          topK = k;
+        }
+      }
+      pressed_ = top;
+      if (top)
+        for (std::size_t j = 0; j < top->components().size(); ++j) {
+          Component* c = top->components()[j].get();
+          if (c->isActiveAndEnabled()) c->onPress();
+        }
+    }
+    if (input_->pointerReleased()) {
+      if (GameObject* o = pressed_.get())
+        for (std::size_t j = 0; j < o->components().size(); ++j) {
+          Component* c = o->components()[j].get();
+          if (c->isActiveAndEnabled()) c->onRelease();
+        }
+      pressed_.reset();
+    }
+  }
+
+  scene_->runUpdates(dt);
+  scene_->runTimers(dt);
+  scene_->sweep(dt);
+  input_->endFrame();
+  applyScreenChange();
+}
+
+}  // namespace tw

@@ -1,0 +1,124 @@
+// The runtime as one object: the current screen's scene, time, input, random, stores, assets,
+// services, screen and template registries. Game code reaches it through Component::engine()
+// or Engine::current(); it never sees which backend (window or headless) drives the frames.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+
+namespace tw {
+
+class Scene;
+class Input;
+class Database;
+class Preferences;
+class SaveFile;
+class AudioDevice;
+class Assets;
+class Camera;
+class GameObject;
+class Screens;
+class Templates;
+class Services;
+
+struct EngineConfig {
+  std::filesystem::path dataDir;  // where the database and event log live
+  std::uint64_t seed = 0;
+  bool seeded = false;
+  bool silentAudio = false;  // headless: never opens a sound device
+  std::filesystem::path assetDir = TW_ASSET_DIR;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig cfg);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine running now (one at a time), or null.
+  static Engine* current();
+
+  Scene& scene() { return *scene_; }
+  Input& input() { return *input_; }
+  Random& random() { return random_; }
+  Preferences& prefs() { return *prefs_; }
+  SaveFile& save() { return *save_; }
+  Database& database() { return *db_; }
+  AudioDevice& audio() { return *audio_; }
+  Assets& assets() { return *assets_; }
+  Services& services() { return *services_; }
+  Screens& screens() { return *screens_; }
+  Templates& templates() { return *templates_; }
+  const EngineConfig& config() const { return cfg_; }
+
+  // The camera that draws the scene: the first active Camera component, else a default one.
+  Camera* mainCamera();
+
+  // Time of the running game, in seconds, and frames run.
+  double time() const { return time_; }
+  float deltaTime() const { return dt_; }
+  std::uint64_t frameCount() const { return frame_; }
+  int targetFrameRate = 60;
+  // The engine's own start-up splash; ours has none, so it is always finished.
+  bool splashFinished() const { return true; }
+
+  // Runs one frame of dt seconds: screen change, lifecycle, input dispatch, updates,
+  // scheduled calls, sequences, tweens, deferred destruction.
+  void runFrame(float dt);
+
+  // Replaces the screen at the end of the frame; an unknown name is logged and ignored.
+  void loadScreen(const std::string& name);
+  const std::string& currentScreen() const { return screen_; }
+  std::string pendingScreen() const { return pendingScreen_; }
+
+  // Creates an object from a registered template path; unknown paths log and return null.
+  GameObject* instantiate(const std::string& path, Vec3 position = {},
+                          GameObject* parent = nullptr);
+
+  // Size in pixels of what the frame is drawn on (the window, or the headless frame), used to
+  // turn pointer positions into world points.
+  int outputWidth = 1280, outputHeight = 720;
+  // The pointer in world units through the main camera.
+  Vec2 pointerWorld();
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // App focus: delivered to every component's onFocus.
+  void setFocus(bool hasFocus);
+  bool hasFocus() const { return focus_; }
+
+ private:
+  void applyScreenChange();
+
+  EngineConfig cfg_;
+  Random random_;
+  std::unique_ptr<Database> db_;
+  std::unique_ptr<Preferences> prefs_;
+  std::unique_ptr<SaveFile> save_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<Screens> screens_;
+  std::unique_ptr<Templates> templates_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<GameObject> fallbackCameraObject_;
+  double time_ = 0;
+  float dt_ = 0;
+  std::uint64_t frame_ = 0;
+  std::string screen_;
+  std::string pendingScreen_;
+  bool quitRequested_ = false;
+  Ref<GameObject> pressed_;
+  bool focus_ = true;
+};
+
+}  // namespace tw

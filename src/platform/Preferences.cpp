@@ -1,0 +1,114 @@
+#include "platform/Preferences.h"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <climits>
+
+#include "platform/Database.h"
+
+namespace tw {
+
+namespace {
+
+enum Kind : int { kInt = 0, kString = 1 };
+
+struct Stmt {
+  sqlite3_stmt* st = nullptr;
+  Stmt(sqlite3* db, const char* sql) {
+    if (db) sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  }
+  ~Stmt() { sqlite3_finalize(st); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+  void text(int i, const std::string& s) {
+    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+};
+
+std::string columnText(sqlite3_stmt* st, int col) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+  return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : "";
+}
+
+// Steps a write statement to completion; one log line when it does not land on disk.
+void finish(sqlite3* db, Stmt& s, const char* what, const std::string& key) {
+  if (!db) return;  // no store at all; the open already said so
+  int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db);
+  if (rc != SQLITE_DONE)
+    spdlog::error("Preferences: could not {} '{}' ({}); the value lives only in memory", what, key,
+                  sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+Preferences::Preferences(Database& db) : db_(db) {
+  Stmt s(db_.handle(), "SELECT key, kind, ival, sval FROM prefs");
+  if (!s.st) return;
+  int rc;
+  while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    std::string key = columnText(s.st, 0);
+    int kind = sqlite3_column_int(s.st, 1);
+    sqlite3_int64 ival = sqlite3_column_int64(s.st, 2);
+    if (kind == kInt && sqlite3_column_type(s.st, 2) == SQLITE_INTEGER && ival >= INT_MIN &&
+        ival <= INT_MAX)
+      cache_[key] = static_cast<int>(ival);
+    else if (kind == kString && sqlite3_column_type(s.st, 3) != SQLITE_NULL)
+      cache_[key] = columnText(s.st, 3);
+    else
+      spdlog::warn("Preferences: ignoring damaged entry '{}'", key);
+  }
+  if (rc != SQLITE_DONE)
+    spdlog::error("Preferences: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
+}
+
+int Preferences::getInt(const std::string& key, int fallback) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return fallback;
+  const int* v = std::get_if<int>(&it->second);
+  return v ? *v : fallback;
+}
+
+std::string Preferences::getString(const std::string& key, const std::string& fallback) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return fallback;
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v ? *v : fallback;
+}
+
+void Preferences::setInt(const std::string& key, int value) {
+  cache_[key] = value;
+  Stmt s(db_.handle(), "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, ?, NULL, 0)");
+  if (s.st) {
+    s.text(1, key);
+    sqlite3_bind_int64(s.st, 2, value);
+  }
+  finish(db_.handle(), s, "store", key);
+}
+
+void Preferences::setString(const std::string& key, const std::string& value) {
+  cache_[key] = value;
+  Stmt s(db_.handle(), "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, NULL, ?, 1)");
+  if (s.st) {
+    s.text(1, key);
+    s.text(2, value);
+  }
+  finish(db_.handle(), s, "store", key);
+}
+
+bool Preferences::hasKey(const std::string& key) const {
+  return cache_.count(key) != 0;
+}
+
+void Preferences::deleteKey(const std::string& key) {
+  cache_.erase(key);
+  Stmt s(db_.handle(), "DELETE FROM prefs WHERE key = ?");
+  if (s.st) s.text(1, key);
+  finish(db_.handle(), s, "delete", key);
+}
+
+std::map<std::string, std::variant<int, std::string>> Preferences::all() const {
+  return cache_;
+}
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+// Preference store: int and string values by key. A missing int reads 0, a missing string "".
+// Every write is one transaction, durable when the call returns.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace tw {
+
+class Database;
+
+class Preferences {
+ public:
+  explicit Preferences(Database& db);
+  int getInt(const std::string& key, int fallback = 0) const;
+  std::string getString(const std::string& key, const std::string& fallback = "") const;
+  void setInt(const std::string& key, int value);
+  void setString(const std::string& key, const std::string& value);
+  bool hasKey(const std::string& key) const;
+  void deleteKey(const std::string& key);
+  // Every stored value, for the driver's state dump.
+  std::map<std::string, std::variant<int, std::string>> all() const;
+
+ private:
+  Database& db_;
+  std::map<std::string, std::variant<int, std::string>> cache_;  // mirrors the table
+};
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+// The phone services the game uses, each behind its own interface. On the desktop (and
+// headless) every one is a stand-in; see makeDesktopServices.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Notifications.h"
+#include "platform/ReviewPrompt.h"
+#include "platform/RewardedVideo.h"
+#include "platform/TrustedClock.h"
+#include "platform/UsageEvents.h"
+
+namespace tw {
+
+class Preferences;
+
+class Services {
+ public:
+  std::unique_ptr<RewardedVideo> rewardedVideo;
+  std::unique_ptr<Notifications> notifications;
+  std::unique_ptr<TrustedClock> trustedClock;
+  std::unique_ptr<UsageEvents> usageEvents;
+  std::unique_ptr<ReviewPrompt> reviewPrompt;
+  // The ad unit the game loads rewarded videos for (a build setting).
+  std::string adUnitId;
+
+  // Per frame: shows the notifications that are due.
+  void tick();
+};
+
+// Stand-ins for a desktop or headless run. Usage events go to <dataDir>/usage_events.jsonl;
+// headless runs get short video delays so scripted runs do not wait seconds for an ad.
+std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,
+                                              const std::filesystem::path& dataDir, bool headless,
+                                              const std::string& adUnitId = "");
+
+}  // namespace tw
