@@ -38,7 +38,7 @@ bool waitFor(Pred pred) {
 }
 
 // A fresh preference store in its own temporary file.
-class StoreTest : public ::testing::Test {
+class PrefsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -201,7 +201,7 @@ TEST(RewardedVideo, DestructorDoesNotWaitForTheVideo) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
-using NotificationsTest = StoreTest;
+using NotificationsTest = PrefsFixture;
 
 TEST_F(NotificationsTest, PersistAcrossRestartFireOnceAndCancel) {
   std::int64_t now = 1'000'000;
@@ -259,7 +259,7 @@ struct FakeDevice {
 
 }  // namespace
 
-using TrustedClockTest = StoreTest;
+using TrustedClockTest = PrefsFixture;
 
 TEST_F(TrustedClockTest, DeviceClockChangesWithinABootHaveNoEffect) {
   FakeDevice dev;
@@ -327,7 +327,9 @@ TEST_F(TrustedClockTest, DamagedStoredTimeIsIgnored) {
   EXPECT_EQ(clock.now(), dev.wall);
 }
 
-TEST_F(StoreTest, UsageEventsAppendJsonLinesAndSurviveWriteFailure) {
+using UsageEventsTest = PrefsFixture;
+
+TEST_F(UsageEventsTest, AppendJsonLinesAndSurviveWriteFailure) {
   const fs::path file = dir_ / "usage_events.jsonl";
   FileUsageEvents events(file, [] { return std::string("T"); });
   events.report("battle_started", {{"world", 2}, {"level", 3}, {"event", "ignored"}});
@@ -346,7 +348,9 @@ TEST_F(StoreTest, UsageEventsAppendJsonLinesAndSurviveWriteFailure) {
   EXPECT_NO_THROW(broken.report("y", 5));
 }
 
-TEST_F(StoreTest, DesktopServicesTickShowsDueNotifications) {
+using ServicesTest = PrefsFixture;
+
+TEST_F(ServicesTest, DesktopTickShowsDueNotifications) {
   auto services = makeDesktopServices(prefs(), dir_, true, "unit");
   ASSERT_TRUE(services->rewardedVideo && services->notifications && services->trustedClock &&
               services->usageEvents && services->reviewPrompt);

@@ -250,9 +250,8 @@ def em_drop(doc, colour, sw=2.5):
 
 
 def em_fangs(sw=2.5):
-    return (P("M -12 -6 Q 0 -1 12 -6 L 12 -3 Q 0 3 -12 -3 Z", "#b3243a", sw * 0.8)
-            + P("M -7 -2 L -4.5 8 L -2 -1 Z", WHITE, sw * 0.7)
-            + P("M 7 -2 L 4.5 8 L 2 -1 Z", WHITE, sw * 0.7))
+    return (P("M -7 -4 L -4.5 7 L -2 -3 Z", WHITE, sw * 0.8) + P("M 7 -4 L 4.5 7 L 2 -3 Z", WHITE, sw * 0.8)
+            + BAND("M -13 -6 Q 0 0 13 -6", "#5a0a18", 3.2, sw))
 
 
 def em_sword(doc, sw=2.5, blade="#dfe6ef", rot=-45, s=1.0):
@@ -337,8 +336,8 @@ def em_mirror(doc, sw=2.5):
     return (P("M 6 -15 h 6 a 2 2 0 0 1 2 2 v 26 a 2 2 0 0 1 -2 2 h -6 Z",
               doc.lin("#ffffff", "#9aa6b8", 0, 0, 1, 1), sw)
             + LINE("M 8.5 -11 L 8.5 -4", WHITE, 1.6)
-            + BAND("M -14 -11 L 3 0 L -14 11", "#ffffff", 3.4, sw)
-            + POLY("-14,11 -6,12.5 -10.5,5.5", "#ffffff", sw * 0.8))
+            + BAND("M -13 -12 L 3 0 L -9 9", "#ffffff", 3.4, sw)
+            + POLY("-15,14 -3.5,11.5 -10.5,4", "#ffffff", sw * 0.8))
 
 
 # ---------------------------------------------------------------- themes
@@ -1337,7 +1336,9 @@ BOOKS = [
     ("Dark Book", "#3a2458", "#9a7ad0", _e(em_eye, "#9b5cff"), False),
     ("Fire Book", "#d8342c", "#ffd0a0", _e(em_flame, "#ff7a2a", "#ffe36a"), False),
     ("Ice Book", "#6cc3ef", "#e6f7ff", lambda doc: em_snowflake(WHITE, 2.5, 3.4), False),
-    ("Vamp Book", "#7d1426", "#f0b0b8", lambda doc: em_drop(doc, "#d3203a") + em_fangs(), False),
+    ("Vamp Book", "#7d1426", "#f0b0b8",
+     lambda doc: '<g transform="translate(0 6) scale(0.62)">%s</g><g transform="translate(0 -7)">%s</g>' % (
+         em_drop(doc, "#d3203a", 4), em_fangs(2.6)), False),
     ("Lightning Book", "#6b3fc9", "#e0d0ff", _e(em_bolt, "#ffe55a"), False),
     ("Heal Book", "#3fa24a", "#d6f5c8", _e(em_heart, "#ff6f8a", cross=WHITE), False),
     ("Red Book", "#b3202c", "#f5c2b0", _e(em_gem_cut, "#ff3a4a"), True),
@@ -1371,10 +1372,10 @@ BOOKS = [
 def draw_book(doc, idx):
     name, cover, plate, emblem, fancy = BOOKS[idx]
     dark = shade(cover, -0.35)
-    doc.add(P("M 22 16 h 44 a 5 5 0 0 1 5 5 v 52 a 5 5 0 0 1 -5 5 h -44 Z", doc.fill(dark, 0.1, -0.2)))
-    doc.add(P("M 18 12 h 45 a 3 3 0 0 1 3 3 v 56 a 3 3 0 0 1 -3 3 h -45 Z", doc.lin("#fffaf0", "#e6d8b8")))
+    doc.add(P("M 22 16 h 47 a 5 5 0 0 1 5 5 v 52 a 5 5 0 0 1 -5 5 h -47 Z", doc.fill(dark, 0.1, -0.2)))
+    doc.add(P("M 18 12 h 49 a 3 3 0 0 1 3 3 v 56 a 3 3 0 0 1 -3 3 h -49 Z", doc.lin("#fffaf0", "#e6d8b8")))
     for y in range(20, 70, 7):
-        doc.add(LINE("M 61 %s L 64 %s" % (y, y), "#c9b88e", 1.2))
+        doc.add(LINE("M 64 %s L 68 %s" % (y, y), "#c9b88e", 1.2))
     doc.add(P("M 14 8 h 44 a 5 5 0 0 1 5 5 v 52 a 5 5 0 0 1 -5 5 h -44 a 5 5 0 0 1 -5 -5 v -52 "
               "a 5 5 0 0 1 5 -5 Z", doc.fill(cover, 0.25, -0.18)))
     doc.add(P("M 9 13 a 5 5 0 0 1 5 -5 h 6 v 62 h -6 a 5 5 0 0 1 -5 -5 Z", doc.fill(dark, 0.15, -0.15), 0))
@@ -1418,8 +1419,8 @@ SPELLS = [
     ("Ice", "#5ec4f2", lambda doc: em_snowflake(WHITE, 2.5, 3.4)),
     ("Lightning", "#7b3fe0", lambda doc: em_bolt(doc, "#fff04a")),
     ("Vamp", "#8a1024",
-     lambda doc: '<g transform="translate(0 5) scale(0.72)">%s</g><g transform="translate(0 -6) scale(0.9)">%s</g>' % (
-         em_drop(doc, "#ff3a52", 3.4), em_fangs(2.8))),
+     lambda doc: '<g transform="translate(0 6) scale(0.62)">%s</g><g transform="translate(0 -7)">%s</g>' % (
+         em_drop(doc, "#ff3a52", 4), em_fangs(2.6))),
     ("Reflect", "#a9b3c2", lambda doc: em_mirror(doc)),
     ("Shield", "#f2c21a", lambda doc: em_shield(doc, "#fff4c0", boss="#f2a31a")),
     ("Crit", "#ff5f9a", lambda doc: em_burst(doc, "#ffd84a")),
@@ -1437,13 +1438,14 @@ def draw_spell(doc, idx, level):
             x, y = 25 + 19.6 * math.cos(math.radians(a + 22.5)), 25 + 19.6 * math.sin(math.radians(a + 22.5))
             doc.add(C(x, y, 1.1, "#fff6c8", 0))
     doc.add(E(19, 15, 7, 3.5, WHITE, 0, 'opacity="0.25" transform="rotate(-30 19 15)"'))
-    doc.g("translate(25 23.5) scale(0.8)")
+    doc.g("translate(25 22.5) scale(0.88)")
     doc.add(symbol(doc))
     doc.end()
-    xs = {1: [25], 2: [20, 30], 3: [15, 25, 35]}[level]
+    w = {1: 11, 2: 19, 3: 27}[level]
+    doc.add(P("M %s 38.5 h %s a 5 5 0 0 1 0 10 h -%s a 5 5 0 0 1 0 -10 Z" % (f2(25 - w / 2), w, w), OUT, 0))
+    xs = {1: [25], 2: [21, 29], 3: [17, 25, 33]}[level]
     for x in xs:
-        y = 44 if level != 3 or x == 25 else 42.5
-        doc.add(POLY(star_pts(x, y, 4.6, 2.1), doc.fill("#fff3a0" if level < 3 else GOLD, 0.3, -0.1), 1.8))
+        doc.add(POLY(star_pts(x, 43.6, 4.2, 1.9), doc.fill("#fff3a0" if level < 3 else GOLD, 0.3, -0.1), 0))
 
 
 def make_spells():
@@ -1452,3 +1454,200 @@ def make_spells():
             d = Svg(50, 50)
             draw_spell(d, idx, level)
             save("spells/spell%02d_icon%d" % (idx, level), d)
+
+
+# ---------------------------------------------------------------- game screen UI
+def rrect(x, y, w, h, r):
+    return ("M %s %s h %s a %s %s 0 0 1 %s %s v %s a %s %s 0 0 1 -%s %s h -%s a %s %s 0 0 1 -%s -%s "
+            "v -%s a %s %s 0 0 1 %s -%s Z" % (f2(x + r), f2(y), f2(w - 2 * r), r, r, r, r, f2(h - 2 * r),
+                                             r, r, r, r, f2(w - 2 * r), r, r, r, r, f2(h - 2 * r), r, r, r, r))
+
+
+def make_ui():
+    d = Svg(60, 60)
+    d.add(C(30, 32.5, 26, shade("#2a7fd0", -0.45), 4.5))
+    d.add(C(30, 29, 26, d.lin("#6fc2ff", "#2a7fd0"), 4.5))
+    d.add(P("M 12 24 A 19 17 0 0 1 48 24 A 24 14 0 0 0 12 24 Z", WHITE, 0, 'opacity="0.35"'))
+    save("ui/button_round", d)
+
+    d = Svg(140, 45)
+    d.add(P(rrect(3, 7, 134, 35, 17.5), shade("#3fb34a", -0.45), 4))
+    d.add(P(rrect(3, 3, 134, 35, 17.5), d.lin("#8be36a", "#36a844"), 4))
+    d.add(P("M 20 10 h 100 a 9 5 0 0 1 0 9 h -100 a 9 5 0 0 1 0 -9 Z", WHITE, 0, 'opacity="0.3"'))
+    save("ui/button_wide", d)
+
+    d = Svg(50, 50)  # satchel
+    d.add(BAND("M 14 22 C 12 6 38 6 36 22", "#7a4a2a", 4.5))
+    d.add(P("M 8 22 Q 25 17 42 22 L 45 40 Q 45 46 38 46 L 12 46 Q 5 46 5 40 Z", d.fill("#c98a4a")))
+    d.add(P("M 8 22 Q 25 17 42 22 L 41 31 Q 25 35 9 31 Z", d.fill("#a8693a", 0.2, -0.1), 4))
+    d.add(P("M 21 28 h 8 v 9 h -8 Z", d.fill(GOLD), 2.8))
+    d.add(LINE("M 10 40 Q 25 42 40 40", "#8a5530", 1.6, 0.8))
+    d.add(sparkle(42, 10, 4.5))
+    save("ui/icon_bag", d)
+
+    d = Svg(40, 40)
+    for x in (9, 23):
+        d.add(P(rrect(x, 7, 8, 26, 3), d.lin("#ffffff", "#dfe6f2"), 4))
+    save("ui/icon_pause", d)
+
+    d = Svg(50, 50)
+    d.g("rotate(-12 25 25)")
+    d.add(P(rrect(8, 11, 34, 34, 8), shade("#d9dfea", -0.45), 4.5))
+    d.add(P(rrect(8, 7, 34, 34, 8), d.lin("#ffffff", "#dfe4ee"), 4.5))
+    for x, y in ((16.5, 15.5), (33.5, 15.5), (25, 24), (16.5, 32.5), (33.5, 32.5)):
+        d.add(C(x, y, 3.4, "#e8445a" if (x, y) == (25, 24) else OUT, 0))
+    d.end()
+    save("ui/icon_dice", d)
+
+    d = Svg(30, 30)
+    outer = [(8, 4), (22, 4), (28, 11), (15, 27), (2, 11)]
+    d.add(POLY(pts(outer), d.lin("#ff8fc0", "#d0266e", 0, 0, 1, 1), 3))
+    d.add(POLY(pts([(10.5, 4), (19.5, 4), (22, 11), (15, 25), (8, 11)]), "#ff6aa8", 0, 'opacity="0.8"'))
+    d.add(POLY(pts([(8, 4), (22, 4), (28, 11), (2, 11)]), "#ffc2dc", 0, 'opacity="0.75"'))
+    d.add(LINE("M 2.5 11 L 27.5 11 M 10.5 4 L 8 11 L 15 26 M 19.5 4 L 22 11 L 15 26", "#a81c58", 1, 0.6))
+    d.add(POLY(pts(outer), "none", 3))
+    d.add(E(10, 7.5, 2.4, 1.4, WHITE, 0, 'opacity="0.95"'))
+    save("ui/gem", d)
+
+    d = Svg(110, 40)
+    d.add(P(rrect(3, 4, 104, 32, 16), OUT, 0, 'opacity="0.75"'))
+    d.add(P(rrect(3, 4, 104, 32, 16), "none", 3, 'stroke-opacity="1"'))
+    d.add(P(rrect(7, 8, 96, 24, 12), "none", 0, 'stroke="#ffffff" stroke-width="1.5" stroke-opacity="0.25"'))
+    save("ui/gem_counter_bg", d)
+
+    d = Svg(220, 45)
+    for sx in (1, -1):
+        d.g("translate(220 0) scale(-1 1)" if sx < 0 else "translate(0 0)")
+        d.add(P("M 4 12 L 34 12 L 34 42 L 4 42 L 14 27 Z", d.fill("#a81e2c", 0.1, -0.2), 4))
+        d.add(P("M 26 36 L 34 42 L 34 34 Z", shade("#a81e2c", -0.5), 3))
+        d.end()
+    d.add(P("M 26 4 Q 110 0 194 4 L 194 36 Q 110 32 26 36 Z", d.lin("#f2554a", "#c8282f")))
+    d.add(LINE("M 30 9 Q 110 5 190 9", "#ffb0a0", 2, 0.8) + LINE("M 30 31.5 Q 110 27.5 190 31.5", GOLD, 2.2))
+    save("ui/caption_banner", d)
+
+    d = Svg(40, 40)
+    d.add(C(20, 20, 19, d.rad([(0.55, WHITE, 0), (0.78, WHITE, 1), (1, WHITE, 0)]), 0))
+    save("ui/tap_ring", d)
+
+    d = Svg(20, 20)
+    d.add(POLY(star_pts(10, 10, 9.5, 3, 4), WHITE, 0) + C(10, 10, 3, "#fff6c8", 0))
+    save("ui/tap_spark", d)
+
+    d = Svg(300, 100)
+    body = ("M 16 4 H 284 A 12 12 0 0 1 296 16 V 66 A 12 12 0 0 1 284 78 H 78 L 50 97 L 54 78 H 16 "
+            "A 12 12 0 0 1 4 66 V 16 A 12 12 0 0 1 16 4 Z")
+    d.add(P(body, d.lin("#ffffff", "#f1ead8"), 4.5))
+    d.add(LINE("M 18 11 H 282", "#ffffff", 3, 0.9))
+    save("ui/dialog_bubble", d)
+
+    d = Svg(50, 50)  # index finger pointing up; the tip sits at about (21, 4)
+    hand = ("M 17 22 L 17 8 A 4.5 4.5 0 0 1 26 8 L 26 20 L 28 19.5 A 4 4 0 0 1 35 21 L 36 21 A 4 4 0 0 1 42 24 "
+            "L 42 36 C 42 43 37 47 30 47 L 24 47 C 17 47 13 43 11 38 L 7 29 A 3.8 3.8 0 0 1 13.5 25.5 L 17 30 Z")
+    d.add(P(hand, d.lin("#ffffff", "#ffe3cc"), 4))
+    d.add(LINE("M 26 21 L 26 28 M 35 22 L 35 28", "#e7b896", 2))
+    d.add(P("M 18.5 8.5 A 3 3 0 0 1 24.5 8.5 L 24 12 L 19 12 Z", "#ffd6e0", 0, 'opacity="0.9"'))
+    save("ui/pointer_hand", d)
+
+    d = Svg(100, 100)
+    d.add('<rect width="100" height="100" fill="#0a0c14"/>')
+    save("ui/blackout", d)
+
+    d = Svg(400, 260)
+    d.add(P(rrect(4, 8, 392, 248, 26), shade("#3a4a7a", -0.5), 5))
+    d.add(P(rrect(4, 4, 392, 246, 26), d.lin("#fff8e8", "#efe1c2"), 5))
+    d.add(P(rrect(16, 16, 368, 222, 18), "none", 0, 'stroke="#d9c49a" stroke-width="3" stroke-dasharray="10 7"'))
+    save("ui/panel", d)
+
+    d = Svg(100, 100)
+    d.add('<rect width="100" height="100" fill="#ffffff"/>')
+    save("ui/white_square", d)
+    d = Svg(100, 100)
+    d.add(C(50, 50, 50, WHITE, 0))
+    save("ui/white_circle", d)
+    d = Svg(20, 20)
+    d.add(C(10, 10, 10, d.rad([(0, WHITE, 1), (0.35, WHITE, 0.7), (1, WHITE, 0)]), 0))
+    save("ui/soft_particle", d)
+
+
+# ---------------------------------------------------------------- hero on the map
+def draw_dressed_hero(doc, idx, bx, by):
+    """The battle rig for entry idx (hood, robe and staff of the same number), body centre at bx, by."""
+    t = theme(idx)
+    hk = hand_kind(t)[1]
+    px, py = bx + 30, by - 23
+    for sx in (-1, 1):
+        doc.add(E(bx + sx * 14, by + 44, 11, 6, doc.fill("#5a3a26", 0.2, -0.2), 4))
+    doc.g("translate(%s %s)" % (bx - 45, by - 45))
+    draw_body(doc, idx)
+    doc.end()
+    for sx in (-1, 1):
+        x, y = bx + sx * 26, by - 23
+        doc.g("translate(%s %s)" % (x - 15, y - 5))
+        if sx < 0:
+            mirrored(doc, 30)
+        draw_sleeve(doc, idx)
+        if sx < 0:
+            doc.end()
+        doc.end()
+        if sx < 0:  # the right hand is drawn later, on the staff
+            doc.g("translate(%s %s)" % (x - 10, y + 28))
+            mirrored(doc, 20)
+            draw_hand(doc, hk)
+            doc.end()
+            doc.end()
+        doc.g("translate(%s %s)" % (x - 18, y - 14))
+        if sx < 0:
+            mirrored(doc, 36)
+        draw_shoulder(doc, idx)
+        if sx < 0:
+            doc.end()
+        doc.end()
+    hx, hy = bx, by - 62
+    doc.g("translate(%s %s)" % (hx - 45, hy - 45))
+    draw_head(doc, t)
+    draw_eyes(doc, t["eye"], "open")
+    doc.end()
+    doc.g("translate(%s %s)" % (hx - 60, hy - 60))
+    draw_hat(doc, idx)
+    doc.end()
+    # the staff stands in front, held in the right hand
+    doc.g("translate(%s %s)" % (px - 15, py + 34 - 100))
+    draw_glow(doc, t, JX, JY, 24)
+    draw_staff(doc, idx)
+    draw_jewel(doc, t)
+    doc.end()
+    doc.g("translate(%s %s)" % (px - 10, py + 24))
+    draw_hand(doc, hk)
+    doc.end()
+
+
+def make_hero():
+    d = Svg(70, 90)  # feet at the bottom centre (35, 90)
+    d.g("translate(33 89) scale(0.49) translate(-65 -185)")
+    draw_dressed_hero(d, 0, 65, 131)
+    d.end()
+    save("hero/overworld_mage", d)
+    d = Svg(60, 20)
+    d.add(E(30, 10, 30, 10, d.rad([(0, "#000000", 0.45), (0.6, "#000000", 0.3), (1, "#000000", 0)]), 0))
+    save("hero/shadow", d)
+
+
+def main():
+    if os.path.isdir(ROOT):
+        pass
+    make_eyes()
+    make_hoods()
+    make_robes()
+    make_staffs()
+    make_books()
+    make_spells()
+    make_ui()
+    make_hero()
+    if "-v" in sys.argv:
+        for name, w, h in WRITTEN:
+            print("%-40s %sx%s" % (name, w, h))
+    print("wrote %d SVG files under %s" % (len(WRITTEN), os.path.normpath(ROOT)))
+
+
+if __name__ == "__main__":
+    main()

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -24,7 +25,6 @@ constexpr float kMaxHz = 18000.0f;
 
 int frames(float seconds) { return std::max(0, int(std::lround(seconds * kRate))); }
 float mtof(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
-float decayMul(float tau) { return tau > 0 ? std::exp(-1.0f / (tau * kRate)) : 1.0f; }
 
 // ---- wavetables -------------------------------------------------------------------------
 
@@ -77,7 +77,7 @@ const Tables& tables() {
 
 inline float lookup(const float* t, std::uint32_t ph) {
   const std::uint32_t i = ph >> kFracBits;
-  const float f = float(ph & ((1u << kFracBits) - 1)) * kFracScale;
+  const float f = float(std::int32_t(ph & ((1u << kFracBits) - 1))) * kFracScale;
   return t[i] + (t[i + 1] - t[i]) * f;
 }
 inline std::uint32_t incFor(float hz) {
@@ -766,8 +766,9 @@ struct Grid {
 };
 
 // A zeroed per-thread work buffer for one voice; reused so notes cost no allocation.
-float* scratch(int n) {
-  thread_local std::vector<float> buf;
+float* scratch(int n, int slot = 0) {
+  thread_local std::vector<float> bufs[2];
+  auto& buf = bufs[slot];
   if (buf.size() < std::size_t(n)) buf.resize(std::size_t(n));
   std::fill_n(buf.begin(), n, 0.0f);
   return buf.data();
@@ -842,16 +843,57 @@ void tom(Mix& m, const Grid& g, float beat, float hz, float gain, float pan) {
             .gain = gain});
 }
 
-// A sustained chord: two slightly detuned voices per note, spread across the stereo field.
+// A sustained chord: each note twice, slightly detuned, one copy per side. One envelope and
+// one filter per side for the whole chord keep this cheap, as pads are the longest voices.
 void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list<float> chord,
          const float* wave, float lpHz, float gain, float attack = 0.08f) {
+  constexpr int kMaxNotes = 4;
+  const int n = frames(seconds);
+  float* outL = scratch(n, 0);
+  float* outR = scratch(n, 1);
+  const Env env(attack, 0, 1, 0.3f, n);
+  std::uint32_t ph[2][kMaxNotes] = {}, inc[2][kMaxNotes] = {};
+  int count = 0;
   for (float p : chord) {
-    for (float det : {-0.0025f, 0.0025f}) {
-      note(m, g, beat, seconds, det < 0 ? -0.5f : 0.5f,
-           Tone{.wave = wave, .hz = mtof(p) * (1 + det), .lpHz = lpHz, .attack = attack,
-                .tau = 0, .release = 0.3f, .gain = gain});
+    if (count == kMaxNotes) break;
+    inc[0][count] = incFor(mtof(p) * 0.9975f);
+    inc[1][count] = incFor(mtof(p) * 1.0025f);
+    ph[1][count] = std::uint32_t(count + 1) * 0x51ed2700u;  // spread the start phases
+    ++count;
+  }
+  const bool lp = lpHz > 0;
+  const float a = lp ? onePoleCoeff(lpHz) : 1.0f;
+  float* outs[2] = {outL, outR};
+  for (int side = 0; side < 2; ++side) {
+    float* out = outs[side];
+    float z1 = 0, z2 = 0;
+    float g0 = env.at(0) * gain;
+    for (int b = 0; b < n; b += kBlock) {
+      const int len = std::min(kBlock, n - b);
+      const float g1 = env.at(b + len) * gain;
+      const float step = (g1 - g0) / float(len);
+      float gg = g0;
+      for (int i = b; i < b + len; ++i) {
+        float y = 0;
+        for (int k = 0; k < count; ++k) {
+          y += lookup(wave, ph[side][k]);
+          ph[side][k] += inc[side][k];
+        }
+        if (lp) {
+          z1 += a * (y - z1);
+          z2 += a * (z1 - z2);
+          y = z2;
+        }
+        out[i] = y * gg;
+        gg += step;
+      }
+      g0 = g1;
     }
   }
+  // Mostly apart, a little of each side in the other so it does not sound hollow.
+  const int at = g.at(beat);
+  m.add2(outL, outR, n, at, 0.85f, 0.85f);
+  m.add2(outR, outL, n, at, 0.3f, 0.3f);
 }
 
 // Plucked string or synth pluck: bright attack closing quickly.
@@ -1101,12 +1143,36 @@ tw::ClipPtr SoundBank::get(const std::string& name) const {
 }
 
 SoundBank synthesizeSounds() {
+  // The loops are independent of each other and of the effects, so they render side by side;
+  // where no thread can be started, std::async runs them here instead.
+  struct Track {
+    const char* name;
+    Mix (*make)();
+  };
+  const Track tracks[] = {{"battleMusic", battleTrack},
+                          {"bossMusic", bossTrack},
+                          {"mapMusic", mapTrack},
+                          {"overworldMusic", overworldTrack},
+                          {"gambleMusic", gambleTrack}};
+  std::vector<std::future<tw::ClipPtr>> music;
+  for (const Track& t : tracks) {
+    music.push_back(std::async(std::launch::async | std::launch::deferred,
+                               [t] { return musicClip(t.name, t.make()); }));
+  }
+  // The effects in two halves: one on another thread, one here.
+  constexpr std::size_t kCount = std::size(kEffects), kHalf = kCount / 2;
+  auto renderRange = [](std::size_t from, std::size_t to) {
+    std::vector<tw::ClipPtr> out;
+    for (std::size_t i = from; i < to; ++i) out.push_back(renderEffect(kEffects[i]));
+    return out;
+  };
+  auto firstHalf = std::async(std::launch::async | std::launch::deferred, renderRange, 0, kHalf);
+  std::vector<tw::ClipPtr> effects = renderRange(kHalf, kCount);
+  std::vector<tw::ClipPtr> first = firstHalf.get();
+  effects.insert(effects.begin(), first.begin(), first.end());
+
   SoundBank bank;
-  for (const EffectRecipe& r : kEffects) bank.clips[r.name] = renderEffect(r);
-  bank.clips["battleMusic"] = musicClip("battleMusic", battleTrack());
-  bank.clips["bossMusic"] = musicClip("bossMusic", bossTrack());
-  bank.clips["mapMusic"] = musicClip("mapMusic", mapTrack());
-  bank.clips["overworldMusic"] = musicClip("overworldMusic", overworldTrack());
-  bank.clips["gambleMusic"] = musicClip("gambleMusic", gambleTrack());
+  for (const tw::ClipPtr& clip : effects) bank.clips[clip->name] = clip;
+  for (std::size_t i = 0; i < music.size(); ++i) bank.clips[tracks[i].name] = music[i].get();
   return bank;
 }

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then plays the game or runs every test.
+#   ./setup.sh play    release build, then the game in a window
+#   ./setup.sh test    sanitised test build, then all tests through CTest
+set -euo pipefail
+cd "$(dirname "$0")"
+mode="${1:-play}"
+
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-mixer-dev libsqlite3-dev libspdlog-dev libfmt-dev libtweeny-dev libcli11-dev
+  nlohmann-json3-dev librsvg2-bin fonts-comfortaa)
+if [ "$mode" = test ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+case "$mode" in
+  play)
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTW_TESTS=OFF
+    cmake --build build-release -j"$jobs"
+    exec ./build-release/tumblewick "${@:2}"
+    ;;
+  test)
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_SANITIZE=ON -DTW_TESTS=ON
+    cmake --build build-test -j"$jobs"
+    ctest --test-dir build-test --output-on-failure -j"$jobs"
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,112 @@
+// The game's one sound player: five music players, one effects player, one call per cue.
+// Game code never plays sounds itself; it asks for a cue by name. The object lives for the
+// whole run (persistent), so music carries on across screens.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/StateSource.h"
+#include "presentation/SoundSynth.h"
+
+namespace tw {
+class GameObject;
+class Scene;
+}  // namespace tw
+
+class AudioManager : public tw::Component, public tw::StateSource {
+ public:
+  // Players. The three fight tracks play together, in step; only their volumes change.
+  std::unique_ptr<tw::AudioSource> sfxSource;
+  std::unique_ptr<tw::AudioSource> bossMusic;
+  std::unique_ptr<tw::AudioSource> battleMusic;
+  std::unique_ptr<tw::AudioSource> mapMusic;
+  std::unique_ptr<tw::AudioSource> overworldMusic;
+  std::unique_ptr<tw::AudioSource> gambleMusic;
+
+  // Which music is meant to be heard: "overworld", "boss", "map", "battle" or "gamble".
+  std::string currentMusic;
+  bool muted = false;                 // the player's switch
+  bool currentlyMutedForAds = false;  // while a rewarded video plays
+  bool musicMuted = false;            // music requests are ignored
+  bool sfxMuted = false;              // effect cues are ignored
+
+  // Effect clips, one per cue.
+  tw::ClipPtr attackUpCharge, attackUpCast, critCharge, critHit, fireCharge, fireCast,
+      healCharge, healCast, iceCharge, iceCast, lightningCharge, lightningCast, reflectCharge,
+      reflectCast, rollUpCharge, rollUpCast, shieldCharge, shieldCast, vampCharge, vampCast,
+      ultimateCast, dieRolled, dieLand, diceDestroyed, diceHit, chestLand, statAwareded,
+      itemFound, rollPressed, buttonPressed, nodeMovement, victoryStomp, fightStarted,
+      startDiceAttack;
+
+  // Template configuration: makes the six players (music looping, effects not) on the device
+  // and takes the clips from the bank. Missing clips stay null and their cues stay silent.
+  void setUp(tw::AudioDevice& device, const SoundBank& bank);
+
+  void start() override;
+
+  // Music cues. Each does nothing when musicMuted is set or that music is already current.
+  void playOverworldMusic();
+  void playGambleMusic();
+  void playBattleMusic();
+  void playbossMusic();
+  void playMapMusic();
+  // false stops all five music players; true leaves them alone.
+  void stopMusic(bool smoothTransition);
+  // true: a rewarded video's mute; false: the player's switch.
+  void muteToggled(bool muteToggleForAds);
+
+  // Effect cues: each plays its clip once on sfxSource, over anything else, unless sfxMuted.
+  void playAttackUpCharge();
+  void playAttackUpCast();
+  void playCritCharge();
+  void playCritHit();
+  void playFireCharge();
+  void playFireCast();
+  void playHealCharge();
+  void playHealCast();
+  void playIceCharge();
+  void playIceCast();
+  void playLightningCharge();
+  void playLightningCast();
+  void playReflectCharge();
+  void playReflectCast();
+  void playRollUpCharge();
+  void playRollUpCast();
+  void playShieldCharge();
+  void playShieldCast();
+  void playVampCharge();
+  void playVampCast();
+  void playUltimateCast();
+  void playDieRolled();
+  void playDieLand();
+  void playDiceDestroyed();
+  void playDiceHit();
+  void playChestLand();
+  void playStatFound();
+  void playItemFound();
+  void playRollPressed();
+  void playButtonPressed();
+  void playNodeMovement();
+  void playVictoryStomp();
+  void playFightStarted();
+  void playStartDiceAttack();
+
+  std::string stateClass() const override { return "AudioManager"; }
+  nlohmann::json stateJson() const override;
+
+ private:
+  void fightTrackCheck();
+  void applyMute(bool on);
+  void playEffect(const tw::ClipPtr& clip);
+
+  tw::AudioDevice* device_ = nullptr;  // for starting the fight tracks in one mixing step
+};
+
+// The bank every AudioManager uses, synthesised on first use and kept for the process.
+const SoundBank& sharedSoundBank();
+
+// Creates "AudioManager(Clone)" in the scene with a set-up AudioManager on the engine's device.
+tw::GameObject* createAudioManagerObject(tw::Scene& scene);

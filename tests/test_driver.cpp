@@ -1,0 +1,153 @@
+// The headless driver end to end: scripts, state JSON, screenshots, bad lines, and the
+// windowed app under Xvfb.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "RunBinary.h"
+#include "TestEngine.h"
+#include "app/Driver.h"
+#include "platform/Graphics.h"
+#include "platform/Scene.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct Counter : tw::Component {
+  int presses = 0;
+  void onPress() override { ++presses; }
+};
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const std::string& file) {
+  std::string b = slurp(file);
+  if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto be = [&](int o) {
+    return (int(std::uint8_t(b[o])) << 24) | (int(std::uint8_t(b[o + 1])) << 16) |
+           (int(std::uint8_t(b[o + 2])) << 8) | int(std::uint8_t(b[o + 3]));
+  };
+  return {be(16), be(20)};
+}
+
+}  // namespace
+
+TEST(Driver, RunsCommandsInProcess) {
+  TestEngine e;
+  auto* button = e->scene().createObject("Big Button");
+  button->transform().localPosition = {1, 0.5f, 0};
+  button->addComponent<tw::BoxCollider>(tw::Vec2{0.6f, 0.4f});
+  auto* counter = button->addComponent<Counter>();
+  std::ostringstream out;
+  tw::Driver d(*e, out);
+  std::string err;
+  ASSERT_TRUE(d.runLine("tap Big Button", err)) << err;
+  EXPECT_EQ(counter->presses, 1);
+  ASSERT_TRUE(d.runLine("tapat 1.2 0.6  # inside", err)) << err;
+  ASSERT_TRUE(d.runLine("tapat -2 -1", err)) << err;
+  EXPECT_EQ(counter->presses, 2);
+  ASSERT_TRUE(d.runLine("save spot vec2 [1.5, -2]", err)) << err;
+  ASSERT_TRUE(d.runLine("save names strings [\"a\", \"b c\"]", err)) << err;
+  ASSERT_TRUE(d.runLine("pref name Tumble Wick", err)) << err;
+  ASSERT_TRUE(d.runLine("expect save.names[1] \"b c\"", err)) << err;
+  ASSERT_TRUE(d.runLine("expect save.spot [1.5, -2]", err)) << err;
+  ASSERT_TRUE(d.runLine("expect prefs.name Tumble Wick", err)) << err;
+  ASSERT_TRUE(d.runLine("expect objects[0].name Big Button", err)) << err;
+  ASSERT_TRUE(d.runLine("expect objects[0].tappable true", err)) << err;
+  ASSERT_TRUE(d.runLine("wait 0.5", err)) << err;
+  ASSERT_TRUE(d.runLine("dump -", err)) << err;
+  json j = json::parse(out.str());
+  EXPECT_NEAR(j["time"].get<double>(), 36 / 60.0, 1e-4);  // three taps of two frames, then 30
+  // Errors name what went wrong.
+  const std::pair<const char*, const char*> bad[] = {
+      {"tap Nobody", "no active tappable object"},
+      {"jump 3", "unknown command"},
+      {"wait soon", "usage: wait"},
+      {"save k int16 40000", "bad int16"},
+      {"save k colour red", "unknown save type"},
+      {"key f12", "unknown key"},
+      {"load Nowhere", "unknown screen"},
+      {"expect prefs.name Other", "got \"Tumble Wick\""},
+      {"expect prefs.missing 1", "no such value"},
+  };
+  for (auto [line, msg] : bad) {
+    err.clear();
+    EXPECT_FALSE(d.runLine(line, err)) << line;
+    EXPECT_NE(err.find(msg), std::string::npos) << line << " -> " << err;
+  }
+}
+
+TEST(Driver, ScriptEndToEndAndAcrossRuns) {
+  auto dir = freshTempDir("driver");
+  std::string shot = (dir / "shot.png").string(), dumpFile = (dir / "state.json").string();
+  std::string script = "load Gameplay\n"
+                       "pref greeting hello\n"
+                       "pref coins 12\n"
+                       "wait 0.25\n"
+                       "expect screen Gameplay\n"
+                       "screenshot " + shot + "\n"
+                       "dump " + dumpFile + "\n";
+  std::string args = "--headless --seed 3 --data-dir " + (dir / "data").string() + " --script -";
+  auto r = runGame(args, script, dir.string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(pngSize(shot), (std::pair<int, int>{1280, 720}));
+  json j = json::parse(slurp(dumpFile));
+  for (const char* k : {"screen", "time", "frame", "prefs", "save", "objects", "state"})
+    EXPECT_TRUE(j.contains(k)) << k;
+  EXPECT_EQ(j["prefs"]["coins"], 12);
+
+  // A second run reads what the first stored; a bad line stops with its number.
+  auto r2 = runGame(args, "expect prefs.greeting hello\nexpect prefs.coins 12\n\nfly away\nwait 1\n",
+                    dir.string());
+  EXPECT_EQ(r2.code, 1);
+  EXPECT_NE(r2.err.find("line 4: unknown command \"fly\""), std::string::npos) << r2.err;
+
+  // Interactive: each dump - is one JSON line on standard output, nothing else is.
+  auto r3 = runGame(args, "dump -\nframes 3\ndump -\n", dir.string());
+  ASSERT_EQ(r3.code, 0) << r3.err;
+  std::istringstream lines(r3.out);
+  std::string a, b, c;
+  ASSERT_TRUE(std::getline(lines, a));
+  ASSERT_TRUE(std::getline(lines, b));
+  EXPECT_FALSE(std::getline(lines, c));
+  EXPECT_EQ(json::parse(b)["frame"].get<int>() - json::parse(a)["frame"].get<int>(), 3);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Driver, DamagedDatabaseIsMovedAsideAndTheGameRuns) {
+  auto dir = freshTempDir("damaged");
+  auto data = dir / "data";
+  std::filesystem::create_directories(data);
+  {
+    std::ofstream f(data / "tumblewick.db", std::ios::binary);
+    std::mt19937 g(5);
+    for (int i = 0; i < 8192; ++i) f.put(char(g()));
+  }
+  auto r = runGame("--headless --data-dir " + data.string() + " --script -",
+                   "load Gameplay\npref after 1\nexpect prefs.after 1\n", dir.string());
+  EXPECT_EQ(r.code, 0) << r.err;
+  int backups = 0;
+  for (auto& f : std::filesystem::directory_iterator(data))
+    if (f.path().filename().string().find("tumblewick.db.damaged-") == 0) ++backups;
+  EXPECT_EQ(backups, 1);
+  EXPECT_NE(r.err.find("moved it to"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Window, OpensUnderXvfbAndQuitsByItself) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  auto dir = freshTempDir("window");
+  // Display and sound drivers keep allocations until exit; those leaks are not ours.
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TW_BINARY) +
+                    " --quit-after 1.5 --data-dir " + (dir / "data").string() + " >" +
+                    (dir / "out").string() + " 2>" + (dir / "err").string();
+  int status = std::system(cmd.c_str());
+  std::string err = slurp((dir / "err").string());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+  EXPECT_NE(err.find("First frame presented"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
