@@ -1,12 +1,14 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "platform/Audio.h"
@@ -28,6 +30,20 @@ ClipPtr makeClip(float seconds, int rate = 1000) {
   clip->channels = 2;
   clip->samples.assign(std::size_t(seconds * float(rate)) * 2, 1000);
   return clip;
+}
+
+// Opens the mixer device with SDL_AUDIODRIVER set, then puts the variable back as it was.
+std::unique_ptr<AudioDevice> withAudioDriver(const char* driver) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  ::setenv("SDL_AUDIODRIVER", driver, 1);
+  auto device = makeMixerAudioDevice();
+  if (saved) {
+    ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+  } else {
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
+  return device;
 }
 
 // Polls for up to two seconds: the service threads and the mixer run on their own clocks.
@@ -103,9 +119,7 @@ TEST(SilentAudio, OneShotClipEndsAfterItsLengthLoopKeepsPlaying) {
 }
 
 TEST(MixerAudio, UnknownDriverFallsBackToSilent) {
-  SDL_setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
-  auto device = makeMixerAudioDevice();
-  SDL_setenv("SDL_AUDIODRIVER", "", 1);
+  auto device = withAudioDriver("nosuchdriver");
   ASSERT_TRUE(device);
   EXPECT_FALSE(device->hasOutput());
   auto source = device->createSource();
@@ -115,9 +129,7 @@ TEST(MixerAudio, UnknownDriverFallsBackToSilent) {
 }
 
 TEST(MixerAudio, DummyDriverPlaysAndKeepsState) {
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto device = makeMixerAudioDevice();
-  SDL_setenv("SDL_AUDIODRIVER", "", 1);
+  auto device = withAudioDriver("dummy");
   ASSERT_TRUE(device);
   if (!device->hasOutput()) GTEST_SKIP() << "dummy audio driver not available";
 

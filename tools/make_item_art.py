@@ -457,8 +457,6 @@ def draw_eyes(doc, colour, mood):
         if mood == "open":
             doc.add(body)
         else:
-            cp = doc.clip('<path d="M 20 49 L 41 50.5 L 45 60 L 20 62 Z M 70 49 L 49 50.5 L 45 60 '
-                          'L 70 62 Z"/>')
             cp = doc.clip('<polygon points="22,44 42,48.5 48,48.5 68,44 70,64 20,64"/>')
             doc.add('<g clip-path="%s">%s</g>' % (cp, body))
             doc.add(LINE("M 26 42 L 40.5 47.5", OUT, 3.6) + LINE("M 64 42 L 49.5 47.5", OUT, 3.6))
@@ -637,7 +635,6 @@ def draw_hat(doc, idx, icon=False):
         if relic:
             doc.add(LINE("M 4 41 Q 8 52 60 54 Q 112 52 116 41", GOLD, 2.6))
             doc.add(sparkle(20, 20, 5) + sparkle(108, 26, 5))
-            doc.add(em_bolt(doc, "#ffe55a", 0) and "")
             doc.g("translate(44 26) scale(0.45)")
             doc.add(em_bolt(doc, "#ffe55a", 5))
             doc.end()
@@ -707,7 +704,7 @@ def draw_hat(doc, idx, icon=False):
             doc.g("translate(%s %s) rotate(%s) scale(0.5)" % (f2(x), f2(y), f2(rot + (90 if k < 0.5 else -90))))
             doc.add(em_leaf(doc, "#74c04a" if k != 0.5 else "#9fdc62", 5))
             doc.end()
-        doc.add(LINE("M 54 24 Q 52 12 46 8", "#3e7d2a", 3) )
+        doc.add(LINE("M 54 24 Q 52 12 46 8", "#3e7d2a", 3))
         doc.g("translate(44 8) rotate(-60) scale(0.42)")
         doc.add(em_leaf(doc, "#9fdc62", 6))
         doc.end()
@@ -747,8 +744,6 @@ def draw_hat(doc, idx, icon=False):
                   doc.lin("#ffffff", "#9aa3b3", 0, 0, 1, 1), 2.4))
         doc.end()
         if relic:
-            doc.add(C(60, 30, 0, "none", 0))
-            doc.add(P("M 62 1 C 68 10 74 16 82 22", "none", 0))
             doc.add(LINE("M 40 22 C 50 16 58 6 62 1 C 68 10 74 16 82 22", GOLD, 3))
             skull_at(doc, 60, 36, 0.5, "#8fffe0")
             doc.add(sparkle(100, 24, 6) + sparkle(18, 34, 4.5))
@@ -1032,7 +1027,7 @@ def draw_shoulder(doc, idx):
     dome = "M 3 19 C 3 7 11 3 18 3 C 25 3 33 7 33 19 Q 18 14 3 19 Z"
     if n == "warmage":
         if relic:
-            doc.add(POLY("14,6 18,-4 22,6", doc.fill(GOLD), 2.4))
+            doc.add(POLY("14,6 18,1 22,6", doc.fill(GOLD), 2.2))
         doc.add(P(dome, doc.lin("#f2f5f9", "#8893a3"), 3.6))
         doc.add(P("M 3 19 Q 18 14 33 19 L 33 23 Q 18 18 3 23 Z", GOLD if relic else "#c9333b", 3))
         for x in (9, 18, 27):
@@ -1048,15 +1043,15 @@ def draw_shoulder(doc, idx):
         if relic:
             skull_at(doc, 18, 13, 0.4, "#9bff7a")
     elif n == "frozen":
-        for x, rot, h in ((11, -25, 12), (18, 0, 16), (25, 25, 12)):
-            doc.g("translate(%s 10) rotate(%s)" % (x, rot))
+        for x, rot, h in ((10, -28, 10), (18, 0, 13), (26, 28, 10)):
+            doc.g("translate(%s 16) rotate(%s)" % (x, rot))
             doc.add(POLY(pts([(0, -h), (3.5, -h * 0.5), (3.2, 3), (-3.2, 3), (-3.5, -h * 0.5)]),
                          doc.lin("#ffffff", "#7ccdf5", 0, 0, 1, 1), 2.4))
             doc.end()
         for x in (5, 11, 18, 25, 31):
-            doc.add(C(x, 16 - (3 if x == 18 else 0), 5, WHITE, 2.8))
+            doc.add(C(x, 21, 4.8, WHITE, 2.8))
         for x in (5, 11, 18, 25, 31):
-            doc.add(C(x, 16 - (3 if x == 18 else 0), 3.8, WHITE, 0))
+            doc.add(C(x, 21, 3.6, WHITE, 0))
     elif n == "nature":
         for x, rot in ((9, -50), (18, 0), (27, 50)):
             doc.g("translate(%s 14) rotate(%s) scale(0.5)" % (x, rot))
@@ -1633,8 +1628,6 @@ def make_hero():
 
 
 def main():
-    if os.path.isdir(ROOT):
-        pass
     make_eyes()
     make_hoods()
     make_robes()

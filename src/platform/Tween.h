@@ -35,6 +35,14 @@ struct TweenOptions {
   std::function<void()> onComplete;
 };
 
+inline TweenOptions eased(Ease e, float delay = 0, std::function<void()> onComplete = {}) {
+  TweenOptions o;
+  o.ease = e;
+  o.delay = delay;
+  o.onComplete = std::move(onComplete);
+  return o;
+}
+
 class Tweens {
  public:
   TweenId move(GameObject& obj, Vec3 to, float time, TweenOptions o = {});

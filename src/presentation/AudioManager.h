@@ -34,12 +34,11 @@ class AudioManager : public tw::Component, public tw::StateSource {
   bool sfxMuted = false;              // effect cues are ignored
 
   // Effect clips, one per cue.
-  tw::ClipPtr attackUpCharge, attackUpCast, critCharge, critHit, fireCharge, fireCast,
-      healCharge, healCast, iceCharge, iceCast, lightningCharge, lightningCast, reflectCharge,
-      reflectCast, rollUpCharge, rollUpCast, shieldCharge, shieldCast, vampCharge, vampCast,
-      ultimateCast, dieRolled, dieLand, diceDestroyed, diceHit, chestLand, statAwareded,
-      itemFound, rollPressed, buttonPressed, nodeMovement, victoryStomp, fightStarted,
-      startDiceAttack;
+  tw::ClipPtr attackUpCharge, attackUpCast, critCharge, critHit, fireCharge, fireCast, healCharge,
+      healCast, iceCharge, iceCast, lightningCharge, lightningCast, reflectCharge, reflectCast,
+      rollUpCharge, rollUpCast, shieldCharge, shieldCast, vampCharge, vampCast, ultimateCast,
+      dieRolled, dieLand, diceDestroyed, diceHit, chestLand, statAwareded, itemFound, rollPressed,
+      buttonPressed, nodeMovement, victoryStomp, fightStarted, startDiceAttack;
 
   // Template configuration: makes the six players (music looping, effects not) on the device
   // and takes the clips from the bank. Missing clips stay null and their cues stay silent.

@@ -1,0 +1,23 @@
+// The battle controller. This version keeps the contract the game flow relies on: it accepts
+// a fight and reports it won after a short while; the real fight comes with the battle work.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class GameLoop;
+
+class BattleBarManager : public tw::Component {
+ public:
+  tw::Ref<GameLoop> gameLoop;
+  float standInFightSeconds = 1.0f;  // how long the stand-in fight lasts
+  bool inFight = false;
+  bool isBoss = false;
+  int nodeNumber = 0, battleNumber = 0;
+  int uiRefreshes = 0;  // how often the display was refreshed
+
+  void setUpBattle(int nodeNumber, int battleNumber, bool isABoss);
+  void setOutOfBattle();
+  // Shows health, power, gems and the spell-die chances.
+  void updateUIstats();
+};

@@ -1,0 +1,327 @@
+// Game flow: the screen's start, the encounters a node opens, their ends, and the boss,
+// level and world advance.
+#include <spdlog/spdlog.h>
+
+#include "battle/BattleBarManager.h"
+#include "core/GameLoop.h"
+#include "loot/GambleLogic.h"
+#include "loot/InventoryScreenBehavior.h"
+#include "loot/ShopScript.h"
+#include "map/MapBehavior.h"
+#include "map/NodeBehavior.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/ReviewPrompt.h"
+#include "platform/UsageEvents.h"
+#include "presentation/AudioManager.h"
+#include "story/VsliceInstructions.h"
+#include "story/popupHelper.h"
+
+namespace {
+const int kMapColors[8][7] = {
+    {0, 0, 1, 2, 3, 5, 6}, {0, 1, 1, 1, 2, 3, 6}, {0, 1, 2, 2, 4, 5, 6}, {0, 1, 1, 4, 6, 6, 6},
+    {0, 1, 2, 2, 2, 3, 6}, {0, 0, 1, 1, 3, 4, 6}, {0, 1, 2, 3, 3, 5, 6}, {0, 1, 2, 4, 5, 5, 6},
+};
+}
+
+void GameLoop::ChooseMapColor(int world) {
+  int t = world > 0 ? world - 1 : 0;
+  int index = engine().random().range(0, 6);
+  mapColor = (t >= 0 && t < 8) ? kMapColors[t][index] : 0;
+}
+
+void GameLoop::awake() {
+  int w = engine().prefs().getInt("worldLevel");
+  environmentNumber = w >= 1 ? (w - 1) % 8 : 0;
+  ChooseMapColor(environmentNumber);
+}
+
+void GameLoop::start() {
+  auto& prefs = engine().prefs();
+  inBattle = inItemShop = inGambleScreen = inInventoryScreen = inGemStore = false;
+  worldLevel = prefs.getInt("worldLevel");
+  if (worldLevel == 0) worldLevel = 1;
+  gambleRollCost = int(std::ceil(float(currentLevel) * 0.5f));
+
+  tw::GameObject* audio = scene().find("AudioManager(Clone)");
+  if (!audio) audio = engine().instantiate("Prefabs/Utility/AudioManager");
+  audioManager = audio ? audio->getComponent<AudioManager>() : nullptr;
+  if (!audioManager) spdlog::error("No Audio Manager Found");
+
+  lockedForLoginReward = false;
+  initializePlay();
+
+  if (prefs.getInt("beatFirstBoss") == 0) {
+    for (const char* k : {"wipeData", "firstTimeRun", "movementTutorialFinished",
+                          "battleTutorialFinished", "gambleTutorialFinished",
+                          "InventoryTutorialFinished", "playerDied", "Map2TutorialFinished"})
+      prefs.setInt(k, 0);
+    clearForRun();
+    if (VsliceInstructions* v = vsliceInstructions.get()) v->runTutorial();
+  }
+  refreshWidgets();
+}
+
+void GameLoop::initializePlay() {
+  clearForRun();
+  if (MapBehavior* m = theMapScript.get()) {
+    m->rollMap("Ogre", "Skeleton");
+    m->returnToMap();
+  } else {
+    spdlog::error("No Map Found");
+  }
+}
+
+void GameLoop::update(float) {
+  auto& in = engine().input();
+  if (in.pointerPressed()) {
+    tw::Camera* cam = theCamera ? theCamera.get() : engine().mainCamera();
+    tw::Vec2 p = cam->screenToWorld(in.pointerScreen(), engine().outputWidth,
+                                    engine().outputHeight);
+    engine().instantiate("Prefabs/Effects/TapEffect", {p.x, p.y, 0});
+  }
+  if (in.keyPressed("space")) {
+    engine().prefs().setInt("craftingTutorialReady", 0);
+    engine().prefs().setInt("craftingTutorialViewed", 0);
+  }
+}
+
+void GameLoop::setShown(tw::ObjectRef& obj, bool on) {
+  if (tw::GameObject* o = obj.get()) o->setActive(on);
+}
+
+void GameLoop::reportEvent(const std::string& name, nlohmann::json params) {
+  if (auto& u = engine().services().usageEvents) u->report(name, params);
+}
+
+void GameLoop::showReviewPrompt() {
+  if (auto& r = engine().services().reviewPrompt) r->request();
+}
+
+void GameLoop::battleStart(NodeBehavior* node) {
+  if (!node) {
+    spdlog::error("battleStart without a node");
+    return;
+  }
+  reportEvent("battleStarted", {{"world", worldLevel}, {"level", currentLevel}});
+  if (AudioManager* a = audioManager.get()) {
+    a->playFightStarted();
+    node->isBoss ? a->playbossMusic() : a->playBattleMusic();
+  }
+  currentNodeScript = node;
+  if (MapBehavior* m = theMapScript.get()) m->disableMap();
+  if (BattleBarManager* b = theBattleScript.get())
+    b->setUpBattle(node->columnNumber, numberOfNodesVisited, node->isBoss);
+  else
+    spdlog::error("No Battle Found");
+  setShown(inventoryButton, false);
+  setShown(drawButton, engine().prefs().getInt("battleTutorialFinished") == 1);
+  DiceBarAppear();
+  setShown(mapObject, false);
+  setShown(pauseBTN, false);
+  setShown(battleGemCounter, true);
+  inBattle = true;
+}
+
+void GameLoop::gambleStart(NodeBehavior* node, bool isBossGamble) {
+  setShown(gambleObject, true);
+  setShown(mapObject, false);
+  if (!isBossGamble) {
+    currentNodeScript = node;
+    if (AudioManager* a = audioManager.get()) a->playGambleMusic();
+  }
+  if (MapBehavior* m = theMapScript.get()) m->disableMap();
+  if (GambleLogic* g = theGambleScript.get())
+    g->setupGamble(isBossGamble);
+  else
+    spdlog::error("No Gamble Found");
+  setShown(inventoryButton, false);
+  setShown(drawButton, false);
+  DiceSlotsHide();
+}
+
+void GameLoop::shopStart(NodeBehavior* node) {
+  setShown(shopObject, true);
+  setShown(mapObject, false);
+  currentNodeScript = node;
+  if (MapBehavior* m = theMapScript.get()) m->disableMap();
+  setShown(inventoryButton, false);
+  if (ShopScript* s = theShopScript.get())
+    s->ShopSetup();
+  else
+    spdlog::error("No Shop Found");
+  inItemShop = true;
+}
+
+void GameLoop::shopClosed() {
+  setShown(mapObject, true);
+  if (MapBehavior* m = theMapScript.get()) m->returnToMap();
+  if (NodeBehavior* n = currentNodeScript.get()) n->checkNearbyNodes();
+  setShown(inventoryButton, true);
+  saveStats();
+  setShown(shopObject, false);
+  inItemShop = false;
+}
+
+void GameLoop::gambleClosed(bool wasBossGamble) {
+  saveStats();
+  setShown(gambleObject, false);
+  if (wasBossGamble) {
+    engine().instantiate("Prefabs/UI/TransitionBlackout");
+    engine().loadScreen("Cutscenes");
+    return;
+  }
+  setShown(mapObject, true);
+  if (MapBehavior* m = theMapScript.get()) m->returnToMap();
+  if (NodeBehavior* n = currentNodeScript.get()) n->checkNearbyNodes();
+  setShown(inventoryButton, true);
+  DiceSlotsAppear();
+  if (engine().prefs().getInt("InventoryTutorialFinished") == 0 && !playerInventory.empty()) {
+    if (tw::GameObject* hint = engine().instantiate("Prefabs/UI/Tutorial Dialog", {0, 0, 0})) {
+      toolTip = hint;
+      if (auto* p = hint->getComponent<popupHelper>())
+        p->setText("You found a new item! Let's equip it.");
+    }
+    lockedForLoginReward = true;
+    tw::Vec3 at = inventoryButton ? inventoryButton->transform().position() : tw::Vec3{};
+    if (tw::GameObject* hand = engine().instantiate("Prefabs/UI/PointerObject", at)) {
+      hand->transform().localScale = {2, 2, 1};
+      pointer = hand;
+    }
+  }
+}
+
+void GameLoop::killToolTips() {
+  lockedForLoginReward = false;
+  if (tw::GameObject* t = toolTip.get()) scene().destroy(t);
+  if (tw::GameObject* p = pointer.get()) scene().destroy(p);
+  toolTip.reset();
+  pointer.reset();
+}
+
+void GameLoop::inventoryButtonPressed() {
+  auto& prefs = engine().prefs();
+  if (prefs.getInt("InventoryTutorialFinished") == 0) lockedForLoginReward = false;
+  MapBehavior* map = theMapScript.get();
+  if (!map || !map->mapActive || prefs.getInt("gambleTutorialFinished") != 1 ||
+      lockedForLoginReward)
+    return;
+  InventoryScreenBehavior* inv = theInventoryScript.get();
+  if (inventoryOpen) {
+    if (prefs.getInt("InventoryTutorialFinished") != 1) return;
+    setShown(mapObject, true);
+    if (inv) inv->closeInventory();
+    setShown(inventoryObject, false);
+    if (prefs.getInt("Map2TutorialFinished") != 1)
+      if (VsliceInstructions* v = vsliceInstructions.get()) v->BeginTutorial("map2");
+    return;
+  }
+  if (cheatsACTIVE)
+    for (int i = 0; i < 7; ++i)
+      playerInventory.insert(playerInventory.begin(),
+                             item(pickItemClass(false), currentLevel + 4 * worldLevel - 4, 7, 0, 0,
+                                  0, "yes"));
+  reportEvent("inventoryOpened", {{"world", worldLevel}, {"level", currentLevel}});
+  setShown(inventoryObject, true);
+  if (inv) inv->inventoryOpened();
+  setShown(mapObject, false);
+}
+
+void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
+  auto& prefs = engine().prefs();
+  inBattle = false;
+  if (!wasBoss) {
+    setShown(mapObject, true);
+    if (BattleBarManager* b = theBattleScript.get()) b->setOutOfBattle();
+    if (MapBehavior* m = theMapScript.get()) m->returnToMap();
+    setShown(inventoryButton, true);
+    setShown(drawButton, false);
+    setShown(pauseBTN, true);
+    setShown(battleGemCounter, false);
+  }
+  DiceBarHide();
+  DiceBarAppear();
+  if (VsliceInstructions* v = vsliceInstructions.get();
+      v && v->startMapBoss && prefs.getInt("Map3TutorialFinished") != 1) {
+    v->startMapBoss = false;
+    v->BeginTutorial("map3");
+  }
+  if (!wasBoss) {
+    if (NodeBehavior* n = currentNodeScript.get()) n->checkNearbyNodes();
+    saveStats();
+    return;
+  }
+  setShown(drawButton, false);
+  DiceBarHide();
+  prefs.setInt("beatFirstBoss", 1);
+  prefs.setInt("firstTimeRun", 1);
+  if (AudioManager* a = audioManager.get()) a->playOverworldMusic();
+  reportEvent("bossDefeated", {{"world", worldLevel}, {"level", currentLevel}});
+  if (worldLevel >= 1 && worldLevel <= 8) {
+    std::string key =
+        "defeatedBoss" + std::to_string(worldLevel) + "_" + std::to_string(currentLevel);
+    if (prefs.getInt(key) != 1) {
+      prefs.setInt(key, 1);
+      reportEvent("bossFirstDefeat", {{"world", worldLevel}, {"level", currentLevel}});
+    }
+  }
+  currentLevel += 1;
+  if ((currentLevel > 2 || worldLevel >= 2) && prefs.getInt("loginRewardsOn") == 0) {
+    prefs.setInt("loginRewardsOn", 1);
+    prefs.setInt("currentDay", 1);
+  }
+  calculateStats();
+  saveStats();
+  clearMapForNewLevel();
+  if (currentLevel == 5) {
+    currentLevel = 1;
+    worldLevel += 1;
+    prefs.setInt("worldLevel", worldLevel);
+    prefs.setInt("currentLevel", 1);
+    prefs.setString("playScene", worldLevel % 8 == 1 ? "ending" : "worldComplete");
+  } else {
+    prefs.setInt("currentLevel", currentLevel);
+    prefs.setInt("worldLevel", worldLevel);
+    prefs.setString("playScene", "levelComplete");
+  }
+  gambleStart(nullptr, true);
+  if (skipGamble) engine().loadScreen("Cutscenes");
+}
+
+void GameLoop::clearMapForNewLevel() { engine().prefs().setInt("mapSaved", 0); }
+
+std::string GameLoop::pickItemClass(bool excludeBook) {
+  static const char* kinds[] = {"head", "weapon", "body", "book"};
+  return kinds[engine().random().range(0, excludeBook ? 2 : 3)];
+}
+
+void GameLoop::DiceBarHide() {
+  diceBardDice.clear();
+  for (tw::GameObject* o : scene().findAllWithTag("DiceBarUI")) {
+    diceBardDice.emplace_back(o);
+    o->setActive(false);
+  }
+}
+
+void GameLoop::DiceBarAppear() {
+  for (auto& o : diceBardDice)
+    if (o) o->setActive(true);
+}
+
+void GameLoop::DiceSlotsHide() {
+  diceSlotArray.clear();
+  for (tw::GameObject* o : scene().findAllWithTag("Dice")) {
+    diceSlotArray.emplace_back(o);
+    o->transform().localScale = {0, 0, o->transform().localScale.z};
+  }
+}
+
+void GameLoop::DiceSlotsAppear() {
+  for (auto& o : diceSlotArray)
+    if (o) o->transform().localScale = {1, 1, o->transform().localScale.z};
+}

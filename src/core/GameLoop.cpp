@@ -1,0 +1,226 @@
+// Run state: stats, gems, chances, the start or restore of a run, and what a death stores.
+#include "core/GameLoop.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+
+#include "battle/BattleBarManager.h"
+#include "battle/HealthBarBehavior.h"
+#include "loot/InventoryScreenBehavior.h"
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/Preferences.h"
+#include "presentation/AudioManager.h"
+
+void GameLoop::refreshBattleDisplay() {
+  if (BattleBarManager* b = theBattleScript.get())
+    b->updateUIstats();
+  else
+    refreshWidgets();
+}
+
+void GameLoop::healthBarHealed(int current, int max) {
+  if (HealthBarBehavior* h = healthBar.get()) h->healed(current, max);
+}
+
+void GameLoop::calculateStats() {
+  playerPowerEquipmentBoost = weaponSlot.damageBonus + spellBook.damageBonus + 1.0f;
+  playerMaxHealthEquipmentBoost = headSlot.healthBonus + bodySlot.healthBonus + 1.0f;
+  playerPower = int(std::ceil(float(playerPowerRaw) + playerPowerEquipmentBoost));
+  playerHealthMax = int(std::ceil(float(playerMaxHealthRaw) + playerMaxHealthEquipmentBoost));
+  if (playerHealthCurrent > playerHealthMax) playerHealthCurrent = playerHealthMax;
+  refreshBattleDisplay();
+}
+
+void GameLoop::increasePlayerPower(int amount) {
+  playerPowerRaw += amount;
+  calculateStats();
+  if (AudioManager* a = audioManager.get()) a->playStatFound();
+}
+
+void GameLoop::increasePlayerMaxHealth(int amount) {
+  playerMaxHealthRaw += amount;
+  playerHealthCurrent += amount;
+  calculateStats();
+  healthBarHealed(playerHealthCurrent, playerHealthMax);
+  if (AudioManager* a = audioManager.get()) a->playStatFound();
+}
+
+void GameLoop::increaseGems(int amount) {
+  gemCount += amount;
+  refreshBattleDisplay();
+  if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+  if (AudioManager* a = audioManager.get()) a->playStatFound();
+}
+
+void GameLoop::decreaseGems(int amount) {
+  gemCount = std::max(0, gemCount - amount);
+  refreshBattleDisplay();
+  if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+}
+
+void GameLoop::healPlayer() {
+  playerHealthCurrent = playerHealthMax;
+  healthBarHealed(playerHealthMax, playerHealthMax);
+  refreshBattleDisplay();
+}
+
+void GameLoop::healPlayerNode() {
+  int heal = tw::roundHalfEven(float(playerHealthMax) * 0.3f);
+  playerHealthCurrent = std::min(playerHealthMax, playerHealthCurrent + heal);
+  healthBarHealed(playerHealthCurrent, playerHealthMax);
+  refreshBattleDisplay();
+}
+
+void GameLoop::increaseHealDropRate() {
+  healDiceDropRate += dropRateIncrease;
+  refreshBattleDisplay();
+}
+void GameLoop::increaseDamageDropRate() {
+  damageDiceDropRate += dropRateIncrease;
+  refreshBattleDisplay();
+}
+void GameLoop::increaseActionDropRate() {
+  actionDiceDropRate += dropRateIncrease;
+  refreshBattleDisplay();
+}
+void GameLoop::increaseDrawDropRate() {
+  drawDiceDropRate += dropRateIncrease;
+  refreshBattleDisplay();
+}
+void GameLoop::increaseBuffDropRate() {
+  buffDiceDropRate += dropRateIncrease;
+  refreshBattleDisplay();
+}
+
+void GameLoop::giveRandomBuff() {
+  switch (engine().random().range(1, 4)) {
+    case 1: increaseHealDropRate(); break;
+    case 2: increaseDamageDropRate(); break;
+    case 3: increaseActionDropRate(); break;
+    default: increaseDrawDropRate(); break;
+  }
+}
+
+int GameLoop::gambleRollCostFor(int world, int level) {
+  bool early = level <= 2;
+  if (world == 1) return early ? 1 : 2;
+  if (world == 2) return early ? 3 : 4;
+  return 4;
+}
+
+std::pair<int, int> GameLoop::restartStatsFor(int world) {
+  int p = 0, h = 0;
+  for (int b = 1; b <= world - 1; ++b)
+    for (int i = 1; i <= 4; ++i) {
+      int d = tw::roundHalfEven(float(i) * 0.5f);
+      int f = tw::roundHalfEven(float(i) / 3.0f);
+      int k = (d + 6) / 2;
+      float g = float(b - 1) * 0.4f;
+      p += tw::roundHalfEven(float(k) * (g + float(f) + 2.0f));
+      h += tw::roundHalfEven(float(k) * ((g + float(f)) * 3.0f + 2.0f));
+    }
+  return {p + 1, h + 26};
+}
+
+void GameLoop::resetStatsForDeath() {
+  auto [power, health] = restartStatsFor(worldLevel);
+  auto& prefs = engine().prefs();
+  prefs.setInt("playerDied", 1);
+  prefs.setInt("mapSaved", 0);
+  prefs.setInt("currentLevel", 1);
+  prefs.setInt("playerPowerRaw", power);
+  prefs.setInt("playerMaxHealthRaw", health);
+  prefs.setInt("playerHealthCurrent", health);
+}
+
+void GameLoop::clearForRun() {
+  auto& prefs = engine().prefs();
+  spellDrawBonusRate = 0;
+  playerInventory.clear();
+  inventoryOpen = shopOpen = false;
+  playerPowerRaw = 1;
+  playerPowerEquipmentBoost = playerMaxHealthEquipmentBoost = 1.0f;
+  playerMaxHealthRaw = 26;
+  currentLevel = 1;
+  numberOfNodesVisited = 0;
+  lockedOut = false;
+
+  if (prefs.getInt("wipeData") != 1) {
+    prefs.setInt("revivesAvailable", 1);
+    worldLevel = 1;
+    prefs.setInt("worldLevel", 1);
+    resetStatsForDeath();
+    prefs.setInt("gems", startingGems);
+    gemCount = startingGems;
+    playerInventory.clear();
+    prefs.setInt("wipeData", 1);
+
+    headSlot = item("head", 1, 1, 1, 0, 0, "yes");
+    bodySlot = item("body", 1, 1, 1, 0, 0, "yes");
+    weaponSlot = item("weapon", 1, 1, 1, 0, 0, "yes");
+    spellBook = item("book", 1, 1, 1, 0, 0, "yes");
+    // The starting spells; each icon follows its spell (the constructor drew a random one).
+    auto dress = [](item& it, const char* spell, int preset) {
+      it.isNew = "no";
+      it.spellLevel = 1;
+      it.spell = spell;
+      it.presetSpellNumber = preset;
+      if (it.spriteData && preset >= 1 && preset <= int(it.spriteData->spellSprites.size()))
+        it.spellIcon = it.spriteData->spellSprites[std::size_t(preset - 1)].icon1;
+    };
+    dress(headSlot, "Crit", 10);
+    dress(bodySlot, "Fire", 1);
+    dress(weaponSlot, "Heal", 4);
+    dress(spellBook, "Heal", 4);
+
+    prefs.setInt("dust", 0);
+    if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+    calculateStats();
+    healPlayer();
+  } else {
+    worldLevel = prefs.getInt("worldLevel");
+    if (InventoryScreenBehavior* inv = theInventoryScript.get())
+      inv->loadInventory();
+    else
+      spdlog::error("No Inventory Screen Found");
+    gemCount = std::max(0, prefs.getInt("gems"));
+    currentLevel = prefs.getInt("currentLevel");
+    playerPowerRaw = prefs.getInt("playerPowerRaw");
+    playerMaxHealthRaw = prefs.getInt("playerMaxHealthRaw");
+    playerHealthCurrent = prefs.getInt("playerHealthCurrent");
+    calculateStats();
+    if (prefs.getInt("playerDied") == 1) {
+      prefs.setInt("revivesAvailable", 1);
+      prefs.setInt("playerDied", 0);
+      healPlayer();
+    }
+  }
+  gambleRollCost = gambleRollCostFor(prefs.getInt("worldLevel"), currentLevel);
+  saveStats();
+}
+
+void GameLoop::resetData() {
+  auto& prefs = engine().prefs();
+  for (const char* k : {"wipeData", "firstTimeRun", "movementTutorialFinished",
+                        "battleTutorialFinished", "gambleTutorialFinished",
+                        "InventoryTutorialFinished", "playerDied", "beatFirstBoss",
+                        "Map2TutorialFinished", "Battle2TutorialFinished", "Map3TutorialFinished",
+                        "loginRewardsOn"})
+    prefs.setInt(k, 0);
+  prefs.setInt("currentDay", 1);
+  prefs.setInt("craftingTutorialReady", 0);
+  prefs.setInt("craftingTutorialViewed", 0);
+  clearForRun();
+  engine().loadScreen("Title");
+}
+
+void GameLoop::saveStats() {
+  auto& prefs = engine().prefs();
+  prefs.setInt("currentLevel", currentLevel);
+  prefs.setInt("playerPowerRaw", playerPowerRaw);
+  prefs.setInt("playerMaxHealthRaw", playerMaxHealthRaw);
+  prefs.setInt("playerHealthCurrent", playerHealthCurrent);
+  if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+}

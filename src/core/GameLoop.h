@@ -1,0 +1,159 @@
+// The game screen's one controller: the run's state (hero stats, gems, world and level,
+// spell-die chances, equipment and inventory) and the flow between map, battle, gamble, shop
+// and inventory, across levels and worlds. One lifetime covers one level; everything that
+// must outlive it is stored and rebuilt by clearForRun.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "items/item.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/StateSource.h"
+
+class MapBehavior;
+class NodeBehavior;
+class BattleBarManager;
+class GambleLogic;
+class ShopScript;
+class InventoryScreenBehavior;
+class VsliceInstructions;
+class loginRewardHolder;
+class GemStore;
+class AudioManager;
+class HealthBarBehavior;
+namespace tw {
+class Camera;
+}
+
+class GameLoop : public tw::Component, public tw::StateSource {
+ public:
+  // Stats.
+  int playerHealthCurrent = 0;
+  int playerHealthMax = 0;
+  int playerPower = 0;
+  int playerPowerRaw = 1;
+  float playerPowerEquipmentBoost = 1.0f;
+  int playerMaxHealthRaw = 26;
+  float playerMaxHealthEquipmentBoost = 1.0f;
+
+  // Progress and economy.
+  int worldLevel = 1;
+  int currentLevel = 1;
+  int environmentNumber = 0;
+  int mapColor = 0;
+  int numberOfNodesVisited = 0;
+  int gemCount = 0;
+  int startingGems = 20;
+  int gambleRollCost = 1;
+
+  // Spell-die chances, whole percent. Configured on the screen; not reset by clearForRun.
+  int damageDiceDropRate = 0;
+  int healDiceDropRate = 0;
+  int drawDiceDropRate = 0;
+  int actionDiceDropRate = 0;
+  int buffDiceDropRate = 0;
+  int dropRateIncrease = 10;
+  int spellDrawBonusRate = 0;
+
+  // Equipment.
+  item headSlot, bodySlot, weaponSlot, spellBook;
+  std::vector<item> playerInventory;
+
+  // Scene wiring.
+  tw::Ref<MapBehavior> theMapScript;
+  tw::Ref<BattleBarManager> theBattleScript;
+  tw::Ref<GambleLogic> theGambleScript;
+  tw::Ref<ShopScript> theShopScript;
+  tw::Ref<InventoryScreenBehavior> theInventoryScript;
+  tw::Ref<VsliceInstructions> vsliceInstructions;
+  tw::Ref<loginRewardHolder> loginScript;
+  tw::Ref<GemStore> gemStoreScript;
+  tw::Ref<HealthBarBehavior> healthBar;
+  tw::ObjectRef mapObject, gambleObject, shopObject, inventoryObject;
+  tw::ObjectRef inventoryButton, drawButton, pauseBTN, battleGemCounter;
+  tw::ObjectRef overworldMage, levelStageText;
+  tw::ObjectRef newItemBadge;
+  tw::Ref<tw::Camera> theCamera;
+
+  // Flow state.
+  tw::Ref<NodeBehavior> currentNodeScript;
+  tw::Ref<AudioManager> audioManager;
+  bool inBattle = false;
+  bool inItemShop = false;
+  bool inGambleScreen = false;
+  bool inInventoryScreen = false;
+  bool inGemStore = false;
+  bool inventoryOpen = false;
+  bool shopOpen = false;
+  bool lockedOut = false;
+  bool lockedForLoginReward = false;
+  bool paused = false;
+  tw::ObjectRef toolTip, pointer;
+  std::vector<tw::ObjectRef> diceBardDice;
+  std::vector<tw::ObjectRef> diceSlotArray;
+  bool cheatsACTIVE = false;
+
+  // Run state.
+  void calculateStats();
+  void increasePlayerPower(int amount);
+  void increasePlayerMaxHealth(int amount);
+  void increaseGems(int amount);
+  void decreaseGems(int amount);
+  void healPlayer();
+  void healPlayerNode();
+  void increaseHealDropRate();
+  void increaseDamageDropRate();
+  void increaseActionDropRate();
+  void increaseDrawDropRate();
+  void increaseBuffDropRate();
+  void giveRandomBuff();
+  void clearForRun();
+  void resetStatsForDeath();
+  void resetData();
+  void saveStats();
+
+  // Flow.
+  void battleStart(NodeBehavior* nodeInQuestion);
+  void gambleStart(NodeBehavior* nodeInQuestion, bool isBossGamble);
+  void shopStart(NodeBehavior* nodeInQuestion);
+  void battleWon(bool wasBoss, bool skipGamble);
+  void gambleClosed(bool wasBossGamble);
+  void shopClosed();
+  void inventoryButtonPressed();
+  void killToolTips();
+  void nodeVisited() { ++numberOfNodesVisited; }
+  void clearMapForNewLevel();
+  std::string pickItemClass(bool excludeBook);
+  void DiceBarHide();
+  void DiceBarAppear();
+  void DiceSlotsHide();
+  void DiceSlotsAppear();
+  void showReviewPrompt();
+  void startBossGamble() { gambleStart(nullptr, true); }
+  void initializePlay();
+  void ChooseMapColor(int world);
+
+  // The gamble re-roll price for a world and level.
+  static int gambleRollCostFor(int world, int level);
+  // Power and maximum health raws a run restarted in `world` begins with.
+  static std::pair<int, int> restartStatsFor(int world);
+
+  // The small widgets that show the run (gem counter, level caption, new-item badge).
+  void refreshWidgets();
+  void showNewItemBadge(bool on);
+
+  void awake() override;
+  void start() override;
+  void update(float dt) override;
+
+  std::string stateClass() const override { return "GameLoop"; }
+  nlohmann::json stateJson() const override;
+
+ private:
+  void refreshBattleDisplay();
+  void healthBarHealed(int current, int max);
+  void reportEvent(const std::string& name, nlohmann::json params = nlohmann::json::object());
+  void setShown(tw::ObjectRef& obj, bool on);
+};

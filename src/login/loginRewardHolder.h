@@ -1,0 +1,6 @@
+// The daily login chest on the map; its countdown and rewards come with the login work.
+#pragma once
+
+#include "platform/Component.h"
+
+class loginRewardHolder : public tw::Component {};

@@ -1,0 +1,16 @@
+// The gamble chest controller. This version keeps the contract the game flow relies on: it
+// opens, and closes by itself after a short while; the chest game comes with the loot work.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class GameLoop;
+
+class GambleLogic : public tw::Component {
+ public:
+  tw::Ref<GameLoop> gameLoop;
+  float standInSeconds = 1.0f;
+  bool bossGamble = false;
+  void setupGamble(bool bossGamble);
+};

@@ -1,0 +1,27 @@
+#include "loot/InventoryButtonBehavior.h"
+
+#include "core/GameLoop.h"
+#include "loot/InventoryScreenBehavior.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+
+void InventoryButtonBehavior::onPress() { pressed(); }
+
+void InventoryButtonBehavior::update(float) {
+  GameLoop* g = gameLoop.get();
+  if (g && g->inventoryOpen && engine().input().keyPressed("escape")) pressed();
+}
+
+void InventoryButtonBehavior::pressed() {
+  GameLoop* g = gameLoop.get();
+  if (!g || g->paused || g->lockedOut) return;
+  transform().localScale = {0.9f, 0.9f, 1};
+  engine().scene().tweens().scale(gameObject(), {1, 1, 1}, 0.15f, tw::eased(tw::Ease::OutBack));
+  g->inventoryButtonPressed();
+  if (auto* l = gameObject().getComponentInChildren<tw::TextLabel>())
+    l->text = g->inventoryOpen ? "CLOSE" : "ITEMS";
+  bool fresh = g->theInventoryScript && g->theInventoryScript->inventoryHasNewItem;
+  g->showNewItemBadge(fresh);
+}

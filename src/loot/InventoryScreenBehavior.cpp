@@ -1,0 +1,91 @@
+#include "loot/InventoryScreenBehavior.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/GameLoop.h"
+#include "core/SavedState.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/SaveFile.h"
+
+void InventoryScreenBehavior::inventoryOpened() {
+  if (GameLoop* g = gameLoop.get()) g->inventoryOpen = true;
+}
+
+void InventoryScreenBehavior::closeInventory() {
+  if (GameLoop* g = gameLoop.get()) g->inventoryOpen = false;
+  saveInventory();
+}
+
+void InventoryScreenBehavior::setUniqueIDs() {
+  GameLoop* g = gameLoop.get();
+  if (!g) return;
+  int n = 0;
+  for (auto& it : g->playerInventory) it.IDnumber = ++n;
+  g->headSlot.IDnumber = n + 1;
+  g->bodySlot.IDnumber = n + 2;
+  g->weaponSlot.IDnumber = n + 3;
+  g->spellBook.IDnumber = n + 4;
+}
+
+void InventoryScreenBehavior::saveInventory() {
+  GameLoop* g = gameLoop.get();
+  if (!g) {
+    spdlog::error("No Game Loop Found");
+    return;
+  }
+  setUniqueIDs();
+  inventoryHasNewItem = false;
+  auto& e = engine();
+  e.prefs().setInt("gems", g->gemCount);
+  std::vector<std::string> list;
+  const int equipped[] = {g->headSlot.IDnumber, g->bodySlot.IDnumber, g->weaponSlot.IDnumber,
+                          g->spellBook.IDnumber};
+  for (auto& it : g->playerInventory) {
+    if (std::find(std::begin(equipped), std::end(equipped), it.IDnumber) != std::end(equipped))
+      continue;
+    auto seven = it.savedForm();
+    list.insert(list.end(), seven.begin(), seven.end());
+    if (it.isNew == "yes") inventoryHasNewItem = true;
+  }
+  e.save().setStrings("inventorySave", list);
+  e.save().setStrings("headSave", g->headSlot.savedForm());
+  e.save().setStrings("bodySave", g->bodySlot.savedForm());
+  e.save().setStrings("weaponSave", g->weaponSlot.savedForm());
+  e.save().setStrings("bookSave", g->spellBook.savedForm());
+  setInventoryButtonStatus();
+  checkSetStatus();
+}
+
+void InventoryScreenBehavior::loadInventory() {
+  GameLoop* g = gameLoop.get();
+  if (!g) {
+    spdlog::error("No Game Loop Found");
+    return;
+  }
+  auto& save = engine().save();
+  g->playerInventory = saved::itemsFromList(save.getStrings("inventorySave"));
+  inventoryHasNewItem = false;
+  for (auto& it : g->playerInventory)
+    if (it.isNew == "yes") inventoryHasNewItem = true;
+  // The four slots are never empty: a missing or damaged slot gets a plain item of its kind.
+  auto slot = [&](const char* key, const char* kind, item& dst) {
+    auto stored = saved::itemFromSavedForm(save.getStrings(key));
+    if (stored && stored->slot == kind) {
+      dst = std::move(*stored);
+      return;
+    }
+    spdlog::warn("Saved \"{}\" is missing or damaged; equipping a plain {} item", key, kind);
+    dst = item(kind, 1, 1, 1, 1, 1, "no");
+  };
+  slot("headSave", "head", g->headSlot);
+  slot("bodySave", "body", g->bodySlot);
+  slot("weaponSave", "weapon", g->weaponSlot);
+  slot("bookSave", "book", g->spellBook);
+  setInventoryButtonStatus();
+  setUniqueIDs();
+}
+
+void InventoryScreenBehavior::setInventoryButtonStatus() {
+  if (GameLoop* g = gameLoop.get()) g->showNewItemBadge(inventoryHasNewItem);
+}

@@ -1,0 +1,15 @@
+// The shop controller. This version keeps the contract the game flow relies on: it opens, and
+// closes by itself after a short while; the shop's offers come with the loot work.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class GameLoop;
+
+class ShopScript : public tw::Component {
+ public:
+  tw::Ref<GameLoop> gameLoop;
+  float standInSeconds = 1.0f;
+  void ShopSetup();
+};
