@@ -1,8 +1,7 @@
 // Frame cost of the runtime: a scene of 500 objects each with a sprite, a running tween and an
 // animator; its software render at 1280x720; and an empty frame for comparison.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 
@@ -31,12 +30,14 @@ void populate(tw::Engine& e, int n) {
   const char* sprites[] = {"ui/gem", "ui/tap_spark", "ui/white_circle", "ui/soft_particle"};
   for (int i = 0; i < n; ++i) {
     auto* o = e.scene().createObject("Thing " + std::to_string(i));
-    o->transform().localPosition = {-2.6f + float(i % 25) * 0.22f, -1.4f + float(i / 25) * 0.15f, 0};
+    o->transform().localPosition = {-2.6f + float(i % 25) * 0.22f, -1.4f + float(i / 25) * 0.15f,
+                                    0};
     o->transform().localScale = {0.5f, 0.5f, 1};
     o->addComponent<tw::SpriteRenderer>(sprites[i % 4])->sortingOrder = i % 7;
     auto* a = o->addComponent<tw::Animator>();
     tw::AnimClip c{"bob", 1.0f, true, {}, {{0.5f, [] {}}}};
-    c.tracks.push_back({"", tw::AnimProperty::Rotation, {{0, -10}, {0.5f, 10}, {1, -10}}, {}, false});
+    c.tracks.push_back(
+        {"", tw::AnimProperty::Rotation, {{0, -10}, {0.5f, 10}, {1, -10}}, {}, false});
     a->addClip(std::move(c));
     tw::TweenOptions opt;
     opt.ease = tw::Ease::InOutSine;

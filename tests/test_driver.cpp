@@ -2,9 +2,8 @@
 // windowed app under Xvfb.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -84,13 +83,17 @@ TEST(Driver, RunsCommandsInProcess) {
 TEST(Driver, ScriptEndToEndAndAcrossRuns) {
   auto dir = freshTempDir("driver");
   std::string shot = (dir / "shot.png").string(), dumpFile = (dir / "state.json").string();
-  std::string script = "load Gameplay\n"
-                       "pref greeting hello\n"
-                       "pref coins 12\n"
-                       "wait 0.25\n"
-                       "expect screen Gameplay\n"
-                       "screenshot " + shot + "\n"
-                       "dump " + dumpFile + "\n";
+  std::string script =
+      "load Gameplay\n"
+      "pref greeting hello\n"
+      "pref coins 12\n"
+      "wait 0.25\n"
+      "expect screen Gameplay\n"
+      "screenshot " +
+      shot +
+      "\n"
+      "dump " +
+      dumpFile + "\n";
   std::string args = "--headless --seed 3 --data-dir " + (dir / "data").string() + " --script -";
   auto r = runGame(args, script, dir.string());
   ASSERT_EQ(r.code, 0) << r.err;
@@ -101,8 +104,9 @@ TEST(Driver, ScriptEndToEndAndAcrossRuns) {
   EXPECT_EQ(j["prefs"]["coins"], 12);
 
   // A second run reads what the first stored; a bad line stops with its number.
-  auto r2 = runGame(args, "expect prefs.greeting hello\nexpect prefs.coins 12\n\nfly away\nwait 1\n",
-                    dir.string());
+  auto r2 =
+      runGame(args, "expect prefs.greeting hello\nexpect prefs.coins 12\n\nfly away\nwait 1\n",
+              dir.string());
   EXPECT_EQ(r2.code, 1);
   EXPECT_NE(r2.err.find("line 4: unknown command \"fly\""), std::string::npos) << r2.err;
 
@@ -142,9 +146,10 @@ TEST(Window, OpensUnderXvfbAndQuitsByItself) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   auto dir = freshTempDir("window");
   // Display and sound drivers keep allocations until exit; those leaks are not ours.
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TW_BINARY) +
-                    " --quit-after 1.5 --data-dir " + (dir / "data").string() + " >" +
-                    (dir / "out").string() + " 2>" + (dir / "err").string();
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                    std::string(TW_BINARY) + " --quit-after 1.5 --data-dir " +
+                    (dir / "data").string() + " >" + (dir / "out").string() + " 2>" +
+                    (dir / "err").string();
   int status = std::system(cmd.c_str());
   std::string err = slurp((dir / "err").string());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;

@@ -222,8 +222,10 @@ TEST(Animator, EventsFireOncePerPassAndAgainWhenLooping) {
   auto* o = e->scene().createObject("A");
   auto* anim = o->addComponent<Animator>();
   int hits = 0, starts = 0, ends = 0;
-  AnimClip once{"once", 0.5f, false, {}, {{0.0f, [&] { ++starts; }}, {0.25f, [&] { ++hits; }},
-                                         {0.5f, [&] { ++ends; }}}};
+  AnimClip once{
+      "once", 0.5f, false, {}, {{0.0f, [&] { ++starts; }}, {0.25f, [&] { ++hits; }}, {0.5f, [&] {
+                                                                                        ++ends;
+                                                                                      }}}};
   once.tracks.push_back({"", AnimProperty::PosX, {{0, 0}, {0.5f, 1}}, {}, false});
   AnimClip loop{"loop", 0.5f, true, {}, {{0.25f, [&] { ++hits; }}}};
   anim->addClip(once);
@@ -310,7 +312,7 @@ TEST(Random, InclusiveRangesAndSeeds) {
 }
 
 TEST(Math, RoundHalfEven) {
-  const std::pair<float, int> rows[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},  {7.5f, 8},
+  const std::pair<float, int> rows[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {7.5f, 8},
                                         {10.5f, 10}, {-0.5f, 0},  {-1.5f, -2}, {0.49f, 0},
                                         {2.51f, 3},  {-2.6f, -3}, {3.0f, 3}};
   for (auto [in, out] : rows) EXPECT_EQ(roundHalfEven(in), out) << in;

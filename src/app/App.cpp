@@ -47,9 +47,12 @@ EngineConfig configFor(const AppOptions& opt, bool silent) {
 std::string keyName(SDL_Keycode k) {
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return "escape";  // the phone's back key
-    case SDLK_SPACE: return "space";
-    default: break;
+    case SDLK_AC_BACK:
+      return "escape";  // the phone's back key
+    case SDLK_SPACE:
+      return "space";
+    default:
+      break;
   }
   std::string n = SDL_GetKeyName(k);
   for (auto& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -67,9 +70,9 @@ int runWindowed(const AppOptions& opt) {
     spdlog::error("Cannot start video: {}", SDL_GetError());
     return 1;
   }
-  SDL_Window* win = SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     opt.width, opt.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* win =
+      SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                       opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win) {
     spdlog::error("Cannot open a window: {}", SDL_GetError());
     SDL_Quit();
@@ -106,7 +109,9 @@ int runWindowed(const AppOptions& opt) {
         SDL_GetWindowSize(win, &ww, &wh);
         float sx = ww ? float(w) / float(ww) : 1, sy = wh ? float(h) / float(wh) : 1;
         switch (ev.type) {
-          case SDL_QUIT: running = false; break;
+          case SDL_QUIT:
+            running = false;
+            break;
           case SDL_APP_WILLENTERBACKGROUND:
             background = true;
             engine.setFocus(false);
@@ -128,7 +133,9 @@ int runWindowed(const AppOptions& opt) {
             }
             break;
           case SDL_RENDER_DEVICE_RESET:
-          case SDL_RENDER_TARGETS_RESET: renderer.dropTextures(); break;
+          case SDL_RENDER_TARGETS_RESET:
+            renderer.dropTextures();
+            break;
           case SDL_MOUSEBUTTONDOWN:
             if (ev.button.button == SDL_BUTTON_LEFT)
               engine.input().pointerDown({ev.button.x * sx, ev.button.y * sy});
@@ -137,14 +144,23 @@ int runWindowed(const AppOptions& opt) {
             if (ev.button.button == SDL_BUTTON_LEFT)
               engine.input().pointerUp({ev.button.x * sx, ev.button.y * sy});
             break;
-          case SDL_MOUSEMOTION: engine.input().pointerMove({ev.motion.x * sx, ev.motion.y * sy}); break;
-          case SDL_FINGERDOWN: engine.input().pointerDown({ev.tfinger.x * w, ev.tfinger.y * h}); break;
-          case SDL_FINGERMOTION: engine.input().pointerMove({ev.tfinger.x * w, ev.tfinger.y * h}); break;
-          case SDL_FINGERUP: engine.input().pointerUp({ev.tfinger.x * w, ev.tfinger.y * h}); break;
+          case SDL_MOUSEMOTION:
+            engine.input().pointerMove({ev.motion.x * sx, ev.motion.y * sy});
+            break;
+          case SDL_FINGERDOWN:
+            engine.input().pointerDown({ev.tfinger.x * w, ev.tfinger.y * h});
+            break;
+          case SDL_FINGERMOTION:
+            engine.input().pointerMove({ev.tfinger.x * w, ev.tfinger.y * h});
+            break;
+          case SDL_FINGERUP:
+            engine.input().pointerUp({ev.tfinger.x * w, ev.tfinger.y * h});
+            break;
           case SDL_KEYDOWN:
             if (!ev.key.repeat) engine.input().keyDown(keyName(ev.key.keysym.sym));
             break;
-          default: break;
+          default:
+            break;
         }
         got = SDL_PollEvent(&ev);
       }

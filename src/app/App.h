@@ -16,7 +16,7 @@ struct AppOptions {
   std::filesystem::path dataDir;  // empty: the platform's preference folder
   std::string script;             // headless: file, or "-" for standard input
   int width = 1280, height = 720;
-  double quitAfter = -1;          // windowed: quit by itself after this many seconds
+  double quitAfter = -1;  // windowed: quit by itself after this many seconds
   std::string firstScreen = "Start";
 };
 

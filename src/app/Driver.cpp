@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
-#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -36,7 +36,8 @@ std::vector<std::string> splitWords(const std::string& line, std::size_t maxPart
     if (i >= line.size()) break;
     if (parts.size() + 1 == maxParts) {
       std::string rest = line.substr(i);
-      while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+      while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
+        rest.pop_back();
       parts.push_back(rest);
       break;
     }
@@ -121,8 +122,7 @@ nlohmann::json Driver::state() const {
   j["time"] = engine_.time();
   j["frame"] = engine_.frameCount();
   nlohmann::json prefs = nlohmann::json::object();
-  for (auto& [k, v] : engine_.prefs().all())
-    std::visit([&](auto&& x) { prefs[k] = x; }, v);
+  for (auto& [k, v] : engine_.prefs().all()) std::visit([&](auto&& x) { prefs[k] = x; }, v);
   j["prefs"] = prefs;
   j["save"] = engine_.save().all();
   nlohmann::json objs = nlohmann::json::array();
@@ -140,7 +140,8 @@ nlohmann::json Driver::state() const {
     }
     for (auto& c : o->components()) {
       if (c->lifeHandle()->dead) continue;
-      if (auto* s = dynamic_cast<const StateSource*>(c.get())) st[s->stateClass()].push_back(s->stateJson());
+      if (auto* s = dynamic_cast<const StateSource*>(c.get()))
+        st[s->stateClass()].push_back(s->stateJson());
     }
   }
   j["objects"] = objs;
@@ -155,7 +156,8 @@ bool Driver::runLine(const std::string& raw, std::string& error) {
     bool inQuote = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (line[i] == '"') inQuote = !inQuote;
-      if (line[i] == '#' && !inQuote && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+      if (line[i] == '#' && !inQuote &&
+          (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
         line = line.substr(0, i);
         break;
       }

@@ -1,6 +1,5 @@
 // tumblewick: the game in a window, or headless under a script.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <regex>
 

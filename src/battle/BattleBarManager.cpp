@@ -12,7 +12,9 @@ void BattleBarManager::setUpBattle(int node, int battle, bool boss) {
   });
 }
 
-void BattleBarManager::setOutOfBattle() { inFight = false; }
+void BattleBarManager::setOutOfBattle() {
+  inFight = false;
+}
 
 void BattleBarManager::updateUIstats() {
   ++uiRefreshes;

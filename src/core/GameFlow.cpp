@@ -13,10 +13,10 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
+#include "platform/ReviewPrompt.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "platform/ReviewPrompt.h"
 #include "platform/UsageEvents.h"
 #include "presentation/AudioManager.h"
 #include "story/VsliceInstructions.h"
@@ -81,8 +81,8 @@ void GameLoop::update(float) {
   auto& in = engine().input();
   if (in.pointerPressed()) {
     tw::Camera* cam = theCamera ? theCamera.get() : engine().mainCamera();
-    tw::Vec2 p = cam->screenToWorld(in.pointerScreen(), engine().outputWidth,
-                                    engine().outputHeight);
+    tw::Vec2 p =
+        cam->screenToWorld(in.pointerScreen(), engine().outputWidth, engine().outputHeight);
     engine().instantiate("Prefabs/Effects/TapEffect", {p.x, p.y, 0});
   }
   if (in.keyPressed("space")) {
@@ -223,9 +223,9 @@ void GameLoop::inventoryButtonPressed() {
   }
   if (cheatsACTIVE)
     for (int i = 0; i < 7; ++i)
-      playerInventory.insert(playerInventory.begin(),
-                             item(pickItemClass(false), currentLevel + 4 * worldLevel - 4, 7, 0, 0,
-                                  0, "yes"));
+      playerInventory.insert(
+          playerInventory.begin(),
+          item(pickItemClass(false), currentLevel + 4 * worldLevel - 4, 7, 0, 0, 0, "yes"));
   reportEvent("inventoryOpened", {{"world", worldLevel}, {"level", currentLevel}});
   setShown(inventoryObject, true);
   if (inv) inv->inventoryOpened();
@@ -293,7 +293,9 @@ void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   if (skipGamble) engine().loadScreen("Cutscenes");
 }
 
-void GameLoop::clearMapForNewLevel() { engine().prefs().setInt("mapSaved", 0); }
+void GameLoop::clearMapForNewLevel() {
+  engine().prefs().setInt("mapSaved", 0);
+}
 
 std::string GameLoop::pickItemClass(bool excludeBook) {
   static const char* kinds[] = {"head", "weapon", "body", "book"};

@@ -96,10 +96,18 @@ void GameLoop::increaseBuffDropRate() {
 
 void GameLoop::giveRandomBuff() {
   switch (engine().random().range(1, 4)) {
-    case 1: increaseHealDropRate(); break;
-    case 2: increaseDamageDropRate(); break;
-    case 3: increaseActionDropRate(); break;
-    default: increaseDrawDropRate(); break;
+    case 1:
+      increaseHealDropRate();
+      break;
+    case 2:
+      increaseDamageDropRate();
+      break;
+    case 3:
+      increaseActionDropRate();
+      break;
+    default:
+      increaseDrawDropRate();
+      break;
   }
 }
 
@@ -203,11 +211,11 @@ void GameLoop::clearForRun() {
 
 void GameLoop::resetData() {
   auto& prefs = engine().prefs();
-  for (const char* k : {"wipeData", "firstTimeRun", "movementTutorialFinished",
-                        "battleTutorialFinished", "gambleTutorialFinished",
-                        "InventoryTutorialFinished", "playerDied", "beatFirstBoss",
-                        "Map2TutorialFinished", "Battle2TutorialFinished", "Map3TutorialFinished",
-                        "loginRewardsOn"})
+  for (const char* k :
+       {"wipeData", "firstTimeRun", "movementTutorialFinished", "battleTutorialFinished",
+        "gambleTutorialFinished", "InventoryTutorialFinished", "playerDied", "beatFirstBoss",
+        "Map2TutorialFinished", "Battle2TutorialFinished", "Map3TutorialFinished",
+        "loginRewardsOn"})
     prefs.setInt(k, 0);
   prefs.setInt("currentDay", 1);
   prefs.setInt("craftingTutorialReady", 0);

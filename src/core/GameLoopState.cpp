@@ -1,14 +1,14 @@
 // What the run shows of itself: the small widgets, and the state for the driver's dump.
-#include "core/GameLoop.h"
 #include "battle/BattleBarManager.h"
+#include "core/GameLoop.h"
 #include "loot/GambleLogic.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "loot/ShopScript.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
-#include "story/VsliceInstructions.h"
 #include "platform/Graphics.h"
 #include "presentation/AudioManager.h"
+#include "story/VsliceInstructions.h"
 
 namespace {
 

@@ -94,15 +94,45 @@ std::vector<item> itemsFromList(const std::vector<std::string>& list) {
 }
 
 nlohmann::json itemRecord(const item& it) {
-  return nlohmann::json::array(
-      {it.prefix, it.suffix, it.slot, it.name, it.itemLevel, it.statsRoll, it.prefixRoll,
-       it.suffixRoll, it.rarity, it.itemRoll, it.damageBonus, it.healthBonus, it.spellPercent,
-       it.spell, it.passive, it.passiveBonus, it.setEffect, it.setBonus, it.discription, it.myIcon,
-       it.headSprite, it.hatSprite, it.eyesSprite, it.eyesHurtSprite, it.eyesAngrySprite,
-       it.eyesBlinkSprite, it.bodySprite, it.sleeveRSprite, it.sleeveLSprite, it.handRSprite,
-       it.handLSprite, it.staffSprite, it.staffJewelSprite, it.staffGlowSprite,
-       it.procActivationCase, it.procValueRequired, it.procEnchantedDice, it.procEffect,
-       it.spellLevel});
+  return nlohmann::json::array({it.prefix,
+                                it.suffix,
+                                it.slot,
+                                it.name,
+                                it.itemLevel,
+                                it.statsRoll,
+                                it.prefixRoll,
+                                it.suffixRoll,
+                                it.rarity,
+                                it.itemRoll,
+                                it.damageBonus,
+                                it.healthBonus,
+                                it.spellPercent,
+                                it.spell,
+                                it.passive,
+                                it.passiveBonus,
+                                it.setEffect,
+                                it.setBonus,
+                                it.discription,
+                                it.myIcon,
+                                it.headSprite,
+                                it.hatSprite,
+                                it.eyesSprite,
+                                it.eyesHurtSprite,
+                                it.eyesAngrySprite,
+                                it.eyesBlinkSprite,
+                                it.bodySprite,
+                                it.sleeveRSprite,
+                                it.sleeveLSprite,
+                                it.handRSprite,
+                                it.handLSprite,
+                                it.staffSprite,
+                                it.staffJewelSprite,
+                                it.staffGlowSprite,
+                                it.procActivationCase,
+                                it.procValueRequired,
+                                it.procEnchantedDice,
+                                it.procEffect,
+                                it.spellLevel});
 }
 
 item itemFromRecord(const nlohmann::json& f) {
@@ -127,11 +157,11 @@ item itemFromRecord(const nlohmann::json& f) {
   num(it.rarity), num(it.itemRoll), num(it.damageBonus), num(it.healthBonus), num(it.spellPercent);
   str(it.spell), str(it.passive), num(it.passiveBonus), str(it.setEffect), num(it.setBonus);
   str(it.discription);
-  for (std::string* p : {&it.myIcon, &it.headSprite, &it.hatSprite, &it.eyesSprite,
-                         &it.eyesHurtSprite, &it.eyesAngrySprite, &it.eyesBlinkSprite,
-                         &it.bodySprite, &it.sleeveRSprite, &it.sleeveLSprite, &it.handRSprite,
-                         &it.handLSprite, &it.staffSprite, &it.staffJewelSprite,
-                         &it.staffGlowSprite})
+  for (std::string* p :
+       {&it.myIcon, &it.headSprite, &it.hatSprite, &it.eyesSprite, &it.eyesHurtSprite,
+        &it.eyesAngrySprite, &it.eyesBlinkSprite, &it.bodySprite, &it.sleeveRSprite,
+        &it.sleeveLSprite, &it.handRSprite, &it.handLSprite, &it.staffSprite, &it.staffJewelSprite,
+        &it.staffGlowSprite})
     str(*p);
   str(it.procActivationCase), num(it.procValueRequired), boolean(it.procEnchantedDice);
   str(it.procEffect), num(it.spellLevel);

@@ -3,11 +3,10 @@
 // (an unknown slot, a field that is not a number), with one log line each.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "items/item.h"
 #include "map/Room.h"

@@ -7,7 +7,9 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 
-void InventoryButtonBehavior::onPress() { pressed(); }
+void InventoryButtonBehavior::onPress() {
+  pressed();
+}
 
 void InventoryButtonBehavior::update(float) {
   GameLoop* g = gameLoop.get();

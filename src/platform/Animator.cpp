@@ -17,7 +17,9 @@ void Animator::addClip(AnimClip clip) {
   clips_[name] = std::move(clip);
 }
 
-void Animator::addTransition(AnimTransition t) { transitions_.push_back(std::move(t)); }
+void Animator::addTransition(AnimTransition t) {
+  transitions_.push_back(std::move(t));
+}
 
 void Animator::play(const std::string& s, float normalizedTime) {
   auto it = clips_.find(s);
@@ -97,13 +99,23 @@ void Animator::checkTransitions() {
         go = triggers_.count(t.parameter) > 0;
         if (go) triggers_.erase(t.parameter);
         break;
-      case AnimTransition::When::BoolIs: go = (value(t.parameter) != 0) == (t.threshold != 0); break;
-      case AnimTransition::When::IntEquals: go = int(value(t.parameter)) == int(t.threshold); break;
+      case AnimTransition::When::BoolIs:
+        go = (value(t.parameter) != 0) == (t.threshold != 0);
+        break;
+      case AnimTransition::When::IntEquals:
+        go = int(value(t.parameter)) == int(t.threshold);
+        break;
       case AnimTransition::When::IntGreater:
-      case AnimTransition::When::FloatGreater: go = value(t.parameter) > t.threshold; break;
+      case AnimTransition::When::FloatGreater:
+        go = value(t.parameter) > t.threshold;
+        break;
       case AnimTransition::When::IntLess:
-      case AnimTransition::When::FloatLess: go = value(t.parameter) < t.threshold; break;
-      case AnimTransition::When::Finished: go = nt >= 1.0f; break;
+      case AnimTransition::When::FloatLess:
+        go = value(t.parameter) < t.threshold;
+        break;
+      case AnimTransition::When::Finished:
+        go = nt >= 1.0f;
+        break;
     }
     if (go) {
       play(t.to);
@@ -127,7 +139,9 @@ float sampleTrack(const AnimTrack& t, float time) {
     }
   return k.back().value;
 }
-std::uint8_t byte(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t byte(float v) {
+  return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 void Animator::apply(const AnimClip& c, float time) {
@@ -137,12 +151,24 @@ void Animator::apply(const AnimClip& c, float time) {
     float v = sampleTrack(t, time);
     Transform& tr = o->transform();
     switch (t.property) {
-      case AnimProperty::PosX: tr.localPosition.x = v; break;
-      case AnimProperty::PosY: tr.localPosition.y = v; break;
-      case AnimProperty::ScaleX: tr.localScale.x = v; break;
-      case AnimProperty::ScaleY: tr.localScale.y = v; break;
-      case AnimProperty::Rotation: tr.localRotation = v; break;
-      case AnimProperty::Active: o->setActive(v >= 0.5f); break;
+      case AnimProperty::PosX:
+        tr.localPosition.x = v;
+        break;
+      case AnimProperty::PosY:
+        tr.localPosition.y = v;
+        break;
+      case AnimProperty::ScaleX:
+        tr.localScale.x = v;
+        break;
+      case AnimProperty::ScaleY:
+        tr.localScale.y = v;
+        break;
+      case AnimProperty::Rotation:
+        tr.localRotation = v;
+        break;
+      case AnimProperty::Active:
+        o->setActive(v >= 0.5f);
+        break;
       case AnimProperty::SpriteFrame:
         if (auto* s = o->getComponent<SpriteRenderer>(); s && !t.frames.empty()) {
           int i = std::clamp(int(v), 0, int(t.frames.size()) - 1);

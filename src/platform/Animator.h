@@ -12,8 +12,19 @@
 
 namespace tw {
 
-enum class AnimProperty { PosX, PosY, ScaleX, ScaleY, Rotation, TintR, TintG, TintB, TintA, Active,
-                          SpriteFrame };
+enum class AnimProperty {
+  PosX,
+  PosY,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  TintR,
+  TintG,
+  TintB,
+  TintA,
+  Active,
+  SpriteFrame
+};
 
 struct AnimKey {
   float time;
@@ -23,7 +34,7 @@ struct AnimKey {
 struct AnimTrack {
   std::string target;  // "" = the animator's object, else a child path "Body/Arm"
   AnimProperty property;
-  std::vector<AnimKey> keys;       // sorted by time; values interpolate linearly
+  std::vector<AnimKey> keys;        // sorted by time; values interpolate linearly
   std::vector<std::string> frames;  // SpriteFrame: key value indexes this list
   bool stepped = false;             // hold each key's value until the next key
 };
@@ -42,7 +53,16 @@ struct AnimClip {
 };
 
 struct AnimTransition {
-  enum class When { Trigger, BoolIs, IntEquals, IntGreater, IntLess, FloatGreater, FloatLess, Finished };
+  enum class When {
+    Trigger,
+    BoolIs,
+    IntEquals,
+    IntGreater,
+    IntLess,
+    FloatGreater,
+    FloatLess,
+    Finished
+  };
   std::string from;  // "" = any state
   std::string to;
   When when = When::Trigger;

@@ -43,7 +43,9 @@ SDL_Surface* Assets::sprite(const std::string& name) {
   return s;
 }
 
-bool Assets::hasSprite(const std::string& name) { return sprite(name) != nullptr; }
+bool Assets::hasSprite(const std::string& name) {
+  return sprite(name) != nullptr;
+}
 
 Vec2 Assets::spriteSize(const std::string& name) {
   SDL_Surface* s = sprite(name);

@@ -17,8 +17,7 @@ struct AudioClip {
   int channels = 2;                   // interleaved
   std::vector<std::int16_t> samples;  // frames * channels
   float seconds() const {
-    return samples.empty() ? 0.0f
-                           : float(samples.size()) / float(channels) / float(sampleRate);
+    return samples.empty() ? 0.0f : float(samples.size()) / float(channels) / float(sampleRate);
   }
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;

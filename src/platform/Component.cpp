@@ -5,7 +5,9 @@
 
 namespace tw {
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Engine& Component::engine() const {
+  return owner_->scene().engine();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled && !life_->dead && owner_->activeInHierarchy();
@@ -20,13 +22,21 @@ void Component::invokeRepeating(const std::string& name, float delay, float ever
   scene().schedule(*this, name, delay, every, std::move(fn));
 }
 
-void Component::cancelInvoke(const std::string& name) { scene().unschedule(*this, name); }
-void Component::cancelInvoke() { scene().unscheduleAll(*this); }
+void Component::cancelInvoke(const std::string& name) {
+  scene().unschedule(*this, name);
+}
+void Component::cancelInvoke() {
+  scene().unscheduleAll(*this);
+}
 bool Component::isInvoking(const std::string& name) const {
   return scene().isScheduled(*this, name);
 }
 
-void Component::startSequence(Sequence seq) { scene().addSequence(*this, std::move(seq)); }
-void Component::stopAllSequences() { scene().stopSequences(*this); }
+void Component::startSequence(Sequence seq) {
+  scene().addSequence(*this, std::move(seq));
+}
+void Component::stopAllSequences() {
+  scene().stopSequences(*this);
+}
 
 }  // namespace tw

@@ -71,15 +71,17 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   scene_.componentAdded(ref);
 }
 
-bool GameObject::componentDead(const Component& c) { return c.lifeHandle()->dead; }
+bool GameObject::componentDead(const Component& c) {
+  return c.lifeHandle()->dead;
+}
 
 GameObject* GameObject::findChild(const std::string& path) const {
   const GameObject* cur = this;
   std::size_t start = 0;
   while (cur && start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                      : slash - start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const GameObject* found = nullptr;
     for (auto* ch : cur->transform_.children())
       if (ch->name == part && !ch->destroyed()) {

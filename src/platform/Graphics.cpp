@@ -12,9 +12,9 @@
 namespace tw {
 
 const std::vector<std::string>& sortingLayers() {
-  static const std::vector<std::string> layers = {
-      "Background", "World", "Default", "Map", "Battle", "Characters",
-      "Effects",    "UI",    "Cards",   "Popup", "Overlay", "Top"};
+  static const std::vector<std::string> layers = {"Background", "World",      "Default", "Map",
+                                                  "Battle",     "Characters", "Effects", "UI",
+                                                  "Cards",      "Popup",      "Overlay", "Top"};
   return layers;
 }
 
@@ -23,7 +23,8 @@ int sortingLayerIndex(const std::string& name) {
   auto it = std::find(l.begin(), l.end(), name);
   if (it != l.end()) return int(it - l.begin());
   static std::set<std::string> warned;
-  if (warned.insert(name).second) spdlog::warn("Unknown sorting layer \"{}\", drawn as Default", name);
+  if (warned.insert(name).second)
+    spdlog::warn("Unknown sorting layer \"{}\", drawn as Default", name);
   return int(std::find(l.begin(), l.end(), "Default") - l.begin());
 }
 
@@ -41,12 +42,12 @@ bool parseHexColor(const std::string& hex, Color& out) {
 
 bool namedColor(const std::string& n, Color& out) {
   static const std::map<std::string, Color> names = {
-      {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},
-      {"red", {255, 0, 0, 255}},       {"green", {0, 255, 0, 255}},
-      {"blue", {0, 0, 255, 255}},      {"yellow", {255, 235, 4, 255}},
-      {"orange", {255, 165, 0, 255}},  {"purple", {160, 32, 240, 255}},
-      {"cyan", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}},
-      {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}},
+      {"white", {255, 255, 255, 255}},    {"black", {0, 0, 0, 255}},
+      {"red", {255, 0, 0, 255}},          {"green", {0, 255, 0, 255}},
+      {"blue", {0, 0, 255, 255}},         {"yellow", {255, 235, 4, 255}},
+      {"orange", {255, 165, 0, 255}},     {"purple", {160, 32, 240, 255}},
+      {"cyan", {0, 255, 255, 255}},       {"magenta", {255, 0, 255, 255}},
+      {"grey", {128, 128, 128, 255}},     {"gray", {128, 128, 128, 255}},
       {"lightblue", {173, 216, 230, 255}}};
   auto it = names.find(n);
   if (it == names.end()) return false;

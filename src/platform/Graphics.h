@@ -24,11 +24,11 @@ class SpriteRenderer : public Component, public DrawOrder {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string s) : sprite(std::move(s)) {}
-  std::string sprite;   // art name, e.g. "ui/gem"; "" draws nothing
-  Color color{};        // tint, multiplied
+  std::string sprite;  // art name, e.g. "ui/gem"; "" draws nothing
+  Color color{};       // tint, multiplied
   bool flipX = false, flipY = false;
   bool additive = false;
-  Vec2 size{0, 0};      // world size; 0 means the art's own size
+  Vec2 size{0, 0};  // world size; 0 means the art's own size
   Vec2 pivot{0.5f, 0.5f};
 };
 

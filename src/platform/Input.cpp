@@ -6,14 +6,20 @@ void Input::pointerDown(Vec2 s) {
   screen_ = s;
   pressed_ = held_ = true;
 }
-void Input::pointerMove(Vec2 s) { screen_ = s; }
+void Input::pointerMove(Vec2 s) {
+  screen_ = s;
+}
 void Input::pointerUp(Vec2 s) {
   screen_ = s;
   if (held_) released_ = true;
   held_ = false;
 }
-void Input::keyDown(const std::string& key) { keys_.insert(key); }
-void Input::focusChanged(bool has) { (has ? focusGained_ : focusLost_) = true; }
+void Input::keyDown(const std::string& key) {
+  keys_.insert(key);
+}
+void Input::focusChanged(bool has) {
+  (has ? focusGained_ : focusLost_) = true;
+}
 
 void Input::endFrame() {
   pressed_ = released_ = false;

@@ -18,7 +18,7 @@ class Input {
   void focusChanged(bool hasFocus);
 
   // Read by game code during the frame.
-  bool pointerPressed() const { return pressed_; }    // went down this frame
+  bool pointerPressed() const { return pressed_; }  // went down this frame
   bool pointerHeld() const { return held_; }
   bool pointerReleased() const { return released_; }  // went up this frame
   Vec2 pointerScreen() const { return screen_; }      // pixels, origin top-left

@@ -13,9 +13,13 @@ int roundHalfEven(double v) {
   return static_cast<int>(r);
 }
 
-int roundHalfEven(float v) { return roundHalfEven(static_cast<double>(v)); }
+int roundHalfEven(float v) {
+  return roundHalfEven(static_cast<double>(v));
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 Affine Affine::inverse() const {
   float det = a * d - b * c;

@@ -6,39 +6,17 @@
 #include <climits>
 
 #include "platform/Database.h"
+#include "platform/SqliteStatement.h"
 
 namespace tw {
 
 namespace {
 
+using sql::columnText;
+using sql::finish;
+using sql::Stmt;
+
 enum Kind : int { kInt = 0, kString = 1 };
-
-struct Stmt {
-  sqlite3_stmt* st = nullptr;
-  Stmt(sqlite3* db, const char* sql) {
-    if (db) sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  }
-  ~Stmt() { sqlite3_finalize(st); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-  void text(int i, const std::string& s) {
-    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
-};
-
-std::string columnText(sqlite3_stmt* st, int col) {
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-  return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : "";
-}
-
-// Steps a write statement to completion; one log line when it does not land on disk.
-void finish(sqlite3* db, Stmt& s, const char* what, const std::string& key) {
-  if (!db) return;  // no store at all; the open already said so
-  int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db);
-  if (rc != SQLITE_DONE)
-    spdlog::error("Preferences: could not {} '{}' ({}); the value lives only in memory", what, key,
-                  sqlite3_errmsg(db));
-}
 
 }  // namespace
 
@@ -83,7 +61,7 @@ void Preferences::setInt(const std::string& key, int value) {
     s.text(1, key);
     sqlite3_bind_int64(s.st, 2, value);
   }
-  finish(db_.handle(), s, "store", key);
+  finish(db_.handle(), "Preferences", s, "store", key);
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) {
@@ -93,7 +71,7 @@ void Preferences::setString(const std::string& key, const std::string& value) {
     s.text(1, key);
     s.text(2, value);
   }
-  finish(db_.handle(), s, "store", key);
+  finish(db_.handle(), "Preferences", s, "store", key);
 }
 
 bool Preferences::hasKey(const std::string& key) const {
@@ -104,7 +82,7 @@ void Preferences::deleteKey(const std::string& key) {
   cache_.erase(key);
   Stmt s(db_.handle(), "DELETE FROM prefs WHERE key = ?");
   if (s.st) s.text(1, key);
-  finish(db_.handle(), s, "delete", key);
+  finish(db_.handle(), "Preferences", s, "delete", key);
 }
 
 std::map<std::string, std::variant<int, std::string>> Preferences::all() const {

@@ -7,40 +7,19 @@
 #include <limits>
 
 #include "platform/Database.h"
+#include "platform/SqliteStatement.h"
 
 namespace tw {
 
 namespace {
 
+using sql::columnText;
+using sql::finish;
+using sql::Stmt;
+
 using json = nlohmann::json;
 
 constexpr const char* kRecordPrefix = "record:";
-
-struct Stmt {
-  sqlite3_stmt* st = nullptr;
-  Stmt(sqlite3* db, const char* sql) {
-    if (db) sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  }
-  ~Stmt() { sqlite3_finalize(st); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-  void text(int i, const std::string& s) {
-    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
-};
-
-std::string columnText(sqlite3_stmt* st, int col) {
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-  return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : "";
-}
-
-void finish(sqlite3* db, Stmt& s, const char* what, const std::string& key) {
-  if (!db) return;  // no store at all; the open already said so
-  int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db);
-  if (rc != SQLITE_DONE)
-    spdlog::error("SaveFile: could not {} '{}' ({}); the value lives only in memory", what, key,
-                  sqlite3_errmsg(db));
-}
 
 // JSON has no NaN or infinity, so those travel as strings. Finite floats widen to double
 // exactly and are printed with round-trip precision, so they come back bit-identical.
@@ -120,7 +99,7 @@ void SaveFile::put(const std::string& key, const std::string& type, nlohmann::js
     s.text(2, type);
     s.text(3, text);
   }
-  finish(db_.handle(), s, "store", key);
+  finish(db_.handle(), "SaveFile", s, "store", key);
 }
 
 const SaveFile::Entry* SaveFile::get(const std::string& key, const std::string& type) const {
@@ -203,7 +182,7 @@ void SaveFile::deleteKey(const std::string& key) {
   cache_.erase(key);
   Stmt s(db_.handle(), "DELETE FROM save WHERE key = ?");
   if (s.st) s.text(1, key);
-  finish(db_.handle(), s, "delete", key);
+  finish(db_.handle(), "SaveFile", s, "delete", key);
 }
 
 nlohmann::json SaveFile::all() const {

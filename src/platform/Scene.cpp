@@ -6,7 +6,9 @@
 
 namespace tw {
 
-Scene::~Scene() { clearAll(); }
+Scene::~Scene() {
+  clearAll();
+}
 
 GameObject* Scene::createObject(const std::string& name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, name, nextId_++));
@@ -15,7 +17,9 @@ GameObject* Scene::createObject(const std::string& name, GameObject* parent) {
   return o;
 }
 
-void Scene::componentAdded(Component& c) { pendingStart_.push_back(&c); }
+void Scene::componentAdded(Component& c) {
+  pendingStart_.push_back(&c);
+}
 
 void Scene::destroy(GameObject* obj, float delay) {
   if (!obj || obj->destroyed()) return;

@@ -13,8 +13,8 @@ namespace tw {
 class Sequence {
  public:
   struct promise_type {
-    float waitLeft = 0;      // seconds still to wait
-    bool frameWait = false;  // waiting for the next frame
+    float waitLeft = 0;           // seconds still to wait
+    bool frameWait = false;       // waiting for the next frame
     std::function<bool()> until;  // waiting for a condition
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -73,8 +73,14 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(float seconds) { return {seconds}; }
-inline WaitFrame nextFrame() { return {}; }
-inline WaitUntil waitUntil(std::function<bool()> pred) { return {std::move(pred)}; }
+inline WaitSeconds wait(float seconds) {
+  return {seconds};
+}
+inline WaitFrame nextFrame() {
+  return {};
+}
+inline WaitUntil waitUntil(std::function<bool()> pred) {
+  return {std::move(pred)};
+}
 
 }  // namespace tw

@@ -1,9 +1,8 @@
 // A component that shows its state in the driver's dump implements this next to Component.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace tw {
 

@@ -1,8 +1,9 @@
 #include "platform/Tween.h"
 
+#include <tweeny/easing.h>
+
 #include <algorithm>
 #include <string>
-#include <tweeny/easing.h>
 
 namespace tw {
 
@@ -18,21 +19,36 @@ struct Named {
   Ease e;
 };
 constexpr Named kNames[] = {
-    {"linear", Ease::Linear},           {"easeInQuad", Ease::InQuad},
-    {"easeOutQuad", Ease::OutQuad},     {"easeInOutQuad", Ease::InOutQuad},
-    {"easeInCubic", Ease::InCubic},     {"easeOutCubic", Ease::OutCubic},
-    {"easeInOutCubic", Ease::InOutCubic}, {"easeInQuart", Ease::InQuart},
-    {"easeOutQuart", Ease::OutQuart},   {"easeInOutQuart", Ease::InOutQuart},
-    {"easeInQuint", Ease::InQuint},     {"easeOutQuint", Ease::OutQuint},
-    {"easeInOutQuint", Ease::InOutQuint}, {"easeInSine", Ease::InSine},
-    {"easeOutSine", Ease::OutSine},     {"easeInOutSine", Ease::InOutSine},
-    {"easeInExpo", Ease::InExpo},       {"easeOutExpo", Ease::OutExpo},
-    {"easeInOutExpo", Ease::InOutExpo}, {"easeInCirc", Ease::InCirc},
-    {"easeOutCirc", Ease::OutCirc},     {"easeInOutCirc", Ease::InOutCirc},
-    {"easeInBack", Ease::InBack},       {"easeOutBack", Ease::OutBack},
-    {"easeInOutBack", Ease::InOutBack}, {"easeInElastic", Ease::InElastic},
-    {"easeOutElastic", Ease::OutElastic}, {"easeInOutElastic", Ease::InOutElastic},
-    {"easeInBounce", Ease::InBounce},   {"easeOutBounce", Ease::OutBounce},
+    {"linear", Ease::Linear},
+    {"easeInQuad", Ease::InQuad},
+    {"easeOutQuad", Ease::OutQuad},
+    {"easeInOutQuad", Ease::InOutQuad},
+    {"easeInCubic", Ease::InCubic},
+    {"easeOutCubic", Ease::OutCubic},
+    {"easeInOutCubic", Ease::InOutCubic},
+    {"easeInQuart", Ease::InQuart},
+    {"easeOutQuart", Ease::OutQuart},
+    {"easeInOutQuart", Ease::InOutQuart},
+    {"easeInQuint", Ease::InQuint},
+    {"easeOutQuint", Ease::OutQuint},
+    {"easeInOutQuint", Ease::InOutQuint},
+    {"easeInSine", Ease::InSine},
+    {"easeOutSine", Ease::OutSine},
+    {"easeInOutSine", Ease::InOutSine},
+    {"easeInExpo", Ease::InExpo},
+    {"easeOutExpo", Ease::OutExpo},
+    {"easeInOutExpo", Ease::InOutExpo},
+    {"easeInCirc", Ease::InCirc},
+    {"easeOutCirc", Ease::OutCirc},
+    {"easeInOutCirc", Ease::InOutCirc},
+    {"easeInBack", Ease::InBack},
+    {"easeOutBack", Ease::OutBack},
+    {"easeInOutBack", Ease::InOutBack},
+    {"easeInElastic", Ease::InElastic},
+    {"easeOutElastic", Ease::OutElastic},
+    {"easeInOutElastic", Ease::InOutElastic},
+    {"easeInBounce", Ease::InBounce},
+    {"easeOutBounce", Ease::OutBounce},
     {"easeInOutBounce", Ease::InOutBounce},
 };
 
@@ -42,37 +58,68 @@ float ease(Ease e, float t) {
   using E = tweeny::easing;
   t = std::clamp(t, 0.0f, 1.0f);
   switch (e) {
-    case Ease::Linear: return run<E::linearEasing>(t);
-    case Ease::InQuad: return run<E::quadraticInEasing>(t);
-    case Ease::OutQuad: return run<E::quadraticOutEasing>(t);
-    case Ease::InOutQuad: return run<E::quadraticInOutEasing>(t);
-    case Ease::InCubic: return run<E::cubicInEasing>(t);
-    case Ease::OutCubic: return run<E::cubicOutEasing>(t);
-    case Ease::InOutCubic: return run<E::cubicInOutEasing>(t);
-    case Ease::InQuart: return run<E::quarticInEasing>(t);
-    case Ease::OutQuart: return run<E::quarticOutEasing>(t);
-    case Ease::InOutQuart: return run<E::quarticInOutEasing>(t);
-    case Ease::InQuint: return run<E::quinticInEasing>(t);
-    case Ease::OutQuint: return run<E::quinticOutEasing>(t);
-    case Ease::InOutQuint: return run<E::quinticInOutEasing>(t);
-    case Ease::InSine: return run<E::sinusoidalInEasing>(t);
-    case Ease::OutSine: return run<E::sinusoidalOutEasing>(t);
-    case Ease::InOutSine: return run<E::sinusoidalInOutEasing>(t);
-    case Ease::InExpo: return run<E::exponentialInEasing>(t);
-    case Ease::OutExpo: return run<E::exponentialOutEasing>(t);
-    case Ease::InOutExpo: return run<E::exponentialInOutEasing>(t);
-    case Ease::InCirc: return run<E::circularInEasing>(t);
-    case Ease::OutCirc: return run<E::circularOutEasing>(t);
-    case Ease::InOutCirc: return run<E::circularInOutEasing>(t);
-    case Ease::InBack: return run<E::backInEasing>(t);
-    case Ease::OutBack: return run<E::backOutEasing>(t);
-    case Ease::InOutBack: return run<E::backInOutEasing>(t);
-    case Ease::InElastic: return run<E::elasticInEasing>(t);
-    case Ease::OutElastic: return run<E::elasticOutEasing>(t);
-    case Ease::InOutElastic: return run<E::elasticInOutEasing>(t);
-    case Ease::InBounce: return run<E::bounceInEasing>(t);
-    case Ease::OutBounce: return run<E::bounceOutEasing>(t);
-    case Ease::InOutBounce: return run<E::bounceInOutEasing>(t);
+    case Ease::Linear:
+      return run<E::linearEasing>(t);
+    case Ease::InQuad:
+      return run<E::quadraticInEasing>(t);
+    case Ease::OutQuad:
+      return run<E::quadraticOutEasing>(t);
+    case Ease::InOutQuad:
+      return run<E::quadraticInOutEasing>(t);
+    case Ease::InCubic:
+      return run<E::cubicInEasing>(t);
+    case Ease::OutCubic:
+      return run<E::cubicOutEasing>(t);
+    case Ease::InOutCubic:
+      return run<E::cubicInOutEasing>(t);
+    case Ease::InQuart:
+      return run<E::quarticInEasing>(t);
+    case Ease::OutQuart:
+      return run<E::quarticOutEasing>(t);
+    case Ease::InOutQuart:
+      return run<E::quarticInOutEasing>(t);
+    case Ease::InQuint:
+      return run<E::quinticInEasing>(t);
+    case Ease::OutQuint:
+      return run<E::quinticOutEasing>(t);
+    case Ease::InOutQuint:
+      return run<E::quinticInOutEasing>(t);
+    case Ease::InSine:
+      return run<E::sinusoidalInEasing>(t);
+    case Ease::OutSine:
+      return run<E::sinusoidalOutEasing>(t);
+    case Ease::InOutSine:
+      return run<E::sinusoidalInOutEasing>(t);
+    case Ease::InExpo:
+      return run<E::exponentialInEasing>(t);
+    case Ease::OutExpo:
+      return run<E::exponentialOutEasing>(t);
+    case Ease::InOutExpo:
+      return run<E::exponentialInOutEasing>(t);
+    case Ease::InCirc:
+      return run<E::circularInEasing>(t);
+    case Ease::OutCirc:
+      return run<E::circularOutEasing>(t);
+    case Ease::InOutCirc:
+      return run<E::circularInOutEasing>(t);
+    case Ease::InBack:
+      return run<E::backInEasing>(t);
+    case Ease::OutBack:
+      return run<E::backOutEasing>(t);
+    case Ease::InOutBack:
+      return run<E::backInOutEasing>(t);
+    case Ease::InElastic:
+      return run<E::elasticInEasing>(t);
+    case Ease::OutElastic:
+      return run<E::elasticOutEasing>(t);
+    case Ease::InOutElastic:
+      return run<E::elasticInOutEasing>(t);
+    case Ease::InBounce:
+      return run<E::bounceInEasing>(t);
+    case Ease::OutBounce:
+      return run<E::bounceOutEasing>(t);
+    case Ease::InOutBounce:
+      return run<E::bounceInOutEasing>(t);
   }
   return t;
 }
@@ -106,8 +153,8 @@ TweenId Tweens::rotate(GameObject& obj, float to, float time, TweenOptions o) {
 }
 TweenId Tweens::value(GameObject& owner, float from, float to, float time,
                       std::function<void(float)> onValue, TweenOptions o) {
-  Entry e{0, Kind::Value, &owner, &owner, {from, 0, 0}, {to, 0, 0}, time, 0, std::move(o),
-          std::move(onValue)};
+  Entry e{0,          Kind::Value, &owner, &owner,       {from, 0, 0},
+          {to, 0, 0}, time,        0,      std::move(o), std::move(onValue)};
   e.started = true;  // the start value is given, not read
   return add(std::move(e));
 }
@@ -139,12 +186,23 @@ void Tweens::apply(Entry& e, float k) {
   if (!e.started) {
     e.started = true;
     switch (e.kind) {
-      case Kind::Move: e.from = e.opt.local ? t.localPosition : t.position(); break;
-      case Kind::Scale: e.from = t.localScale; break;
-      case Kind::ScaleX: e.from = {t.localScale.x, 0, 0}; break;
-      case Kind::ScaleY: e.from = {0, t.localScale.y, 0}; break;
-      case Kind::Rotate: e.from = {t.localRotation, 0, 0}; break;
-      default: break;
+      case Kind::Move:
+        e.from = e.opt.local ? t.localPosition : t.position();
+        break;
+      case Kind::Scale:
+        e.from = t.localScale;
+        break;
+      case Kind::ScaleX:
+        e.from = {t.localScale.x, 0, 0};
+        break;
+      case Kind::ScaleY:
+        e.from = {0, t.localScale.y, 0};
+        break;
+      case Kind::Rotate:
+        e.from = {t.localRotation, 0, 0};
+        break;
+      default:
+        break;
     }
   }
   auto mix = [&](float a, float b) { return a + (b - a) * k; };
@@ -160,13 +218,20 @@ void Tweens::apply(Entry& e, float k) {
     case Kind::Scale:
       t.localScale = {mix(e.from.x, e.to.x), mix(e.from.y, e.to.y), mix(e.from.z, e.to.z)};
       break;
-    case Kind::ScaleX: t.localScale.x = mix(e.from.x, e.to.x); break;
-    case Kind::ScaleY: t.localScale.y = mix(e.from.y, e.to.y); break;
-    case Kind::Rotate: t.localRotation = mix(e.from.x, e.to.x); break;
+    case Kind::ScaleX:
+      t.localScale.x = mix(e.from.x, e.to.x);
+      break;
+    case Kind::ScaleY:
+      t.localScale.y = mix(e.from.y, e.to.y);
+      break;
+    case Kind::Rotate:
+      t.localRotation = mix(e.from.x, e.to.x);
+      break;
     case Kind::Value:
       if (e.onValue) e.onValue(mix(e.from.x, e.to.x));
       break;
-    case Kind::Call: break;
+    case Kind::Call:
+      break;
   }
 }
 

@@ -1233,20 +1233,21 @@ const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, k
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
 
-// Lays one part per distinct chord along the grid, rendering each only once.
+// Lays one part per distinct chord along the grid, rendering each only once into a single
+// reused buffer.
 template <class Make>
 void perChord(Mix& track, const Grid& g, const Chord* const* chords, float tailSeconds, Make make) {
-  std::vector<std::pair<const Chord*, std::unique_ptr<Mix>>> cache;
+  Mix part(g.bar() + frames(tailSeconds), false);
+  std::vector<const Chord*> done;
   for (int b = 0; b < g.bars; ++b) {
     const Chord* c = chords[b];
-    auto it = std::find_if(cache.begin(), cache.end(), [&](auto& e) { return e.first == c; });
-    if (it == cache.end()) {
-      auto part = std::make_unique<Mix>(g.bar() + frames(tailSeconds), false);
-      make(*part, *c);
-      cache.emplace_back(c, std::move(part));
-      it = cache.end() - 1;
-    }
-    track.addMix(*it->second, b * g.bar());
+    if (std::find(done.begin(), done.end(), c) != done.end()) continue;
+    done.push_back(c);
+    std::fill(part.l.begin(), part.l.end(), 0.0f);
+    std::fill(part.r.begin(), part.r.end(), 0.0f);
+    make(part, *c);
+    for (int k = b; k < g.bars; ++k)
+      if (chords[k] == c) track.addMix(part, k * g.bar());
   }
 }
 

@@ -18,8 +18,7 @@ inline tw::GameObject* object(tw::Engine& e, const std::string& name, tw::Vec3 a
 }
 
 inline tw::SpriteRenderer* sprite(tw::GameObject* o, const std::string& art,
-                                  const std::string& layer, int order = 0,
-                                  tw::Color tint = {}) {
+                                  const std::string& layer, int order = 0, tw::Color tint = {}) {
   auto* s = o->addComponent<tw::SpriteRenderer>(art);
   s->sortingLayer = layer;
   s->sortingOrder = order;

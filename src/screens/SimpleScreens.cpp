@@ -12,7 +12,15 @@ tw::GameObject* addCamera(tw::Engine& engine) {
   return cam;
 }
 
-void buildStartScreen(tw::Engine& engine) { addCamera(engine); }
-void buildSplashScreen(tw::Engine& engine) { addCamera(engine); }
-void buildTitleScreen(tw::Engine& engine) { addCamera(engine); }
-void buildCutscenesScreen(tw::Engine& engine) { addCamera(engine); }
+void buildStartScreen(tw::Engine& engine) {
+  addCamera(engine);
+}
+void buildSplashScreen(tw::Engine& engine) {
+  addCamera(engine);
+}
+void buildTitleScreen(tw::Engine& engine) {
+  addCamera(engine);
+}
+void buildCutscenesScreen(tw::Engine& engine) {
+  addCamera(engine);
+}

@@ -42,7 +42,8 @@ tw::GameObject* pointerObject(tw::Engine& e, tw::GameObject* parent) {
   build::sprite(hand, "ui/pointer_hand", "Popup", 20);
   auto* anim = root->addComponent<tw::Animator>();
   tw::AnimClip bob{"point", 0.8f, true, {}, {}};
-  bob.tracks.push_back({"Hand", tw::AnimProperty::PosY, {{0, -0.2f}, {0.4f, -0.12f}, {0.8f, -0.2f}}, {}, false});
+  bob.tracks.push_back(
+      {"Hand", tw::AnimProperty::PosY, {{0, -0.2f}, {0.4f, -0.12f}, {0.8f, -0.2f}}, {}, false});
   anim->addClip(std::move(bob));
   return root;
 }
