@@ -182,6 +182,8 @@ void GameLoop::gambleClosed(bool wasBossGamble) {
   setShown(inventoryButton, true);
   DiceSlotsAppear();
   if (engine().prefs().getInt("InventoryTutorialFinished") == 0 && !playerInventory.empty()) {
+    // A hint left from an earlier gamble would otherwise stay on screen for good.
+    killToolTips();
     if (tw::GameObject* hint = engine().instantiate("Prefabs/UI/Tutorial Dialog", {0, 0, 0})) {
       toolTip = hint;
       if (auto* p = hint->getComponent<popupHelper>())

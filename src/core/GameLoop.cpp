@@ -163,7 +163,6 @@ void GameLoop::clearForRun() {
     prefs.setInt("gems", startingGems);
     gemCount = startingGems;
     playerInventory.clear();
-    prefs.setInt("wipeData", 1);
 
     headSlot = item("head", 1, 1, 1, 0, 0, "yes");
     bodySlot = item("body", 1, 1, 1, 0, 0, "yes");
@@ -185,6 +184,9 @@ void GameLoop::clearForRun() {
 
     prefs.setInt("dust", 0);
     if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+    // Marked as a run only once stats, gems and equipment are all stored, so a start that
+    // was cut short is started afresh rather than continued half-written.
+    prefs.setInt("wipeData", 1);
     calculateStats();
     healPlayer();
   } else {

@@ -170,7 +170,8 @@ struct Tone {
   float gain = 1;
 };
 
-// The audio-rate inner loop, specialised so the per-sample path carries no dead branches.
+// The audio-rate inner loop, one instance per feature set so the per-sample path has no dead
+// branches.
 template <bool kFm, bool kLp>
 void toneBlocks(float* out, int n, const Tone& t, const float* wave) {
   const float* sine = tables().sine.data();
