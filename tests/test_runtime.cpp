@@ -7,10 +7,12 @@
 
 #include "TestEngine.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Registry.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 
@@ -349,4 +351,34 @@ TEST(Screens, LoadDestroysAllButPersistentObjects) {
   e->loadScreen("Nowhere");  // logged, ignored
   e.frames(1);
   EXPECT_EQ(e->currentScreen(), "Two");
+}
+
+TEST(Camera, EveryAspectShowsTheSameDesignArea) {
+  TestEngine e;
+  tw::Camera* cam = e->mainCamera();
+  // 4:3, 16:9, 21:9 and a tall window: the design frame's corners land on the drawn area.
+  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {2520, 1080}, {720, 1280}};
+  for (auto [w, h] : sizes) {
+    auto vp = cam->viewport(w, h);
+    EXPECT_NEAR(float(vp.w) / float(vp.h), 16.0f / 9.0f, 0.01f) << w << "x" << h;
+    tw::Vec2 corner = cam->worldToScreen({-1.6f * 16 / 9, 1.6f}, w, h);
+    EXPECT_NEAR(corner.x, float(vp.x), 1.0f);
+    EXPECT_NEAR(corner.y, float(vp.y), 1.0f);
+    tw::Vec2 back = cam->screenToWorld(cam->worldToScreen({1.2f, -0.7f}, w, h), w, h);
+    EXPECT_NEAR(back.x, 1.2f, 1e-3);
+    EXPECT_NEAR(back.y, -0.7f, 1e-3);
+  }
+}
+
+TEST(Assets, MissingArtDrawsNothing) {
+  TestEngine e;
+  auto* o = e->scene().createObject("Ghost");
+  o->addComponent<tw::SpriteRenderer>("no/such/sprite");
+  o->addComponent<tw::SpriteRenderer>("../../etc/passwd");
+  o->addComponent<tw::TextLabel>("still drawn");
+  EXPECT_EQ(e->assets().spriteSize("no/such/sprite"), (tw::Vec2{0, 0}));
+  EXPECT_FALSE(e->assets().hasSprite("../../etc/passwd"));
+  auto file = e.dir / "shot.png";
+  EXPECT_TRUE(tw::writeScreenshot(e->scene(), *e->mainCamera(), e->assets(), 320, 180, file));
+  EXPECT_TRUE(std::filesystem::exists(file));
 }

@@ -35,7 +35,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   save_ = std::make_unique<SaveFile>(*db_);
   audio_ = cfg_.silentAudio ? makeSilentAudioDevice() : makeMixerAudioDevice();
   assets_ = std::make_unique<Assets>(cfg_.assetDir);
-  services_ = makeDesktopServices(*prefs_, cfg_.dataDir, cfg_.silentAudio);
+  services_ = makeDesktopServices(*prefs_, cfg_.dataDir, cfg_.silentAudio, TW_AD_UNIT_ID);
   screens_ = std::make_unique<Screens>();
   templates_ = std::make_unique<Templates>();
   input_ = std::make_unique<Input>();
