@@ -14,6 +14,10 @@ tw::GameObject* addCamera(tw::Engine& engine) {
 
 void buildStartScreen(tw::Engine& engine) {
   addCamera(engine);
+  auto* name = engine.scene().createObject("Game Name");
+  auto* label = name->addComponent<tw::TextLabel>("Tumblewick", 0.42f);
+  label->color = {255, 214, 102, 255};
+  label->outline = 0.1f;
 }
 void buildSplashScreen(tw::Engine& engine) {
   addCamera(engine);
