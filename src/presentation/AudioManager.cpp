@@ -96,6 +96,10 @@ void AudioManager::stopMusic(bool smoothTransition) {
 
 void AudioManager::fightTrackCheck() {
   auto playing = [](const std::unique_ptr<tw::AudioSource>& s) { return s && s->isPlaying(); };
+  // Silent before they (re)start, so no mixing step hears all three at full volume.
+  for (auto* s : {&bossMusic, &mapMusic, &battleMusic}) {
+    if (*s) (*s)->setVolume(0);
+  }
   if (!(playing(bossMusic) && playing(mapMusic) && playing(battleMusic))) {
     // Restart all three in one step so the volume swaps later stay on the beat.
     std::array<tw::AudioSource*, 3> fight{};
@@ -114,9 +118,6 @@ void AudioManager::fightTrackCheck() {
   }
   if (overworldMusic) overworldMusic->stop();
   if (gambleMusic) gambleMusic->stop();
-  for (auto* s : {&bossMusic, &mapMusic, &battleMusic}) {
-    if (*s) (*s)->setVolume(0);
-  }
 }
 
 void AudioManager::playOverworldMusic() {
