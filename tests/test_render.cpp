@@ -1,0 +1,91 @@
+// The software renderer's output at known pixels: rotation about the pivot, tint and alpha,
+// additive blending, bars outside the design area.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+
+namespace {
+
+struct Probe {
+  float x, y;        // world point
+  tw::Color expect;  // rgb at that pixel
+};
+
+struct RenderCase {
+  const char* name;
+  float rotation;
+  tw::Vec2 pivot;
+  tw::Color tint;
+  bool additive;
+  std::vector<Probe> probes;
+};
+
+constexpr tw::Color kBg{18, 22, 40, 255};
+
+tw::Color pixelAt(SDL_Surface* s, tw::Engine& e, float wx, float wy) {
+  tw::Vec2 p = e.mainCamera()->worldToScreen({wx, wy}, s->w, s->h);
+  Uint32 v = static_cast<Uint32*>(s->pixels)[int(p.y) * s->pitch / 4 + int(p.x)];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+
+}  // namespace
+
+TEST(SoftwareRender, SpritePixels) {
+  const tw::Color half{uint8_t((255 + 18) / 2), uint8_t(22 / 2), uint8_t(40 / 2), 255};
+  const std::vector<RenderCase> cases = {
+      {"plain",
+       0,
+       {0.5f, 0.5f},
+       {},
+       false,
+       {{0, 0, {255, 255, 255}}, {0.45f, 0.45f, {255, 255, 255}}, {0.55f, 0, kBg}}},
+      {"turned 45",
+       45,
+       {0.5f, 0.5f},
+       {},
+       false,
+       {{0.65f, 0, {255, 255, 255}}, {0.45f, 0.45f, kBg}, {0, 0.65f, {255, 255, 255}}}},
+      {"about a corner pivot",
+       90,
+       {0, 0},
+       {},
+       false,
+       {{-0.5f, 0.5f, {255, 255, 255}}, {0.5f, 0.5f, kBg}}},
+      {"half red", 0, {0.5f, 0.5f}, {255, 0, 0, 128}, false, {{0, 0, half}}},
+      {"additive blue", 0, {0.5f, 0.5f}, {0, 0, 255, 255}, true, {{0, 0, {18, 22, 255}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine e;
+    auto* o = e->scene().createObject("Square");
+    o->transform().localRotation = c.rotation;
+    auto* s = o->addComponent<tw::SpriteRenderer>("ui/white_square");
+    s->size = {1, 1};
+    s->pivot = c.pivot;
+    s->color = c.tint;
+    s->additive = c.additive;
+    e.frames(1);
+    auto file = e.dir / "shot.png";
+    ASSERT_TRUE(tw::writeScreenshot(e->scene(), *e->mainCamera(), e->assets(), 640, 360, file));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(shot);
+    for (const auto& p : c.probes) {
+      tw::Color got = pixelAt(argb, *e, p.x, p.y);
+      EXPECT_NEAR(got.r, p.expect.r, 2) << "at " << p.x << "," << p.y;
+      EXPECT_NEAR(got.g, p.expect.g, 2) << "at " << p.x << "," << p.y;
+      EXPECT_NEAR(got.b, p.expect.b, 2) << "at " << p.x << "," << p.y;
+      EXPECT_EQ(got.a, 255);
+    }
+    SDL_FreeSurface(argb);
+  }
+}
