@@ -13,3 +13,7 @@ void MapBehavior::returnToMap() {
 void MapBehavior::disableMap() {
   mapActive = false;
 }
+
+void MapBehavior::mapFinished() {
+  ++mapsFinished;
+}

@@ -9,6 +9,7 @@
 class MapBehavior : public tw::Component {
  public:
   bool mapActive = false;  // true while the map is the active mode
+  int mapsFinished = 0;    // how many generated maps were handed over
 
   // Builds or restores the level's map and places the hero.
   void rollMap(const std::string& enemy1, const std::string& enemy2);
@@ -16,4 +17,6 @@ class MapBehavior : public tw::Component {
   void returnToMap();
   // The map stops accepting input.
   void disableMap();
+  // The generator has created every node of the current map.
+  void mapFinished();
 };

@@ -16,3 +16,4 @@ void buildCutscenesScreen(tw::Engine& engine);
 void buildGameplayScreen(tw::Engine& engine);
 
 void registerTemplates(tw::Engine& engine);
+void registerNodeTemplate(tw::Engine& engine);

@@ -65,4 +65,5 @@ void registerTemplates(tw::Engine& engine) {
   t.add("Prefabs/UI/Tutorial Dialog", tutorialDialog);
   t.add("Prefabs/UI/PointerObject", pointerObject);
   t.add("Prefabs/UI/TransitionBlackout", transitionBlackout);
+  registerNodeTemplate(engine);
 }

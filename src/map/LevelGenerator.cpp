@@ -1,0 +1,263 @@
+#include "map/LevelGenerator.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <iterator>
+
+#include "core/GameLoop.h"
+#include "map/MapBehavior.h"
+#include "map/NodeBehavior.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+
+namespace {
+
+// A stored room count beyond this cannot come from the generator; the data is damaged.
+constexpr int kMaxStoredRooms = 1000;
+
+struct TutorialRoom {
+  tw::Vec2 position;
+  std::int16_t kind;
+};
+// The tutorial walks the player along this row on the first map of a new game.
+constexpr TutorialRoom kTutorialRow[] = {
+    {{-2, 0}, LevelGenerator::kStart}, {{-1, 0}, LevelGenerator::kEnemy},
+    {{0, 0}, LevelGenerator::kGamble}, {{1, 0}, LevelGenerator::kEnemy},
+    {{2, 0}, LevelGenerator::kBoss},
+};
+constexpr float kTutorialSpacing = 0.65f;
+
+bool finite(tw::Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+std::string LevelGenerator::nodeKindText(std::int16_t rType, bool cleared) {
+  if (cleared && rType != kStart) return "clear";
+  switch (rType) {
+    case kEnemy:
+      return "enemy";
+    case kGamble:
+      return "gamble";
+    case kGem:
+      return "gem";
+    case kShop:
+      return "shop";
+    case kBoss:
+      return "boss";
+    default:
+      return "start";
+  }
+}
+
+std::string LevelGenerator::roomKey(int index, const std::string& suffix) {
+  return "saveRoom" + std::to_string(index) + suffix;
+}
+
+void LevelGenerator::update(float) {
+  if (!generateMap) return;
+  if (minimumNumberOfRooms > 2 && maximumNumberOfRooms > 2) {
+    WipeMap();
+    OddCheck();
+    CreateMap();
+  } else {
+    spdlog::error("minimumNumberOfRooms and maximumNumberOfRooms must be larger than 2.");
+  }
+}
+
+void LevelGenerator::WipeMap() {
+  for (std::size_t i = tileObjects.size(); i-- > 0;) {
+    if (tw::GameObject* o = tileObjects[i].get()) scene().destroy(o);
+    if (shadowTiles && shadowExists && i < shadowObjects.size())
+      if (tw::GameObject* s = shadowObjects[i].get()) scene().destroy(s);
+  }
+  roomPositions.clear();
+  roomType.clear();
+  rooms.clear();
+  tileObjects.clear();
+  shadowObjects.clear();
+}
+
+void LevelGenerator::OddCheck() {
+  // Odd sizes keep a room's centre tile on its grid point.
+  for (float* v : {&roomSize.x, &roomSize.y}) {
+    *v = std::fabs(*v);
+    if (std::fmod(*v, 2.0f) == 0.0f) *v += 1;
+  }
+}
+
+bool LevelGenerator::firstMapOfNewGame() const {
+  auto& prefs = engine().prefs();
+  return prefs.getInt("mapSaved") == 0 && prefs.getInt("currentLevel") == 1 &&
+         prefs.getInt("worldLevel") == 1;
+}
+
+bool LevelGenerator::occupied(tw::Vec2 cell) const {
+  for (const tw::Vec2& p : roomPositions)
+    if (p == cell) return true;
+  return false;
+}
+
+int LevelGenerator::neighbourCount(tw::Vec2 cell) const {
+  int n = 0;
+  for (const tw::Vec2& d : kDirections)
+    if (occupied(cell + d)) ++n;
+  return n;
+}
+
+void LevelGenerator::CreateMap() {
+  tw::Random& rng = engine().random();
+  const int n = rng.range(minimumNumberOfRooms, maximumNumberOfRooms);
+
+  roomPositions.push_back({0, 0});
+  roomType.push_back(kStart);
+
+  while (int(roomPositions.size()) < n) {
+    const int k = rng.range(0, int(roomPositions.size()) - 1);
+    const tw::Vec2 from = roomPositions[k];
+    bool blocked[4] = {true, true, true, true};
+    for (int d = 0; d < 4; ++d)
+      if (!occupied(from + kDirections[d])) blocked[d] = false;
+    if (blocked[0] && blocked[1] && blocked[2] && blocked[3]) continue;
+    int d = rng.range(0, 3);
+    while (blocked[d]) d = rng.range(0, 3);
+    roomPositions.push_back(from + kDirections[d]);
+    roomType.push_back(kEnemy);
+  }
+
+  // Specials go on dead ends, in creation order: gamble, gem, shop, boss.
+  bool gamble = false, gem = false, shop = false, boss = false;
+  for (std::size_t i = 0; i < roomPositions.size(); ++i) {
+    if (roomType[i] == kStart || neighbourCount(roomPositions[i]) > 1) continue;
+    if (!gamble) {
+      roomType[i] = kGamble;
+      gamble = true;
+    } else if (!gem) {
+      roomType[i] = kGem;
+      gem = true;
+    } else if (!shop) {
+      roomType[i] = kShop;
+      shop = true;
+    } else if (!boss) {
+      roomType[i] = kBoss;
+      boss = true;
+    }
+  }
+
+  // The tutorial map replaces whatever was placed; any other map needs all four specials,
+  // else the next frame tries again.
+  if (firstMapOfNewGame() || (gamble && gem && shop && boss)) ConstructRooms();
+}
+
+void LevelGenerator::ConstructRooms() {
+  rooms.clear();
+  for (std::size_t i = 0; i < roomPositions.size(); ++i)
+    rooms.emplace_back(roomSize, roomPositions[i], roomType[i], distanceBetweenRooms, false,
+                       std::int32_t(i));
+
+  if (firstMapOfNewGame()) {
+    rooms.clear();
+    for (std::size_t i = 0; i < std::size(kTutorialRow); ++i)
+      rooms.emplace_back(tw::Vec2{1, 1}, kTutorialRow[i].position, kTutorialRow[i].kind,
+                         kTutorialSpacing, false, std::int32_t(i));
+  }
+
+  if (engine().prefs().getInt("mapSaved") == 1) {
+    if (restoreStoredLayout()) {
+      BuildMap();
+      return;
+    }
+    engine().prefs().setInt("mapSaved", 0);
+    roomPositions.clear();
+    roomType.clear();
+    CreateMap();
+    return;
+  }
+
+  storeLayout();
+  BuildMap();
+}
+
+bool LevelGenerator::restoreStoredLayout() {
+  const int count = engine().prefs().getInt("numberOfNodesOnMap");
+  rooms.clear();
+  if (count < 0 || count > kMaxStoredRooms) {
+    spdlog::warn("Stored map has {} rooms; making a new map", count);
+    return false;
+  }
+  const tw::SaveFile& save = engine().save();
+  bool bossExists = false, bossUncleared = true, sane = true;
+  for (int i = 0; i < count; ++i) {
+    Room r(save.getVec2(roomKey(i, "size")), save.getVec2(roomKey(i, "position")),
+           save.getInt16(roomKey(i, "type")), save.getFloat(roomKey(i, "distance")),
+           save.getBool(roomKey(i, "cleared")), save.getInt32(roomKey(i, "nodeNumber")));
+    if (!finite(r.size) || !finite(r.position) || !std::isfinite(r.roomDist) ||
+        std::fabs(r.size.x) > Room::kMaxTilesPerSide ||
+        std::fabs(r.size.y) > Room::kMaxTilesPerSide)
+      sane = false;
+    if (r.rType == kBoss) {
+      bossExists = true;
+      if (r.cleared) bossUncleared = false;
+    }
+    rooms.push_back(std::move(r));
+  }
+  if (!sane) {
+    spdlog::warn("Stored map has a damaged room; making a new map");
+    return false;
+  }
+  if (count >= 1 && bossExists && bossUncleared) return true;
+  spdlog::info("Stored map has no boss left to fight; making a new map");
+  return false;
+}
+
+void LevelGenerator::storeLayout() {
+  auto& prefs = engine().prefs();
+  tw::SaveFile& save = engine().save();
+  prefs.setInt("mapSaved", 1);
+  prefs.setInt("numberOfNodesOnMap", int(rooms.size()));
+  for (std::size_t n = 0; n < rooms.size(); ++n) {
+    const int i = int(n);
+    const Room& r = rooms[n];
+    save.setVec2(roomKey(i, "size"), r.size);
+    save.setVec2(roomKey(i, "position"), r.position);
+    save.setInt16(roomKey(i, "type"), r.rType);
+    save.setFloat(roomKey(i, "distance"), r.roomDist);
+    save.setBool(roomKey(i, "cleared"), r.cleared);
+    save.setInt32(roomKey(i, "nodeNumber"), r.nodeNumber);
+  }
+}
+
+void LevelGenerator::BuildMap() {
+  bool templateMissing = false;
+  for (const Room& room : rooms) {
+    const int cols = Room::tilesAlong(room.size.x), rows = Room::tilesAlong(room.size.y);
+    for (int r = 0; r < rows && !templateMissing; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        tw::Vec3 at = room.roomPosition + room.tilePositions[c][r];
+        tw::GameObject* o = engine().instantiate("Node", at, &gameObject());
+        if (!o) {
+          templateMissing = true;  // instantiate has said why; one line per map is enough
+          break;
+        }
+        if (auto* node = o->getComponent<NodeBehavior>()) {
+          node->cleared = room.cleared;
+          node->nodeNumber = room.nodeNumber;
+          node->setUp("", nodeKindText(room.rType, room.cleared));
+        } else {
+          spdlog::error("Template \"Node\" has no NodeBehavior");
+        }
+        tileObjects.push_back(o);
+      }
+    }
+  }
+  generateMap = false;
+  GameLoop* game = gameScript.get();
+  if (MapBehavior* map = game ? game->theMapScript.get() : nullptr)
+    map->mapFinished();
+  else
+    spdlog::warn("Map built with no map screen to hand it to");
+}
