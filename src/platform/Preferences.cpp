@@ -55,23 +55,38 @@ std::string Preferences::getString(const std::string& key, const std::string& fa
 }
 
 void Preferences::setInt(const std::string& key, int value) {
+  // Rewriting the value that is already on disk would cost a sync for nothing (some callers
+  // store every frame).
+  if (auto it = cache_.find(key);
+      it != cache_.end() && it->second == Value(value) && !unsaved_.count(key))
+    return;
   cache_[key] = value;
   Stmt s(db_.handle(), "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, ?, NULL, 0)");
   if (s.st) {
     s.text(1, key);
     sqlite3_bind_int64(s.st, 2, value);
   }
-  finish(db_.handle(), "Preferences", s, "store", key);
+  remember(key, finish(db_.handle(), "Preferences", s, "store", key));
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) {
+  if (auto it = cache_.find(key);
+      it != cache_.end() && it->second == Value(value) && !unsaved_.count(key))
+    return;
   cache_[key] = value;
   Stmt s(db_.handle(), "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, NULL, ?, 1)");
   if (s.st) {
     s.text(1, key);
     s.text(2, value);
   }
-  finish(db_.handle(), "Preferences", s, "store", key);
+  remember(key, finish(db_.handle(), "Preferences", s, "store", key));
+}
+
+void Preferences::remember(const std::string& key, bool landed) {
+  if (landed)
+    unsaved_.erase(key);
+  else
+    unsaved_.insert(key);
 }
 
 bool Preferences::hasKey(const std::string& key) const {

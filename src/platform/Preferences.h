@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -23,8 +24,12 @@ class Preferences {
   std::map<std::string, std::variant<int, std::string>> all() const;
 
  private:
+  using Value = std::variant<int, std::string>;
+  void remember(const std::string& key, bool landed);
+
   Database& db_;
-  std::map<std::string, std::variant<int, std::string>> cache_;  // mirrors the table
+  std::map<std::string, Value> cache_;  // mirrors the table
+  std::set<std::string> unsaved_;       // keys whose last write did not reach the disk
 };
 
 }  // namespace tw

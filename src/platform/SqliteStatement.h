@@ -27,13 +27,15 @@ inline std::string columnText(sqlite3_stmt* st, int col) {
 }
 
 // Steps a write statement to completion; one log line when it does not land on disk.
-inline void finish(sqlite3* db, const char* store, Stmt& s, const char* what,
+// Returns whether the write landed.
+inline bool finish(sqlite3* db, const char* store, Stmt& s, const char* what,
                    const std::string& key) {
-  if (!db) return;  // no store at all; the open already said so
+  if (!db) return false;  // no store at all; the open already said so
   int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db);
-  if (rc != SQLITE_DONE)
-    spdlog::error("{}: could not {} '{}' ({}); the value lives only in memory", store, what, key,
-                  sqlite3_errmsg(db));
+  if (rc == SQLITE_DONE) return true;
+  spdlog::error("{}: could not {} '{}' ({}); the value lives only in memory", store, what, key,
+                sqlite3_errmsg(db));
+  return false;
 }
 
 }  // namespace tw::sql
