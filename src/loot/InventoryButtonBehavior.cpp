@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "platform/Scene.h"
+#include "presentation/ButtonEffects.h"
 
 void InventoryButtonBehavior::onPress() {
   pressed();
@@ -19,8 +19,7 @@ void InventoryButtonBehavior::update(float) {
 void InventoryButtonBehavior::pressed() {
   GameLoop* g = gameLoop.get();
   if (!g || g->paused || g->lockedOut) return;
-  transform().localScale = {0.9f, 0.9f, 1};
-  engine().scene().tweens().scale(gameObject(), {1, 1, 1}, 0.15f, tw::eased(tw::Ease::OutBack));
+  if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
   g->inventoryButtonPressed();
   if (auto* l = gameObject().getComponentInChildren<tw::TextLabel>())
     l->text = g->inventoryOpen ? "CLOSE" : "ITEMS";

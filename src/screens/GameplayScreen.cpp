@@ -12,7 +12,9 @@
 #include "loot/ShopScript.h"
 #include "map/MapBehavior.h"
 #include "platform/Preferences.h"
+#include "presentation/ButtonEffects.h"
 #include "screens/Build.h"
+#include "screens/ScreenEffectLayer.h"
 #include "screens/Screens.h"
 #include "story/VsliceInstructions.h"
 
@@ -38,6 +40,7 @@ tw::GameObject* roundButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
   if (!caption.empty())
     build::label(build::object(e, "Label", {0, -0.33f, 0}, b), caption, 0.1f, "UI", 12);
   b->addComponent<tw::BoxCollider>(tw::Vec2{0.62f, 0.62f});
+  b->addComponent<ButtonEffects>();
   return b;
 }
 
@@ -45,6 +48,7 @@ tw::GameObject* roundButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
 
 void buildGameplayScreen(tw::Engine& e) {
   auto* cam = addCamera(e);
+  addScreenEffectLayer(e);
 
   auto* datas = build::object(e, "ItemDatas");
   fillItemCatalogue(*datas->addComponent<ItemSpriteData>());
