@@ -38,12 +38,13 @@ tw::GameObject* tutorialDialog(tw::Engine& e, tw::GameObject* parent) {
 
 tw::GameObject* pointerObject(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "PointerObject(Clone)", {}, parent);
-  auto* hand = build::object(e, "Hand", {0.05f, -0.2f, 0}, root);
-  build::sprite(hand, "ui/pointer_hand", "Popup", 20);
+  // Points down at its target from above: the fingertip sits on the root's position.
+  auto* hand = build::object(e, "Hand", {0.04f, 0.23f, 0}, root);
+  build::sprite(hand, "ui/pointer_hand", "Popup", 20)->flipY = true;
   auto* anim = root->addComponent<tw::Animator>();
   tw::AnimClip bob{"point", 0.8f, true, {}, {}};
   bob.tracks.push_back(
-      {"Hand", tw::AnimProperty::PosY, {{0, -0.2f}, {0.4f, -0.12f}, {0.8f, -0.2f}}, {}, false});
+      {"Hand", tw::AnimProperty::PosY, {{0, 0.23f}, {0.4f, 0.31f}, {0.8f, 0.23f}}, {}, false});
   anim->addClip(std::move(bob));
   return root;
 }
