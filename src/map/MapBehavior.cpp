@@ -2,7 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <vector>
+
+#include "map/IslandGenerator.h"
+
 void MapBehavior::rollMap(const std::string& enemy1, const std::string& enemy2) {
+  std::vector<IslandGenerator*> islands;
+  gameObject().getComponentsInChildren(islands);
+  for (auto* g : islands) g->CreateIslands();
   spdlog::info("Map: level rolled with {} and {}", enemy1, enemy2);
 }
 

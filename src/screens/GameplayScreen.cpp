@@ -16,21 +16,10 @@
 #include "screens/Build.h"
 #include "screens/ScreenEffectLayer.h"
 #include "screens/Screens.h"
+#include "screens/WorldBackdrop.h"
 #include "story/VsliceInstructions.h"
 
 namespace {
-
-// Sky colours of the eight world looks, top and bottom of the backdrop.
-const tw::Color kSky[8][2] = {
-    {{120, 196, 255, 255}, {214, 240, 255, 255}},  // sky meadows
-    {{62, 70, 110, 255}, {120, 132, 150, 255}},    // haunted marsh
-    {{110, 200, 140, 255}, {214, 244, 190, 255}},  // grasslands
-    {{170, 200, 230, 255}, {236, 244, 252, 255}},  // snowfields
-    {{120, 50, 50, 255}, {240, 140, 80, 255}},     // volcano
-    {{230, 150, 90, 255}, {252, 220, 160, 255}},   // autumn forest
-    {{236, 180, 110, 255}, {252, 232, 180, 255}},  // desert
-    {{70, 60, 140, 255}, {150, 130, 220, 255}},    // crystal caves
-};
 
 tw::GameObject* roundButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
                             const std::string& icon, const std::string& caption) {
@@ -61,11 +50,7 @@ void buildGameplayScreen(tw::Engine& e) {
   // The map layer: the world's sky, the hero and the level caption.
   auto* map = build::object(e, "Map");
   auto* mapScript = map->addComponent<MapBehavior>();
-  int env = game->environmentNumber;
-  auto* sky = build::object(e, "Sky", {0, 0.8f, 0}, map);
-  build::sprite(sky, "ui/white_square", "Background", 0, kSky[env][0])->size = {6.4f, 1.8f};
-  auto* ground = build::object(e, "Horizon", {0, -0.8f, 0}, map);
-  build::sprite(ground, "ui/white_square", "Background", 0, kSky[env][1])->size = {6.4f, 1.8f};
+  buildWorldBackdrop(e, map, game);
   auto* mage = build::object(e, "overworldMage", {0, -0.35f, 0}, map);
   build::sprite(build::object(e, "Shadow", {0, -0.42f, 0}, mage), "hero/shadow", "Characters", 0);
   build::sprite(mage, "hero/overworld_mage", "Characters", 1);

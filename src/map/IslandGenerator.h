@@ -1,0 +1,41 @@
+// Scatters one layer of floating islands over a jittered grid; the islands are rebuilt per
+// level by the map, in the art of the current world's environment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "map/WorldLook.h"
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Graphics.h"
+#include "platform/Ref.h"
+
+class GameLoop;
+
+class IslandGenerator : public tw::Component {
+ public:
+  std::string island;  // template path of one island
+  int islandAmount = 5;
+  float widthRange = 4, heightRange = 2;
+  std::vector<IslandSpriteData> worldSprites;
+  std::vector<tw::Ref<tw::SpriteRenderer>> islandRenderers;
+  std::vector<tw::Vec3> positions;
+  tw::Ref<tw::SpriteRenderer> islandRender;
+  tw::Ref<tw::Animator> islandAnim;
+  tw::Ref<GameLoop> theGameScript;
+  int world = 0;
+
+  void start() override;
+
+  void CreateIslands();
+  // Destroys every child of the generator, last first.
+  void DestroyIslands();
+
+  // The map may ask for islands before this layer has started, so the grid is made on first
+  // use either way.
+  void ensurePositions();
+
+ private:
+  bool positionsReady_ = false;
+};
