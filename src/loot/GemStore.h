@@ -3,4 +3,8 @@
 
 #include "platform/Component.h"
 
-class GemStore : public tw::Component {};
+class GemStore : public tw::Component {
+ public:
+  // A purchase is in flight with the store; the pause menu stays shut meanwhile.
+  bool waitingForStore = false;
+};

@@ -17,6 +17,7 @@
 #include "screens/ScreenEffectLayer.h"
 #include "screens/Screens.h"
 #include "screens/WorldBackdrop.h"
+#include "story/PauseMenu.h"
 #include "story/VsliceInstructions.h"
 
 namespace {
@@ -29,6 +30,22 @@ tw::GameObject* roundButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
   if (!caption.empty())
     build::label(build::object(e, "Label", {0, -0.33f, 0}, b), caption, 0.1f, "UI", 12);
   b->addComponent<tw::BoxCollider>(tw::Vec2{0.62f, 0.62f});
+  b->addComponent<ButtonEffects>();
+  return b;
+}
+
+// A wide button of the pause menu; its object name picks its action.
+tw::GameObject* menuButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
+                           const std::string& caption, tw::GameObject* menu,
+                           PauseMenuBehavior* menuScript) {
+  auto* b = build::object(e, name, at, menu);
+  build::sprite(b, "ui/button_wide", "Overlay", 2);
+  auto* text =
+      build::label(build::object(e, "Label", {0, 0.04f, 0}, b), caption, 0.14f, "Overlay", 3);
+  b->addComponent<tw::BoxCollider>(tw::Vec2{1.4f, 0.45f});
+  auto* script = b->addComponent<MenuButtonBehavior>();
+  script->menuScript = menuScript;
+  script->myText = text;
   b->addComponent<ButtonEffects>();
   return b;
 }
@@ -54,7 +71,7 @@ void buildGameplayScreen(tw::Engine& e) {
   auto* mage = build::object(e, "overworldMage", {0, -0.35f, 0}, map);
   build::sprite(build::object(e, "Shadow", {0, -0.42f, 0}, mage), "hero/shadow", "Characters", 0);
   build::sprite(mage, "hero/overworld_mage", "Characters", 1);
-  auto* caption = build::object(e, "levelStageText", {0, 1.35f, 0});
+  auto* caption = build::object(e, "levelStageText", {0, 1.35f, 0}, map);
   build::sprite(caption, "ui/caption_banner", "UI", 5);
   build::label(build::object(e, "Label", {0, 0.02f, 0}, caption), "1-1", 0.2f, "UI", 6);
 
@@ -92,6 +109,16 @@ void buildGameplayScreen(tw::Engine& e) {
   auto* draw = roundButton(e, "drawButton", {0, -1.2f, 0}, "ui/icon_dice", "DRAW");
   draw->setActive(false);
   auto* pause = roundButton(e, "pauseBTN", {-2.45f, 1.3f, 0}, "ui/icon_pause", "");
+  auto* pauseButton = pause->addComponent<PauseButtonBehavior>();
+  // The pause menu waits off to the left and is moved into view when opened.
+  auto* pauseMenu = build::object(e, "PauseMenu", {-8, 0, 0});
+  build::sprite(pauseMenu, "ui/panel", "Overlay", 0);
+  build::label(build::object(e, "Title", {0, 0.85f, 0}, pauseMenu), "Paused", 0.24f, "Overlay", 1,
+               {255, 214, 102, 255});
+  auto* pauseScript = pauseMenu->addComponent<PauseMenuBehavior>();
+  menuButton(e, "resumeBTN", {0, 0.3f, 0}, "RESUME", pauseMenu, pauseScript);
+  menuButton(e, "muteBTN", {0, -0.25f, 0}, "MUTE", pauseMenu, pauseScript);
+  menuButton(e, "quitBTN", {0, -0.8f, 0}, "QUIT", pauseMenu, pauseScript);
   auto* gems = build::object(e, "battleGemCounter", {2.25f, 1.35f, 0});
   build::sprite(gems, "ui/gem_counter_bg", "UI", 10);
   build::sprite(build::object(e, "Gem", {-0.38f, 0, 0}, gems), "ui/gem", "UI", 11);
@@ -122,4 +149,8 @@ void buildGameplayScreen(tw::Engine& e) {
   gambleScript->gameLoop = game;
   shopScript->gameLoop = game;
   inventoryScript->gameLoop = game;
+  pauseScript->gameLoop = game;
+  pauseButton->pauseMenuScript = pauseScript;
+  pauseButton->pauseMenuObject = pauseMenu;
+  pauseButton->theGameScript = game;
 }

@@ -1,9 +1,31 @@
-// The screens around the game screen. Their controllers arrive with the story work; for now
-// each is its camera and backdrop.
+// The screens around the game screen: the start screen, the studio splash, the title and
+// the cutscenes.
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
+#include "screens/Build.h"
 #include "screens/Screens.h"
+#include "story/CutsceneStandIn.h"
+#include "story/DummySceneBehavior.h"
+#include "story/SplashScreenBehavior.h"
+#include "story/TitleBehavior.h"
+
+namespace {
+
+const tw::Color kCream{255, 244, 214, 255};
+const tw::Color kGold{255, 214, 102, 255};
+
+// A clip that breathes the object's scale between 1 and `peak`.
+tw::AnimClip pulse(const std::string& name, float length, float peak) {
+  tw::AnimClip c{name, length, true, {}, {}};
+  const std::vector<tw::AnimKey> keys{{0, 1}, {length / 2, peak}, {length, 1}};
+  c.tracks.push_back({"", tw::AnimProperty::ScaleX, keys, {}, false});
+  c.tracks.push_back({"", tw::AnimProperty::ScaleY, keys, {}, false});
+  return c;
+}
+
+}  // namespace
 
 tw::GameObject* addCamera(tw::Engine& engine) {
   auto* cam = engine.scene().createObject("Main Camera");
@@ -14,17 +36,64 @@ tw::GameObject* addCamera(tw::Engine& engine) {
 
 void buildStartScreen(tw::Engine& engine) {
   addCamera(engine);
-  auto* name = engine.scene().createObject("Game Name");
-  auto* label = name->addComponent<tw::TextLabel>("Tumblewick", 0.42f);
-  label->color = {255, 214, 102, 255};
-  label->outline = 0.1f;
+  auto* name = build::object(engine, "Game Name");
+  build::label(name, "Tumblewick", 0.42f, "UI", 0, kGold, 0.1f);
+  name->addComponent<DummySceneBehavior>();
 }
-void buildSplashScreen(tw::Engine& engine) {
-  addCamera(engine);
+
+void buildSplashScreen(tw::Engine& e) {
+  addCamera(e)->getComponent<tw::Camera>()->background = {24, 20, 38, 255};
+  auto* glow = build::object(e, "Glow", {0, 0.1f, 0});
+  build::sprite(glow, "world/bg_light", "Background", 0, {255, 196, 120, 70})->size = {6, 3.6f};
+  auto* mark = build::object(e, "Studio Mark", {0, 0.15f, 0});
+  build::sprite(mark, "title/studio_logo", "UI", 0);
+  build::label(build::object(e, "Name", {0, -0.95f, 0}, mark), "Little Lantern Games", 0.2f, "UI",
+               1, kCream, 0.1f);
+  // The small corner badge moves with the shape of the screen.
+  auto* badge = build::object(e, "Studio Logo", {2.45f, -1.1f, 0});
+  build::sprite(badge, "title/studio_logo", "UI", 2)->size = {0.5f, 0.5f};
+  build::label(build::object(e, "Caption", {0, -0.33f, 0}, badge), "presents", 0.08f, "UI", 3,
+               kCream, 0.1f);
+  auto* splash = build::object(e, "Splash")->addComponent<SplashScreenBehavior>();
+  splash->studioLogo = badge;
 }
-void buildTitleScreen(tw::Engine& engine) {
-  addCamera(engine);
+
+void buildTitleScreen(tw::Engine& e) {
+  addCamera(e);
+  auto* back = build::object(e, "Backdrop");
+  build::sprite(back, "title/title_backdrop", "Background", 0)->size = {6.0f, 3.4f};
+
+  auto* logo = build::object(e, "Logo", {0, 0.45f, 0});
+  build::sprite(logo, "title/game_logo", "UI", 0);
+  auto* anim = logo->addComponent<tw::Animator>();
+  anim->addClip(pulse("idle", 3.0f, 1.03f));
+  // The first press: a quick pop, then the logo shrinks away and fades.
+  tw::AnimClip trans{"logoTrans", 0.4f, false, {}, {}};
+  const std::vector<tw::AnimKey> scale{{0, 1}, {0.12f, 1.15f}, {0.4f, 0.6f}};
+  trans.tracks.push_back({"", tw::AnimProperty::ScaleX, scale, {}, false});
+  trans.tracks.push_back({"", tw::AnimProperty::ScaleY, scale, {}, false});
+  trans.tracks.push_back({"", tw::AnimProperty::TintA, {{0, 1}, {0.15f, 1}, {0.4f, 0}}, {}, false});
+  anim->addClip(std::move(trans));
+
+  auto* tap = build::object(e, "Tap To Play", {0, -1.05f, 0});
+  build::label(tap, "Tap to play", 0.2f, "UI", 1, kCream, 0.12f);
+  tap->addComponent<tw::Animator>()->addClip(pulse("pulse", 1.6f, 1.1f));
+
+  auto* title = build::object(e, "Title")->addComponent<TitleBehavior>();
+  title->logo = anim;
 }
-void buildCutscenesScreen(tw::Engine& engine) {
-  addCamera(engine);
+
+void buildCutscenesScreen(tw::Engine& e) {
+  addCamera(e)->getComponent<tw::Camera>()->background = {16, 18, 34, 255};
+  auto* glow = build::object(e, "Glow");
+  build::sprite(glow, "world/bg_light", "Background", 0, {150, 170, 255, 60})->size = {6, 3.4f};
+  auto* card = build::object(e, "Card");
+  auto* caption = build::label(build::object(e, "Caption", {0, 0.2f, 0}, card), "", 0.34f, "UI", 0,
+                               kGold, 0.12f);
+  auto* subtitle = build::label(build::object(e, "Subtitle", {0, -0.35f, 0}, card), "", 0.14f, "UI",
+                                0, kCream, 0.1f);
+  subtitle->maxWidth = 4.5f;
+  auto* standIn = card->addComponent<CutsceneStandIn>();
+  standIn->caption = caption;
+  standIn->subtitle = subtitle;
 }

@@ -1,0 +1,48 @@
+#include "story/CutsceneStandIn.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+
+CutsceneStandIn::Card CutsceneStandIn::cardFor(const std::string& scene, int world, int level) {
+  const std::string w = std::to_string(world < 1 ? 1 : world);
+  if (scene == "intro") return {"Tumblewick", "A young wizard rolls out on a big adventure"};
+  if (scene == "worldIntro") return {"World " + w + " begins!", "Roll bravely, little wizard"};
+  if (scene == "levelComplete") {
+    // The level has already been moved on to the next one.
+    const int cleared = level > 1 ? level - 1 : 1;
+    return {"Level " + w + "-" + std::to_string(cleared) + " cleared!", "Onward to the next isle"};
+  }
+  if (scene == "worldComplete") {
+    // The world number has already been moved on too.
+    const std::string done = std::to_string(world > 1 ? world - 1 : 1);
+    return {"World " + done + " complete!", "World " + w + " awaits"};
+  }
+  if (scene == "gameOver") return {"Game Over", "Dust off your hat and try again"};
+  if (scene == "ending") return {"The End", "Tumblewick saved the realm... for now"};
+  spdlog::warn("Cutscenes: unknown scene '{}'", scene);
+  return {"Tumblewick", ""};
+}
+
+void CutsceneStandIn::start() {
+  tw::Preferences& prefs = engine().prefs();
+  const Card card = cardFor(prefs.getString("playScene"), prefs.getInt("worldLevel", 1),
+                            prefs.getInt("currentLevel", 1));
+  if (tw::TextLabel* c = caption.get()) c->text = card.caption;
+  if (tw::TextLabel* s = subtitle.get()) s->text = card.subtitle;
+  invoke("finish", holdSeconds, [this] { finish(); });
+}
+
+void CutsceneStandIn::update(float) {
+  if (engine().input().pointerPressed()) finish();
+}
+
+void CutsceneStandIn::finish() {
+  if (done_) return;
+  done_ = true;
+  cancelInvoke("finish");
+  // Every scene, a game over too, goes back to the game screen: it restores or restarts the run.
+  engine().loadScreen("Gameplay");
+}

@@ -1,0 +1,138 @@
+#include "story/PauseMenu.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/GameLoop.h"
+#include "loot/GemStore.h"
+#include "map/MapBehavior.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "presentation/AudioManager.h"
+#include "presentation/ButtonEffects.h"
+
+namespace {
+
+void showMap(GameLoop& g, bool on) {
+  if (MapBehavior* m = g.theMapScript.get()) m->gameObject().setActive(on);
+}
+
+void placeAt(tw::GameObject& o, float x, float y) {
+  tw::Vec3 p = o.transform().position();
+  o.transform().setPosition({x, y, p.z});
+}
+
+}  // namespace
+
+void PauseMenuBehavior::pausePushed() {
+  GameLoop* g = gameLoop.get();
+  if (!g) {
+    spdlog::error("Pause menu: no game loop");
+    return;
+  }
+  if (g->cheatsACTIVE) {
+    // The developer switch: the pause button wins the level at once.
+    g->battleWon(true, true);
+    return;
+  }
+  placeAt(gameObject(), 0, 0);
+  g->paused = true;
+  showMap(*g, false);
+}
+
+void PauseMenuBehavior::resumePushed() {
+  placeAt(gameObject(), -8, 0);
+  GameLoop* g = gameLoop.get();
+  if (!g) {
+    spdlog::error("Pause menu: no game loop");
+    return;
+  }
+  g->paused = false;
+  showMap(*g, true);
+}
+
+void PauseMenuBehavior::mutePushed(bool adMute) {
+  AudioManager* a = gameLoop ? gameLoop->audioManager.get() : nullptr;
+  if (!a) {
+    spdlog::warn("Pause menu: no audio manager to mute");
+    return;
+  }
+  a->muteToggled(adMute);
+}
+
+void PauseMenuBehavior::exitPushed() {
+  engine().loadScreen("Title");
+}
+
+bool PauseMenuBehavior::audioMuted() const {
+  AudioManager* a = gameLoop ? gameLoop->audioManager.get() : nullptr;
+  return a && a->muted;
+}
+
+bool PauseButtonBehavior::allowed() const {
+  const GameLoop* g = theGameScript.get();
+  if (!g) return false;
+  const GemStore* store = g->gemStoreScript.get();
+  if (g->inventoryOpen || g->inGambleScreen || g->inGemStore || g->inItemShop ||
+      (store && store->waitingForStore) || g->lockedForLoginReward || g->lockedOut || g->inBattle)
+    return false;
+  return engine().prefs().getInt("Map3TutorialFinished") == 1;
+}
+
+void PauseButtonBehavior::update(float) {
+  if (!engine().input().keyPressed("escape") || !allowed()) return;
+  if (theGameScript->paused) {
+    if (PauseMenuBehavior* m = pauseMenuScript.get()) m->resumePushed();
+  } else {
+    pressed();
+  }
+}
+
+void PauseButtonBehavior::onPress() {
+  if (!allowed()) return;
+  if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
+  pressed();
+}
+
+void PauseButtonBehavior::onFocus(bool) {
+  // Either way round, the player comes back to a paused game.
+  if (!gameObject().activeInHierarchy() || !allowed() || theGameScript->paused) return;
+  pressed();
+}
+
+void PauseButtonBehavior::pressed() {
+  if (tw::GameObject* menu = pauseMenuObject.get()) menu->setActive(true);
+  if (PauseMenuBehavior* m = pauseMenuScript.get())
+    m->pausePushed();
+  else
+    spdlog::error("Pause button: no pause menu");
+}
+
+void MenuButtonBehavior::start() {
+  if (gameObject().name == "muteBTN") showMuteState();
+}
+
+void MenuButtonBehavior::onPress() {
+  PauseMenuBehavior* menu = menuScript.get();
+  if (!menu) {
+    spdlog::error("Menu button {}: no pause menu", gameObject().name);
+    return;
+  }
+  if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
+  const std::string& name = gameObject().name;
+  if (name == "resumeBTN") {
+    menu->resumePushed();
+  } else if (name == "muteBTN") {
+    menu->mutePushed(false);
+    showMuteState();
+  } else if (name == "quitBTN") {
+    menu->exitPushed();
+  } else {
+    spdlog::warn("Menu button with unknown name {}", name);
+  }
+}
+
+void MenuButtonBehavior::showMuteState() {
+  PauseMenuBehavior* menu = menuScript.get();
+  if (tw::TextLabel* t = myText.get()) t->text = menu && menu->audioMuted() ? "UNMUTE" : "MUTE";
+}

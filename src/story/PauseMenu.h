@@ -1,0 +1,49 @@
+// The pause button on the map, the pause menu panel it opens and the menu's buttons. The
+// panel is moved on and off the screen rather than made and destroyed.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Ref.h"
+
+class GameLoop;
+
+class PauseMenuBehavior : public tw::Component {
+ public:
+  tw::Ref<GameLoop> gameLoop;
+  bool mutedForAds = false;
+
+  void pausePushed();
+  void resumePushed();
+  void mutePushed(bool adMute);
+  void exitPushed();
+  // The audio manager's muted switch (false when there is none).
+  bool audioMuted() const;
+};
+
+class PauseButtonBehavior : public tw::Component {
+ public:
+  tw::Ref<PauseMenuBehavior> pauseMenuScript;
+  tw::ObjectRef pauseMenuObject;
+  tw::Ref<GameLoop> theGameScript;
+
+  void update(float dt) override;
+  void onPress() override;
+  void onFocus(bool hasFocus) override;
+  void pressed();
+  // Nothing else on the map holds the player, and the tutorial's boss hint has been seen.
+  bool allowed() const;
+};
+
+class MenuButtonBehavior : public tw::Component {
+ public:
+  tw::Ref<PauseMenuBehavior> menuScript;
+  tw::Ref<tw::TextLabel> myText;
+
+  void start() override;
+  void onPress() override;
+
+ private:
+  void showMuteState();
+};
