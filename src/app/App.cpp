@@ -165,7 +165,9 @@ int runWindowed(const AppOptions& opt) {
         got = SDL_PollEvent(&ev);
       }
       auto now = std::chrono::steady_clock::now();
-      if (opt.quitAfter >= 0 && std::chrono::duration<double>(now - t0).count() >= opt.quitAfter)
+      // A slow start (a loaded machine, a sanitised build) still shows one frame before quitting.
+      if (opt.quitAfter >= 0 && !firstFrame &&
+          std::chrono::duration<double>(now - t0).count() >= opt.quitAfter)
         break;
       if (background) continue;
       float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
