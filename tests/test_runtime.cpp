@@ -353,18 +353,33 @@ TEST(Screens, LoadDestroysAllButPersistentObjects) {
   EXPECT_EQ(e->currentScreen(), "Two");
 }
 
-TEST(Camera, EveryAspectShowsTheSameDesignArea) {
+TEST(Camera, HeightIsFixedAndTheWidthFollowsTheScreenFromFourThreeToTwentyOneNine) {
   TestEngine e;
   tw::Camera* cam = e->mainCamera();
-  // 4:3, 16:9, 21:9 and a tall window: the design frame's corners land on the drawn area.
-  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {2520, 1080}, {720, 1280}};
-  for (auto [w, h] : sizes) {
-    auto vp = cam->viewport(w, h);
-    EXPECT_NEAR(float(vp.w) / float(vp.h), 16.0f / 9.0f, 0.01f) << w << "x" << h;
-    tw::Vec2 corner = cam->worldToScreen({-1.6f * 16 / 9, 1.6f}, w, h);
+  struct Case {
+    int w, h;
+    float width;     // visible world width
+    int barX, barY;  // bar thickness in pixels on each side
+  };
+  const Case cases[] = {{1024, 768, 4.267f, 0, 0},   {1280, 720, 5.689f, 0, 0},
+                        {2340, 1080, 6.933f, 0, 0},  {2520, 1080, 7.467f, 0, 0},
+                        {2560, 1080, 7.585f, 0, 0},  {1000, 1000, 4.267f, 0, 125},
+                        {3000, 1000, 7.585f, 315, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    tw::Vec2 size = cam->visibleSize(c.w, c.h);
+    EXPECT_NEAR(size.x, c.width, 2e-3f);
+    EXPECT_FLOAT_EQ(size.y, 3.2f);
+    auto vp = cam->viewport(c.w, c.h);
+    EXPECT_EQ(vp.x, c.barX);
+    EXPECT_EQ(vp.y, c.barY);
+    EXPECT_EQ(vp.w, c.w - 2 * c.barX);
+    EXPECT_EQ(vp.h, c.h - 2 * c.barY);
+    // The visible frame's top-left corner lands on the drawn area's top-left pixel.
+    tw::Vec2 corner = cam->worldToScreen({-c.width / 2, 1.6f}, c.w, c.h);
     EXPECT_NEAR(corner.x, float(vp.x), 1.0f);
     EXPECT_NEAR(corner.y, float(vp.y), 1.0f);
-    tw::Vec2 back = cam->screenToWorld(cam->worldToScreen({1.2f, -0.7f}, w, h), w, h);
+    tw::Vec2 back = cam->screenToWorld(cam->worldToScreen({1.2f, -0.7f}, c.w, c.h), c.w, c.h);
     EXPECT_NEAR(back.x, 1.2f, 1e-3);
     EXPECT_NEAR(back.y, -0.7f, 1e-3);
   }

@@ -40,13 +40,14 @@ class StoryScreens : public ::testing::Test {
 };
 
 TEST_F(StoryScreens, SplashPlacesTheLogoByTheShapeOfTheOutput) {
-  // The camera letterboxes to its design aspect, so the placement reads the output size.
+  // The camera's aspect follows the output between 4:3 and 21:9 and is clamped beyond.
   struct Case {
     int w, h;
     float x;
   };
   const Case cases[] = {{1500, 1000, 1.98f}, {1600, 1000, 1.98f}, {1700, 1000, 2.45f},
-                        {1920, 1080, 2.45f}, {1330, 1000, 1.75f}, {1024, 768, 1.75f}};
+                        {1920, 1080, 2.45f}, {1330, 1000, 1.75f}, {1024, 768, 1.75f},
+                        {2340, 1080, 2.45f}, {1000, 1000, 1.75f}, {3000, 1000, 2.45f}};
   load("Splash");
   auto* splash = find("Splash")->getComponent<SplashScreenBehavior>();
   tw::GameObject* logo = splash->studioLogo.get();

@@ -121,6 +121,13 @@ nlohmann::json Driver::state() const {
   j["screen"] = engine_.currentScreen();
   j["time"] = engine_.time();
   j["frame"] = engine_.frameCount();
+  {
+    // What the screen shows: the width follows the output's shape.
+    const Camera* cam = engine_.mainCamera();
+    const int w = engine_.outputWidth, h = engine_.outputHeight;
+    Vec2 size = cam->visibleSize(w, h);
+    j["camera"] = {{"width", size.x}, {"height", size.y}, {"aspect", cam->aspect(w, h)}};
+  }
   nlohmann::json prefs = nlohmann::json::object();
   for (auto& [k, v] : engine_.prefs().all()) std::visit([&](auto&& x) { prefs[k] = x; }, v);
   j["prefs"] = prefs;

@@ -161,12 +161,24 @@ bool BoxCollider::contains(Vec2 world) const {
 Camera::Viewport Camera::viewport(int w, int h) const {
   if (w <= 0 || h <= 0) return {0, 0, 1, 1};
   float a = float(w) / float(h);
-  if (a > aspect) {
-    int vw = int(std::lround(float(h) * aspect));
+  if (a > kMaxAspect) {
+    int vw = int(std::lround(float(h) * kMaxAspect));
     return {(w - vw) / 2, 0, vw, h};
   }
-  int vh = int(std::lround(float(w) / aspect));
-  return {0, (h - vh) / 2, w, vh};
+  if (a < kMinAspect) {
+    int vh = int(std::lround(float(w) / kMinAspect));
+    return {0, (h - vh) / 2, w, vh};
+  }
+  return {0, 0, w, h};
+}
+
+float Camera::aspect(int w, int h) const {
+  Viewport v = viewport(w, h);
+  return float(v.w) / float(v.h);
+}
+
+Vec2 Camera::visibleSize(int w, int h) const {
+  return {2 * zoom * aspect(w, h), 2 * zoom};
 }
 
 float Camera::pixelsPerUnit(int w, int h) const {

@@ -98,16 +98,28 @@ class BoxCollider : public Component {
   bool contains(Vec2 world) const;
 };
 
+// Orthographic camera of fixed height: the width follows the output's shape, so every screen
+// from 4:3 to 21:9 is filled edge to edge (4.27 world units wide at 4:3, 5.69 at 16:9, 7.47 at
+// 21:9). Only outputs narrower or wider than that get bars.
 class Camera : public Component {
  public:
-  float zoom = 1.6f;  // half of the visible height in world units
+  static constexpr float kRestZoom = 1.6f;
+  static constexpr float kMinAspect = 4.0f / 3.0f;
+  // 2560x1080, the widest screens sold as 21:9.
+  static constexpr float kMaxAspect = 64.0f / 27.0f;
+
+  float zoom = kRestZoom;  // half of the visible height in world units
   Color background{18, 22, 40, 255};
-  float aspect = 16.0f / 9.0f;  // design aspect; other windows get bars
 
   struct Viewport {
     int x, y, w, h;
   };
+  // The drawn part of a w x h output: all of it between 4:3 and 21:9, else centred with bars.
   Viewport viewport(int outW, int outH) const;
+  // Width over height of the drawn part.
+  float aspect(int outW, int outH) const;
+  // World size of the drawn part at the current zoom.
+  Vec2 visibleSize(int outW, int outH) const;
   float pixelsPerUnit(int outW, int outH) const;
   Vec2 screenToWorld(Vec2 screen, int outW, int outH) const;
   Vec2 worldToScreen(Vec2 world, int outW, int outH) const;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/Engine.h"
+#include "platform/Graphics.h"
 #include "platform/Notifications.h"
 #include "platform/Services.h"
 
@@ -14,11 +15,10 @@ void SplashScreenBehavior::update(float) {
 }
 
 void SplashScreenBehavior::setUpUI() {
-  // The camera letterboxes to its design aspect, so the shape of the output is what tells
-  // the device apart.
-  const tw::Engine& e = engine();
-  const float aspect =
-      e.outputHeight > 0 ? float(e.outputWidth) / float(e.outputHeight) : 16.f / 9.f;
+  // The camera shows more or less width with the screen's shape; its aspect picks the place.
+  tw::Engine& e = engine();
+  const tw::Camera* cam = e.mainCamera();
+  const float aspect = cam ? cam->aspect(e.outputWidth, e.outputHeight) : 16.f / 9.f;
   float x;
   if (aspect >= 1.7f) {
     spdlog::info("16:9");
