@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "screens/Build.h"
+#include "screens/Frame.h"
 #include "screens/Screens.h"
 #include "story/CutsceneStandIn.h"
 #include "story/DummySceneBehavior.h"
@@ -44,7 +45,7 @@ void buildStartScreen(tw::Engine& engine) {
 void buildSplashScreen(tw::Engine& e) {
   addCamera(e)->getComponent<tw::Camera>()->background = {24, 20, 38, 255};
   auto* glow = build::object(e, "Glow", {0, 0.1f, 0});
-  build::sprite(glow, "world/bg_light", "Background", 0, {255, 196, 120, 70})->size = {6, 3.6f};
+  build::sprite(glow, "world/bg_light", "Background", 0, {255, 196, 120, 70})->size = frame::kBleed;
   auto* mark = build::object(e, "Studio Mark", {0, 0.15f, 0});
   build::sprite(mark, "title/studio_logo", "UI", 0);
   build::label(build::object(e, "Name", {0, -0.95f, 0}, mark), "Little Lantern Games", 0.2f, "UI",
@@ -61,10 +62,11 @@ void buildSplashScreen(tw::Engine& e) {
 void buildTitleScreen(tw::Engine& e) {
   addCamera(e);
   auto* back = build::object(e, "Backdrop");
-  build::sprite(back, "title/title_backdrop", "Background", 0)->size = {6.0f, 3.4f};
+  build::sprite(back, "title/title_backdrop", "Background", 0)->size = frame::kBleed;
 
   auto* logo = build::object(e, "Logo", {0, 0.45f, 0});
-  build::sprite(logo, "title/game_logo", "UI", 0);
+  // As wide as the 4:3 centre allows, so no screen cuts it.
+  build::sprite(logo, "title/game_logo", "UI", 0)->size = {3.9f, 3.9f * 190 / 600};
   auto* anim = logo->addComponent<tw::Animator>();
   anim->addClip(pulse("idle", 3.0f, 1.03f));
   // The first press: a quick pop, then the logo shrinks away and fades.
@@ -86,13 +88,14 @@ void buildTitleScreen(tw::Engine& e) {
 void buildCutscenesScreen(tw::Engine& e) {
   addCamera(e)->getComponent<tw::Camera>()->background = {16, 18, 34, 255};
   auto* glow = build::object(e, "Glow");
-  build::sprite(glow, "world/bg_light", "Background", 0, {150, 170, 255, 60})->size = {6, 3.4f};
+  build::sprite(glow, "world/bg_light", "Background", 0, {150, 170, 255, 60})->size = {
+      frame::kBleed.x, 3.4f};
   auto* card = build::object(e, "Card");
   auto* caption = build::label(build::object(e, "Caption", {0, 0.2f, 0}, card), "", 0.34f, "UI", 0,
                                kGold, 0.12f);
   auto* subtitle = build::label(build::object(e, "Subtitle", {0, -0.35f, 0}, card), "", 0.14f, "UI",
                                 0, kCream, 0.1f);
-  subtitle->maxWidth = 4.5f;
+  subtitle->maxWidth = 3.9f;  // inside the 4:3 centre
   auto* standIn = card->addComponent<CutsceneStandIn>();
   standIn->caption = caption;
   standIn->subtitle = subtitle;

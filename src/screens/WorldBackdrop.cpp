@@ -12,6 +12,7 @@
 #include "platform/Animator.h"
 #include "platform/Registry.h"
 #include "screens/Build.h"
+#include "screens/Frame.h"
 
 namespace {
 
@@ -144,25 +145,29 @@ void buildWorldBackdrop(tw::Engine& e, tw::GameObject* mapObject, GameLoop* game
   t.add(kCloud, cloudObject);
 
   // Plain colour fills the frame; the two gradient halves fade into it towards the middle,
-  // and the lit glow sits on top of them.
+  // and the lit glow sits on top of them. All of them reach past the widest screen.
+  const tw::Vec2 bleed = frame::kBleed;
   auto* bg = build::object(e, "BG", {}, mapObject);
-  build::sprite(bg, "world/bg_plain", "Background", 0)->size = {6.4f, 3.6f};
-  auto* top = build::object(e, "Gradient Top", {0, 0.9f, 0}, mapObject);
-  build::sprite(top, "world/sky_gradient_top", "Background", 1)->size = {6.4f, 1.8f};
-  auto* bottom = build::object(e, "Gradient Bottom", {0, -0.9f, 0}, mapObject);
-  build::sprite(bottom, "world/sky_gradient_bottom", "Background", 1)->size = {6.4f, 1.8f};
+  build::sprite(bg, "world/bg_plain", "Background", 0)->size = bleed;
+  auto* top = build::object(e, "Gradient Top", {0, bleed.y / 4, 0}, mapObject);
+  build::sprite(top, "world/sky_gradient_top", "Background", 1)->size = {bleed.x, bleed.y / 2};
+  auto* bottom = build::object(e, "Gradient Bottom", {0, -bleed.y / 4, 0}, mapObject);
+  build::sprite(bottom, "world/sky_gradient_bottom", "Background", 1)->size = {bleed.x,
+                                                                               bleed.y / 2};
   auto* light = build::object(e, "Gradient BG", {0, 0.35f, 0}, mapObject);
-  build::sprite(light, "world/bg_light", "Background", 2)->size = {6.0f, 3.4f};
+  build::sprite(light, "world/bg_light", "Background", 2)->size = {bleed.x, 3.4f};
 
-  // Far layers are smaller and spread a little wider so they still reach the frame's edges.
+  // Islands and clouds are scattered over three columns: the middle one is the 4:3 centre,
+  // the outer ones fill the sides of wider screens. Far layers are smaller, so they spread
+  // wider to reach the same edges.
   auto* farClouds =
-      cloudLayer(e, mapObject, "Far Clouds", {0, 0.2f, 0}, 5, 3.8f, 2.0f, kFarCloudOrder, 0.7f);
+      cloudLayer(e, mapObject, "Far Clouds", {0, 0.2f, 0}, 7, 5.2f, 2.0f, kFarCloudOrder, 0.7f);
   auto* farIslands =
-      islandLayer(e, mapObject, "Far Islands", {0, 0.1f, 0}, kIslandFar, 5, 2.6f, 1.35f, 0.7f);
+      islandLayer(e, mapObject, "Far Islands", {0, 0.1f, 0}, kIslandFar, 7, 3.5f, 1.35f, 0.7f);
   auto* nearClouds =
-      cloudLayer(e, mapObject, "Clouds", {0, 0, 0}, 4, 2.6f, 1.45f, kNearCloudOrder, 1.0f);
+      cloudLayer(e, mapObject, "Clouds", {0, 0, 0}, 6, 3.5f, 1.45f, kNearCloudOrder, 1.0f);
   auto* nearIslands =
-      islandLayer(e, mapObject, "Islands", {0, -0.1f, 0}, kIslandNear, 4, 2.55f, 1.3f, 1.0f);
+      islandLayer(e, mapObject, "Islands", {0, -0.1f, 0}, kIslandNear, 6, 3.45f, 1.3f, 1.0f);
 
   auto* graderObj = build::object(e, "Overworld Color Grader", {}, mapObject);
   auto* grader = graderObj->addComponent<OverworldColorGrader>();
