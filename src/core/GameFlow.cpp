@@ -2,6 +2,8 @@
 // level and world advance.
 #include <spdlog/spdlog.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
 #include "loot/GambleLogic.h"
@@ -95,7 +97,7 @@ void GameLoop::setShown(tw::ObjectRef& obj, bool on) {
   if (tw::GameObject* o = obj.get()) o->setActive(on);
 }
 
-void GameLoop::reportEvent(const std::string& name, nlohmann::json params) {
+void GameLoop::reportEvent(const std::string& name, const nlohmann::json& params) {
   if (auto& u = engine().services().usageEvents) u->report(name, params);
 }
 

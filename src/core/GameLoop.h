@@ -95,6 +95,28 @@ class GameLoop : public tw::Component, public tw::StateSource {
   std::vector<tw::ObjectRef> diceSlotArray;
   bool cheatsACTIVE = false;
 
+  TW_STATE(GameLoop,
+           // Stats.
+           playerHealthCurrent, playerHealthMax, playerPower, playerPowerRaw,
+           playerPowerEquipmentBoost, playerMaxHealthRaw, playerMaxHealthEquipmentBoost,
+           // Progress and economy.
+           worldLevel, currentLevel, environmentNumber, mapColor, numberOfNodesVisited, gemCount,
+           startingGems, gambleRollCost,
+           // Spell-die chances.
+           damageDiceDropRate, healDiceDropRate, drawDiceDropRate, actionDiceDropRate,
+           buffDiceDropRate, dropRateIncrease, spellDrawBonusRate,
+           // Equipment.
+           headSlot, bodySlot, weaponSlot, spellBook, playerInventory,
+           // Scene wiring.
+           theMapScript, theBattleScript, theGambleScript, theShopScript, theInventoryScript,
+           vsliceInstructions, loginScript, gemStoreScript, mapObject, gambleObject, shopObject,
+           inventoryObject, inventoryButton, drawButton, pauseBTN, battleGemCounter, overworldMage,
+           levelStageText, theCamera,
+           // Flow state.
+           currentNodeScript, audioManager, inBattle, inItemShop, inGambleScreen, inInventoryScreen,
+           inGemStore, inventoryOpen, shopOpen, lockedOut, lockedForLoginReward, paused, toolTip,
+           pointer, diceBardDice, diceSlotArray, cheatsACTIVE)
+
   // Run state.
   void calculateStats();
   void increasePlayerPower(int amount);
@@ -148,12 +170,9 @@ class GameLoop : public tw::Component, public tw::StateSource {
   void start() override;
   void update(float dt) override;
 
-  std::string stateClass() const override { return "GameLoop"; }
-  nlohmann::json stateJson() const override;
-
  private:
   void refreshBattleDisplay();
   void healthBarHealed(int current, int max);
-  void reportEvent(const std::string& name, nlohmann::json params = nlohmann::json::object());
+  void reportEvent(const std::string& name, const nlohmann::json& params);
   void setShown(tw::ObjectRef& obj, bool on);
 };

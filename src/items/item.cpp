@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/Math.h"
+#include "platform/StateSource.h"
 
 namespace {
 
@@ -333,23 +335,35 @@ std::vector<std::string> item::savedForm() const {
           isNew};
 }
 
+void item::describe(tw::StateWriter& w) const {
+  w.beginList("saved");
+  w.field({}, slot);
+  w.field({}, baseLevel);
+  w.field({}, rarity);
+  w.field({}, itemRoll);
+  w.field({}, spellLevel);
+  w.field({}, presetSpellNumber);
+  w.field({}, isNew);
+  w.end();
+  w.field("shownName", shownName());
+  w.field("itemLevel", itemLevel);
+  w.field("damageBonus", damageBonus);
+  w.field("healthBonus", healthBonus);
+  w.field("prefix", prefix);
+  w.field("suffix", suffix);
+  w.field("setName", setName);
+  w.field("spell", spell);
+  w.field("spell1", spell1);
+  w.field("spell2", spell2);
+  w.field("spell3", spell3);
+  w.field("spell4", spell4);
+  w.field("sellValue", sellValue);
+  w.field("IDnumber", IDnumber);
+}
+
 nlohmann::json item::toJson() const {
-  return {
-      {"saved", nlohmann::json::array(
-                    {slot, baseLevel, rarity, itemRoll, spellLevel, presetSpellNumber, isNew})},
-      {"shownName", shownName()},
-      {"itemLevel", itemLevel},
-      {"damageBonus", damageBonus},
-      {"healthBonus", healthBonus},
-      {"prefix", prefix},
-      {"suffix", suffix},
-      {"setName", setName},
-      {"spell", spell},
-      {"spell1", spell1},
-      {"spell2", spell2},
-      {"spell3", spell3},
-      {"spell4", spell4},
-      {"sellValue", sellValue},
-      {"IDnumber", IDnumber},
-  };
+  nlohmann::json j;
+  tw::StateWriter w(j);
+  describe(w);
+  return j;
 }

@@ -2,12 +2,16 @@
 // else (stats, perk, set, spells, names, pictures) is derived by the constructor.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "items/ItemSpriteData.h"
 #include "platform/Random.h"
+
+namespace tw {
+class StateWriter;
+}
 
 class item {
  public:
@@ -77,6 +81,10 @@ class item {
   // slot, baseLevel, rarity, itemRoll, spellLevel, presetSpellNumber, isNew: the constructor
   // arguments that rebuild this item.
   std::vector<std::string> savedForm() const;
+  // The driver's form: {"saved": [the seven values], "shownName", "itemLevel", "damageBonus",
+  // "healthBonus", "prefix", "suffix", "setName", "spell", "spell1" ... "spell4", "sellValue",
+  // "IDnumber"}.
+  void describe(tw::StateWriter& w) const;
   nlohmann::json toJson() const;
 
   // Equipment bonus for an item level (hood/robe health, staff/book power).

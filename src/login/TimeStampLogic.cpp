@@ -96,11 +96,7 @@ void TimeStampLogic::resetTimer() {
   }
 }
 
-nlohmann::json TimeStampLogic::stateJson() const {
-  return {{"numberOfHoursForLogin", numberOfHoursForLogin},
-          {"unbiasedTimerEndTimestamp", toBinaryText(unbiasedTimerEndTimestamp)},
-          {"itemAvailable", itemAvailable},
-          {"hoursRemaining", hoursRemaining},
-          {"minutesRemaining", minutesRemaining},
-          {"secondsRemaining", secondsRemaining}};
+void TimeStampLogic::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  w.field("unbiasedTimerEndTimestamp", toBinaryText(unbiasedTimerEndTimestamp));
 }

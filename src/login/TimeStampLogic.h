@@ -18,6 +18,9 @@ class TimeStampLogic : public tw::Component, public tw::StateSource {
   Time unbiasedTimerEndTimestamp{};
   bool itemAvailable = false;
   int hoursRemaining = 0, minutesRemaining = 0, secondsRemaining = 0;
+  // The end shows in its stored text form; describe adds it to these.
+  TW_STATE(TimeStampLogic, numberOfHoursForLogin, itemAvailable, hoursRemaining, minutesRemaining,
+           secondsRemaining)
 
   void start() override;
   void update(float dt) override;
@@ -31,9 +34,6 @@ class TimeStampLogic : public tw::Component, public tw::StateSource {
   // 0001-01-01 UTC, with the UTC kind bit), and back; nullopt-like false for damaged text.
   static std::string toBinaryText(Time t);
   static bool fromBinaryText(const std::string& text, Time& out);
-
-  std::string stateClass() const override { return "TimeStampLogic"; }
-  nlohmann::json stateJson() const override;
 
  private:
   Time now();

@@ -10,9 +10,14 @@
 
 namespace {
 
-nlohmann::json playerJson(const std::unique_ptr<tw::AudioSource>& s) {
-  if (!s) return nullptr;
-  return {{"playing", s->isPlaying()}, {"volume", s->volume()}, {"mute", s->mute()}};
+void describePlayer(tw::StateWriter& w, const char* name,
+                    const std::unique_ptr<tw::AudioSource>& s) {
+  if (!s) return w.field(name, nullptr);
+  w.beginObject(name);
+  w.field("playing", s->isPlaying());
+  w.field("volume", s->volume());
+  w.field("mute", s->mute());
+  w.end();
 }
 
 }  // namespace
@@ -286,18 +291,14 @@ void AudioManager::playStartDiceAttack() {
 
 // ---- state ---------------------------------------------------------------------------------
 
-nlohmann::json AudioManager::stateJson() const {
-  return {{"currentMusic", currentMusic},
-          {"muted", muted},
-          {"currentlyMutedForAds", currentlyMutedForAds},
-          {"musicMuted", musicMuted},
-          {"sfxMuted", sfxMuted},
-          {"sfxSource", playerJson(sfxSource)},
-          {"bossMusic", playerJson(bossMusic)},
-          {"battleMusic", playerJson(battleMusic)},
-          {"mapMusic", playerJson(mapMusic)},
-          {"overworldMusic", playerJson(overworldMusic)},
-          {"gambleMusic", playerJson(gambleMusic)}};
+void AudioManager::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  describePlayer(w, "sfxSource", sfxSource);
+  describePlayer(w, "bossMusic", bossMusic);
+  describePlayer(w, "battleMusic", battleMusic);
+  describePlayer(w, "mapMusic", mapMusic);
+  describePlayer(w, "overworldMusic", overworldMusic);
+  describePlayer(w, "gambleMusic", gambleMusic);
 }
 
 // ---- creation ------------------------------------------------------------------------------

@@ -32,6 +32,9 @@ class AudioManager : public tw::Component, public tw::StateSource {
   bool currentlyMutedForAds = false;  // while a rewarded video plays
   bool musicMuted = false;            // music requests are ignored
   bool sfxMuted = false;              // effect cues are ignored
+  // The six players show as {"playing", "volume", "mute"} (null when missing); describe adds
+  // them to these.
+  TW_STATE(AudioManager, currentMusic, muted, currentlyMutedForAds, musicMuted, sfxMuted)
 
   // Effect clips, one per cue.
   tw::ClipPtr attackUpCharge, attackUpCast, critCharge, critHit, fireCharge, fireCast, healCharge,
@@ -92,9 +95,6 @@ class AudioManager : public tw::Component, public tw::StateSource {
   void playVictoryStomp();
   void playFightStarted();
   void playStartDiceAttack();
-
-  std::string stateClass() const override { return "AudioManager"; }
-  nlohmann::json stateJson() const override;
 
  private:
   void fightTrackCheck();
