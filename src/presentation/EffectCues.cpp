@@ -1,0 +1,692 @@
+#include "presentation/EffectCues.h"
+
+#include <vector>
+
+#include "presentation/SynthKit.h"
+
+namespace synth {
+
+struct Fx {
+  std::vector<float> buf;
+  explicit Fx(float seconds) : buf(std::size_t(frames(seconds)), 0.0f) {}
+  int size() const { return int(buf.size()); }
+  void tone(float at, float dur, const Tone& t) {
+    const int a = frames(at);
+    if (a >= size()) return;
+    renderTone(buf.data() + a, std::min(frames(dur), size() - a), t);
+  }
+  void hiss(float at, float dur, const Hiss& h) {
+    const int a = frames(at);
+    if (a >= size()) return;
+    renderHiss(buf.data() + a, std::min(frames(dur), size() - a), h);
+  }
+  // Feedback echo inside the clip, for a sense of space on bells and chimes.
+  void echo(float delay, float feedback) {
+    const int d = frames(delay);
+    for (int i = d; i < size(); ++i) buf[std::size_t(i)] += feedback * buf[std::size_t(i - d)];
+  }
+};
+
+namespace {
+
+// Short woody knock: a few decaying inharmonic modes plus a tick of noise.
+void knock(Fx& fx, float at, float hz, float gain, std::uint32_t seed, float length = 0.09f) {
+  const float modes[3][3] = {{1.0f, 1.0f, 0.035f}, {2.32f, 0.5f, 0.018f}, {4.1f, 0.25f, 0.008f}};
+  for (auto& m : modes) {
+    fx.tone(at, length,
+            Tone{.hz = hz * m[0],
+                 .attack = 0.0005f,
+                 .tau = m[2],
+                 .release = 0.01f,
+                 .gain = gain * m[1]});
+  }
+  fx.hiss(at, 0.02f,
+          Hiss{.seed = seed,
+               .mode = Hiss::High,
+               .hz = 2500,
+               .attack = 0.0005f,
+               .tau = 0.003f,
+               .release = 0.005f,
+               .gain = gain * 0.6f});
+}
+
+// Low body hit with a falling pitch.
+void thump(Fx& fx, float at, float fromHz, float hz, float tau, float gain, float length) {
+  fx.tone(at, length,
+          Tone{.hz = hz,
+               .fromHz = fromHz,
+               .glide = tau * 0.5f,
+               .attack = 0.001f,
+               .tau = tau,
+               .release = 0.03f,
+               .gain = gain});
+}
+
+// A bell or glass partial via FM; inharmonic ratios sound like glass or metal.
+void bell(Fx& fx, float at, float hz, float ratio, float index, float tau, float gain,
+          float length) {
+  fx.tone(at, length,
+          Tone{.hz = hz,
+               .fmRatio = ratio,
+               .fmIndex = index,
+               .fmTau = tau * 0.6f,
+               .attack = 0.001f,
+               .tau = tau,
+               .release = 0.05f,
+               .gain = gain});
+}
+
+const Table& T(const Table Tables::*which) {
+  return tables().*which;
+}
+
+const EffectRecipe kEffects[] = {
+    {"attackUpCharge", 0.65f, 0.8f,
+     [](Fx& fx) {
+       // Rising growl that opens up as it climbs.
+       for (float det : {1.0f, 1.007f}) {
+         fx.tone(0, 0.65f,
+                 Tone{.wave = T(&Tables::saw).data(),
+                      .hz = 220 * det,
+                      .fromHz = 110 * det,
+                      .glide = 0.25f,
+                      .lpHz = 300,
+                      .lpToHz = 3500,
+                      .attack = 0.45f,
+                      .tau = 0,
+                      .release = 0.12f,
+                      .gain = 0.5f});
+       }
+     }},
+    {"attackUpCast", 0.55f, 0.85f,
+     [](Fx& fx) {
+       // Power-chord stab over a punch.
+       for (float m : {45.f, 52.f, 57.f}) {
+         fx.tone(0, 0.55f,
+                 Tone{.wave = T(&Tables::saw).data(),
+                      .hz = mtof(m),
+                      .fromHz = mtof(m - 1.5f),
+                      .glide = 0.02f,
+                      .lpHz = 3500,
+                      .lpToHz = 700,
+                      .attack = 0.004f,
+                      .tau = 0.22f,
+                      .release = 0.1f,
+                      .gain = 0.35f});
+       }
+       thump(fx, 0, 160, 55, 0.09f, 0.9f, 0.3f);
+       fx.hiss(0, 0.08f,
+               Hiss{.seed = 11, .mode = Hiss::High, .hz = 3000, .tau = 0.02f, .gain = 0.4f});
+     }},
+    {"critCharge", 0.5f, 0.75f,
+     [](Fx& fx) {
+       // Climbing, fluttering tone: tension before the hit.
+       fx.tone(0, 0.5f,
+               Tone{.wave = T(&Tables::square).data(),
+                    .hz = 1200,
+                    .fromHz = 400,
+                    .glide = 0.2f,
+                    .tremHz = 24,
+                    .tremDepth = 0.7f,
+                    .lpHz = 2500,
+                    .attack = 0.3f,
+                    .tau = 0,
+                    .release = 0.08f,
+                    .gain = 0.6f});
+     }},
+    {"critHit", 0.5f, 0.9f,
+     [](Fx& fx) {
+       thump(fx, 0, 150, 45, 0.12f, 1.0f, 0.5f);
+       fx.hiss(
+           0, 0.2f,
+           Hiss{
+               .seed = 12, .mode = Hiss::Low, .hz = 4000, .toHz = 600, .tau = 0.05f, .gain = 0.8f});
+       bell(fx, 0.005f, 700, 1.41f, 3.0f, 0.18f, 0.35f, 0.45f);
+     }},
+    {"fireCharge", 0.7f, 0.75f,
+     [](Fx& fx) {
+       // Kindling: a swelling rush with pops inside.
+       fx.hiss(0, 0.7f,
+               Hiss{.seed = 13,
+                    .mode = Hiss::Low,
+                    .hz = 500,
+                    .toHz = 2500,
+                    .attack = 0.55f,
+                    .tau = 0,
+                    .release = 0.12f,
+                    .gain = 0.7f});
+       fx.hiss(0, 0.7f,
+               Hiss{.seed = 14,
+                    .mode = Hiss::Band,
+                    .hz = 3000,
+                    .q = 1.5f,
+                    .crackle = 60,
+                    .attack = 0.4f,
+                    .tau = 0,
+                    .release = 0.1f,
+                    .gain = 0.6f});
+     }},
+    {"fireCast", 0.85f, 0.85f,
+     [](Fx& fx) {
+       // Crackling whoosh falling away, with a low roar under it.
+       fx.hiss(0, 0.85f,
+               Hiss{.seed = 15,
+                    .mode = Hiss::Band,
+                    .hz = 3200,
+                    .toHz = 400,
+                    .q = 0.8f,
+                    .attack = 0.03f,
+                    .tau = 0.3f,
+                    .release = 0.1f,
+                    .gain = 1.0f});
+       fx.hiss(0, 0.85f,
+               Hiss{.seed = 16,
+                    .mode = Hiss::Low,
+                    .hz = 220,
+                    .attack = 0.02f,
+                    .tau = 0.35f,
+                    .release = 0.1f,
+                    .gain = 1.2f});
+       fx.hiss(0, 0.7f,
+               Hiss{.seed = 17,
+                    .mode = Hiss::Band,
+                    .hz = 2500,
+                    .q = 1.2f,
+                    .crackle = 140,
+                    .attack = 0.005f,
+                    .tau = 0.25f,
+                    .gain = 0.6f});
+     }},
+    {"healCharge", 0.6f, 0.65f,
+     [](Fx& fx) {
+       // Soft, shimmering swell.
+       for (float m : {72.f, 79.f, 84.f}) {
+         fx.tone(0, 0.6f,
+                 Tone{.wave = T(&Tables::soft).data(),
+                      .hz = mtof(m),
+                      .fromHz = mtof(m - 0.5f),
+                      .glide = 0.3f,
+                      .tremHz = 7,
+                      .tremDepth = 0.35f,
+                      .attack = 0.4f,
+                      .tau = 0,
+                      .release = 0.15f,
+                      .gain = 0.3f});
+       }
+     }},
+    {"healCast", 0.9f, 0.7f,
+     [](Fx& fx) {
+       // Rising gentle arpeggio, F major.
+       const float notes[] = {77, 81, 84, 89};
+       for (int k = 0; k < 4; ++k) {
+         fx.tone(0.1f * float(k), 0.9f - 0.1f * float(k),
+                 Tone{.wave = T(&Tables::soft).data(),
+                      .hz = mtof(notes[k]),
+                      .vibHz = 5,
+                      .vibDepth = 0.003f,
+                      .attack = 0.02f,
+                      .tau = 0.35f,
+                      .release = 0.12f,
+                      .gain = 0.4f});
+       }
+       fx.echo(0.12f, 0.25f);
+     }},
+    {"iceCharge", 0.6f, 0.6f,
+     [](Fx& fx) {
+       // Frost gathering: a hiss and ever denser glass pings.
+       fx.hiss(0, 0.6f,
+               Hiss{.seed = 18,
+                    .mode = Hiss::High,
+                    .hz = 6000,
+                    .attack = 0.45f,
+                    .tau = 0,
+                    .release = 0.1f,
+                    .gain = 0.25f});
+       Noise rng(19);
+       for (int k = 0; k < 9; ++k) {
+         const float at = 0.5f * std::sqrt(float(k) / 9.0f);
+         bell(fx, at, 2000 + 2500 * rng.uniform(), 3.5f, 1.2f, 0.08f, 0.25f, 0.15f);
+       }
+     }},
+    {"iceCast", 1.0f, 0.75f,
+     [](Fx& fx) {
+       // Cracking frost, then falling glassy chimes.
+       fx.hiss(0, 0.06f,
+               Hiss{.seed = 20,
+                    .mode = Hiss::High,
+                    .hz = 5000,
+                    .attack = 0.001f,
+                    .tau = 0.02f,
+                    .gain = 0.5f});
+       const float notes[] = {100, 95, 92, 88, 83};
+       for (int k = 0; k < 5; ++k) {
+         bell(fx, 0.02f + 0.07f * float(k), mtof(notes[k]), 3.5f, 1.6f, 0.35f, 0.3f, 0.7f);
+       }
+       fx.echo(0.09f, 0.3f);
+     }},
+    {"lightningCharge", 0.5f, 0.7f,
+     [](Fx& fx) {
+       // Static building up.
+       fx.hiss(0, 0.5f,
+               Hiss{.seed = 21,
+                    .mode = Hiss::High,
+                    .hz = 2000,
+                    .gateHz = 90,
+                    .attack = 0.4f,
+                    .tau = 0,
+                    .release = 0.06f,
+                    .gain = 0.6f});
+       fx.hiss(0, 0.5f,
+               Hiss{.seed = 22,
+                    .mode = Hiss::Band,
+                    .hz = 4000,
+                    .q = 2,
+                    .crackle = 120,
+                    .attack = 0.3f,
+                    .tau = 0,
+                    .release = 0.06f,
+                    .gain = 0.5f});
+     }},
+    {"lightningCast", 0.6f, 0.9f,
+     [](Fx& fx) {
+       // The zap: chopped bright noise, a falling buzz, and a short boom after.
+       fx.hiss(0, 0.4f,
+               Hiss{.seed = 23,
+                    .mode = Hiss::High,
+                    .hz = 1200,
+                    .gateHz = 70,
+                    .attack = 0.001f,
+                    .tau = 0.12f,
+                    .gain = 1.0f});
+       fx.tone(0, 0.3f,
+               Tone{.wave = T(&Tables::square).data(),
+                    .hz = 180,
+                    .fromHz = 1800,
+                    .glide = 0.06f,
+                    .attack = 0.001f,
+                    .tau = 0.1f,
+                    .gain = 0.4f});
+       thump(fx, 0.03f, 90, 40, 0.2f, 0.6f, 0.55f);
+     }},
+    {"reflectCharge", 0.5f, 0.6f,
+     [](Fx& fx) {
+       // Two close tones beating against each other as they rise.
+       for (float hz : {600.f, 607.f}) {
+         fx.tone(0, 0.5f,
+                 Tone{.wave = T(&Tables::soft).data(),
+                      .hz = hz * 2,
+                      .fromHz = hz,
+                      .glide = 0.25f,
+                      .attack = 0.35f,
+                      .tau = 0,
+                      .release = 0.1f,
+                      .gain = 0.45f});
+       }
+     }},
+    {"reflectCast", 0.6f, 0.75f,
+     [](Fx& fx) {
+       // Metallic ping bouncing back higher.
+       bell(fx, 0, 1320, 1.41f, 2.0f, 0.18f, 0.5f, 0.5f);
+       bell(fx, 0.12f, 1760, 1.41f, 1.6f, 0.16f, 0.4f, 0.45f);
+       fx.echo(0.1f, 0.3f);
+     }},
+    {"rollUpCharge", 0.4f, 0.6f,
+     [](Fx& fx) {
+       // Quick climbing blips.
+       for (int k = 0; k < 6; ++k) {
+         fx.tone(0.055f * float(k), 0.07f,
+                 Tone{.wave = T(&Tables::square).data(),
+                      .hz = mtof(72.f + 2.f * float(k)),
+                      .lpHz = 3000,
+                      .attack = 0.002f,
+                      .tau = 0.03f,
+                      .release = 0.01f,
+                      .gain = 0.5f});
+       }
+     }},
+    {"rollUpCast", 0.5f, 0.65f,
+     [](Fx& fx) {
+       // Upward sweep of arpeggiated blips ending in a sparkle.
+       const float notes[] = {72, 76, 79, 84, 88, 91, 96};
+       for (int k = 0; k < 7; ++k) {
+         fx.tone(0.035f * float(k), 0.12f,
+                 Tone{.wave = T(&Tables::soft).data(),
+                      .hz = mtof(notes[k]),
+                      .attack = 0.002f,
+                      .tau = 0.05f,
+                      .release = 0.02f,
+                      .gain = 0.45f});
+       }
+       bell(fx, 0.25f, mtof(100), 3.0f, 1.0f, 0.12f, 0.2f, 0.25f);
+       fx.echo(0.07f, 0.25f);
+     }},
+    {"shieldCharge", 0.5f, 0.7f,
+     [](Fx& fx) {
+       // Low hum powering up.
+       fx.tone(0, 0.5f,
+               Tone{.wave = T(&Tables::saw).data(),
+                    .hz = 120,
+                    .fromHz = 80,
+                    .glide = 0.2f,
+                    .lpHz = 350,
+                    .lpToHz = 900,
+                    .attack = 0.35f,
+                    .tau = 0,
+                    .release = 0.1f,
+                    .gain = 0.7f});
+       fx.tone(0, 0.5f,
+               Tone{.hz = 240,
+                    .fromHz = 160,
+                    .glide = 0.2f,
+                    .attack = 0.35f,
+                    .tau = 0,
+                    .release = 0.1f,
+                    .gain = 0.3f});
+     }},
+    {"shieldCast", 0.7f, 0.85f,
+     [](Fx& fx) {
+       // Solid metal clang with weight behind it.
+       bell(fx, 0, 330, 2.76f, 4.0f, 0.3f, 0.55f, 0.7f);
+       bell(fx, 0, 495, 2.76f, 2.0f, 0.2f, 0.25f, 0.6f);
+       thump(fx, 0, 130, 70, 0.08f, 0.8f, 0.3f);
+       fx.hiss(
+           0, 0.05f,
+           Hiss{.seed = 24, .mode = Hiss::Band, .hz = 2500, .q = 1, .tau = 0.01f, .gain = 0.5f});
+     }},
+    {"vampCharge", 0.6f, 0.7f,
+     [](Fx& fx) {
+       // Dark, rubbing low tones sinking.
+       for (float hz : {110.f, 116.5f}) {
+         fx.tone(0, 0.6f,
+                 Tone{.wave = T(&Tables::saw).data(),
+                      .hz = hz * 0.75f,
+                      .fromHz = hz,
+                      .glide = 0.3f,
+                      .lpHz = 700,
+                      .lpToHz = 400,
+                      .attack = 0.3f,
+                      .tau = 0,
+                      .release = 0.12f,
+                      .gain = 0.5f});
+       }
+     }},
+    {"vampCast", 0.7f, 0.8f,
+     [](Fx& fx) {
+       // A resonant slurp and a minor dyad.
+       fx.hiss(0, 0.35f,
+               Hiss{.seed = 25,
+                    .mode = Hiss::Band,
+                    .hz = 300,
+                    .toHz = 1600,
+                    .q = 5,
+                    .attack = 0.05f,
+                    .tau = 0,
+                    .release = 0.05f,
+                    .gain = 1.2f});
+       fx.hiss(0.3f, 0.35f,
+               Hiss{.seed = 26,
+                    .mode = Hiss::Band,
+                    .hz = 1600,
+                    .toHz = 350,
+                    .q = 5,
+                    .attack = 0.02f,
+                    .tau = 0.15f,
+                    .gain = 1.2f});
+       for (float m : {57.f, 60.f}) {
+         fx.tone(0.05f, 0.65f,
+                 Tone{.wave = T(&Tables::square).data(),
+                      .hz = mtof(m),
+                      .lpHz = 1500,
+                      .attack = 0.03f,
+                      .tau = 0.3f,
+                      .gain = 0.3f});
+       }
+     }},
+    {"ultimateCast", 1.2f, 0.9f,
+     [](Fx& fx) {
+       // The big one: crack, sub drop, sweeping rush and a bright chord.
+       fx.hiss(0, 0.05f,
+               Hiss{.seed = 27, .mode = Hiss::High, .hz = 3000, .tau = 0.015f, .gain = 0.7f});
+       thump(fx, 0, 120, 35, 0.4f, 1.0f, 1.2f);
+       fx.hiss(0, 1.0f,
+               Hiss{.seed = 28,
+                    .mode = Hiss::Band,
+                    .hz = 4000,
+                    .toHz = 300,
+                    .q = 0.7f,
+                    .attack = 0.02f,
+                    .tau = 0.35f,
+                    .gain = 0.9f});
+       for (float m : {69.f, 73.f, 76.f, 81.f}) {
+         fx.tone(0.04f, 1.16f,
+                 Tone{.wave = T(&Tables::saw).data(),
+                      .hz = mtof(m),
+                      .vibHz = 5.5f,
+                      .vibDepth = 0.004f,
+                      .lpHz = 800,
+                      .lpToHz = 4000,
+                      .attack = 0.08f,
+                      .tau = 0.5f,
+                      .sustain = 0.2f,
+                      .release = 0.3f,
+                      .gain = 0.22f});
+       }
+       bell(fx, 0.1f, mtof(93), 3.0f, 1.2f, 0.4f, 0.2f, 0.9f);
+     }},
+    {"dieRolled", 0.55f, 0.75f,
+     [](Fx& fx) {
+       // A die tumbling: a run of knocks, irregular and fading.
+       Noise rng(29);
+       float at = 0;
+       for (int k = 0; k < 7 && at < 0.45f; ++k) {
+         knock(fx, at, 700 + 500 * rng.uniform(), 1.0f - 0.11f * float(k), 30 + std::uint32_t(k));
+         at += 0.04f + 0.05f * rng.uniform();
+       }
+     }},
+    {"dieLand", 0.14f, 0.8f, [](Fx& fx) { knock(fx, 0, 820, 1.0f, 40, 0.13f); }},
+    {"diceDestroyed", 0.55f, 0.85f,
+     [](Fx& fx) {
+       // Crunch: falling noise, debris crackle, a low body.
+       fx.hiss(0, 0.45f,
+               Hiss{.seed = 41,
+                    .mode = Hiss::Low,
+                    .hz = 4500,
+                    .toHz = 300,
+                    .attack = 0.001f,
+                    .tau = 0.12f,
+                    .gain = 1.0f});
+       fx.hiss(0.02f, 0.5f,
+               Hiss{.seed = 42,
+                    .mode = Hiss::Band,
+                    .hz = 1800,
+                    .q = 2,
+                    .crackle = 90,
+                    .attack = 0.001f,
+                    .tau = 0.15f,
+                    .gain = 0.8f});
+       thump(fx, 0, 140, 80, 0.07f, 0.6f, 0.25f);
+     }},
+    {"diceHit", 0.28f, 0.85f,
+     [](Fx& fx) {
+       thump(fx, 0, 170, 60, 0.06f, 0.9f, 0.28f);
+       knock(fx, 0, 1100, 0.7f, 43, 0.1f);
+       fx.hiss(0, 0.06f,
+               Hiss{.seed = 44, .mode = Hiss::Low, .hz = 2500, .tau = 0.015f, .gain = 0.6f});
+     }},
+    {"chestLand", 0.45f, 0.85f,
+     [](Fx& fx) {
+       // Heavy box settling: thud, a rattle of the lid, the latch ticking.
+       thump(fx, 0, 110, 55, 0.1f, 1.0f, 0.45f);
+       fx.hiss(0, 0.12f,
+               Hiss{.seed = 45, .mode = Hiss::Low, .hz = 600, .tau = 0.05f, .gain = 0.9f});
+       knock(fx, 0.0f, 480, 0.6f, 46, 0.12f);
+       knock(fx, 0.07f, 560, 0.4f, 47, 0.1f);
+       bell(fx, 0.09f, 2400, 2.1f, 1.0f, 0.03f, 0.15f, 0.08f);
+     }},
+    {"statAwareded", 0.55f, 0.7f,
+     [](Fx& fx) {
+       // Bright two-note ding, up a fifth.
+       bell(fx, 0, mtof(88), 2.0f, 1.2f, 0.22f, 0.5f, 0.5f);
+       bell(fx, 0.09f, mtof(95), 2.0f, 1.2f, 0.25f, 0.5f, 0.46f);
+       fx.tone(0.09f, 0.46f, Tone{.hz = mtof(107), .attack = 0.005f, .tau = 0.15f, .gain = 0.1f});
+     }},
+    {"itemFound", 1.0f, 0.75f,
+     [](Fx& fx) {
+       // Sparkly major arpeggio with glitter on top.
+       const float notes[] = {84, 88, 91, 96, 100};
+       for (int k = 0; k < 5; ++k) {
+         bell(fx, 0.06f * float(k), mtof(notes[k]), 3.0f, 1.0f, 0.35f, 0.35f, 0.75f);
+       }
+       Noise rng(48);
+       for (int k = 0; k < 8; ++k) {
+         fx.tone(
+             0.25f + 0.06f * float(k) + 0.02f * rng.uniform(), 0.1f,
+             Tone{
+                 .hz = 3000 + 3000 * rng.uniform(), .attack = 0.002f, .tau = 0.03f, .gain = 0.08f});
+       }
+       fx.echo(0.11f, 0.28f);
+     }},
+    {"rollPressed", 0.18f, 0.6f,
+     [](Fx& fx) {
+       // Quick flick: a tiny whoosh and a click.
+       fx.hiss(0, 0.18f,
+               Hiss{.seed = 49,
+                    .mode = Hiss::Band,
+                    .hz = 800,
+                    .toHz = 3000,
+                    .q = 1,
+                    .attack = 0.01f,
+                    .tau = 0.05f,
+                    .gain = 0.8f});
+       fx.tone(0, 0.05f, Tone{.hz = 1100, .attack = 0.001f, .tau = 0.012f, .gain = 0.5f});
+     }},
+    {"buttonPressed", 0.07f, 0.45f,
+     [](Fx& fx) {
+       // Soft click: rounded, short, not harsh.
+       fx.tone(0, 0.07f,
+               Tone{.hz = 900,
+                    .fromHz = 1500,
+                    .glide = 0.01f,
+                    .attack = 0.001f,
+                    .tau = 0.012f,
+                    .release = 0.01f,
+                    .gain = 0.8f});
+       fx.hiss(0, 0.02f,
+               Hiss{.seed = 50,
+                    .mode = Hiss::High,
+                    .hz = 3000,
+                    .attack = 0.0005f,
+                    .tau = 0.003f,
+                    .release = 0.005f,
+                    .gain = 0.2f});
+     }},
+    {"nodeMovement", 0.16f, 0.55f,
+     [](Fx& fx) {
+       // A light hop between map nodes.
+       fx.tone(0, 0.16f,
+               Tone{.hz = 700,
+                    .fromHz = 500,
+                    .glide = 0.03f,
+                    .fmRatio = 2,
+                    .fmIndex = 0.6f,
+                    .fmTau = 0.03f,
+                    .attack = 0.003f,
+                    .tau = 0.045f,
+                    .release = 0.02f,
+                    .gain = 0.7f});
+       fx.hiss(0, 0.04f,
+               Hiss{.seed = 51,
+                    .mode = Hiss::Low,
+                    .hz = 1500,
+                    .attack = 0.001f,
+                    .tau = 0.01f,
+                    .gain = 0.3f});
+     }},
+    {"victoryStomp", 1.0f, 0.85f,
+     [](Fx& fx) {
+       // A heavy stomp, then a warm major chord.
+       thump(fx, 0, 90, 40, 0.15f, 1.0f, 0.7f);
+       fx.hiss(0, 0.15f,
+               Hiss{.seed = 52, .mode = Hiss::Low, .hz = 800, .tau = 0.05f, .gain = 0.8f});
+       for (float m : {60.f, 64.f, 67.f, 72.f}) {
+         fx.tone(0.03f, 0.97f,
+                 Tone{.wave = T(&Tables::saw).data(),
+                      .hz = mtof(m),
+                      .vibHz = 5,
+                      .vibDepth = 0.003f,
+                      .lpHz = 2200,
+                      .lpToHz = 900,
+                      .attack = 0.01f,
+                      .tau = 0.5f,
+                      .sustain = 0.1f,
+                      .release = 0.25f,
+                      .gain = 0.2f});
+       }
+     }},
+    {"fightStarted", 1.0f, 0.85f,
+     [](Fx& fx) {
+       // Two drum hits and a brass call.
+       for (float at : {0.0f, 0.13f}) {
+         thump(fx, at, 110, 78, 0.25f, 0.9f, 0.5f);
+         fx.hiss(at, 0.1f,
+                 Hiss{.seed = 53, .mode = Hiss::Low, .hz = 1200, .tau = 0.03f, .gain = 0.5f});
+       }
+       for (float m : {57.f, 64.f, 69.f}) {
+         fx.tone(0.26f, 0.74f,
+                 Tone{.wave = T(&Tables::saw).data(),
+                      .hz = mtof(m),
+                      .fromHz = mtof(m - 1),
+                      .glide = 0.03f,
+                      .vibHz = 5.5f,
+                      .vibDepth = 0.004f,
+                      .lpHz = 900,
+                      .lpToHz = 2500,
+                      .attack = 0.06f,
+                      .tau = 0.45f,
+                      .sustain = 0.3f,
+                      .release = 0.2f,
+                      .gain = 0.25f});
+       }
+     }},
+    {"startDiceAttack", 0.35f, 0.75f,
+     [](Fx& fx) {
+       // Wind-up whoosh that snaps.
+       fx.hiss(0, 0.24f,
+               Hiss{.seed = 54,
+                    .mode = Hiss::Band,
+                    .hz = 500,
+                    .toHz = 4000,
+                    .q = 1.2f,
+                    .attack = 0.18f,
+                    .tau = 0,
+                    .release = 0.03f,
+                    .gain = 0.9f});
+       fx.tone(0.22f, 0.13f,
+               Tone{.hz = 2000,
+                    .fromHz = 2600,
+                    .glide = 0.01f,
+                    .attack = 0.001f,
+                    .tau = 0.015f,
+                    .gain = 0.6f});
+       knock(fx, 0.22f, 1300, 0.4f, 55, 0.1f);
+     }},
+};
+
+}  // namespace
+
+std::span<const EffectRecipe> effectRecipes() {
+  return kEffects;
+}
+
+tw::ClipPtr renderEffect(const EffectRecipe& r) {
+  Fx fx(r.seconds);
+  r.make(fx);
+  // Fades keep the edges silent whatever the recipe left there.
+  const int n = fx.size();
+  const int in = std::min(n, frames(0.002f)), out = std::min(n, frames(0.012f));
+  for (int i = 0; i < in; ++i) fx.buf[std::size_t(i)] *= float(i) / float(in);
+  for (int i = 0; i < out; ++i) fx.buf[std::size_t(n - 1 - i)] *= float(i) / float(out);
+  return makeClip(r.name, fx.buf.data(), fx.buf.data(), n, r.level);
+}
+
+}  // namespace synth

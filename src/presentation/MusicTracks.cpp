@@ -1,0 +1,570 @@
+// Music renders in stereo into circular buffers so every loop wraps onto its own start
+// without a seam. Repeating material (drum bars, the accompaniment of a chord) is rendered
+// once and tiled, which keeps synthesis fast.
+#include "presentation/MusicTracks.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "presentation/SynthKit.h"
+
+namespace synth {
+
+namespace {
+
+// Stereo buffer. A looping mix wraps writes past its end onto its start.
+struct Mix {
+  int n;
+  bool wrap;
+  std::vector<float> l, r;
+  Mix(int frames, bool loops)
+      : n(frames), wrap(loops), l(std::size_t(frames)), r(std::size_t(frames)) {}
+
+  void add(const float* src, int count, int at, float gl, float gr) {
+    add2(src, src, count, at, gl, gr);
+  }
+  void add2(const float* sl, const float* sr, int count, int at, float gl, float gr) {
+    if (wrap) {
+      at %= n;
+      while (count > 0) {
+        const int m = std::min(count, n - at);
+        addRun(sl, sr, m, at, gl, gr);
+        sl += m;
+        sr += m;
+        count -= m;
+        at = 0;
+      }
+    } else if (at < n) {
+      addRun(sl, sr, std::min(count, n - at), at, gl, gr);
+    }
+  }
+  void addMix(const Mix& o, int at, float gain = 1) {
+    add2(o.l.data(), o.r.data(), o.n, at, gain, gain);
+  }
+
+ private:
+  void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) {
+    float* dl = l.data() + at;
+    float* dr = r.data() + at;
+    for (int i = 0; i < m; ++i) {
+      dl[i] += sl[i] * gl;
+      dr[i] += sr[i] * gr;
+    }
+  }
+};
+
+struct Grid {
+  int beat;         // frames per beat
+  int beatsPerBar;  // meter
+  int bars;
+  int bar() const { return beat * beatsPerBar; }
+  int length() const { return bar() * bars; }
+  int at(float beats) const { return int(std::lround(double(beats) * beat)); }
+  float seconds(float beats) const { return beats * float(beat) / kRate; }
+};
+
+// A zeroed per-thread work buffer for one voice; reused so notes cost no allocation.
+float* scratch(int n, int slot = 0) {
+  thread_local std::vector<float> bufs[2];
+  auto& buf = bufs[slot];
+  if (buf.size() < std::size_t(n)) buf.resize(std::size_t(n));
+  std::fill_n(buf.begin(), n, 0.0f);
+  return buf.data();
+}
+
+// Renders a voice and mixes it, panned (-1 left .. 1 right), at a beat position.
+void place(Mix& m, const Grid& g, float beat, float seconds, float pan, const auto& voice,
+           auto render) {
+  const int n = frames(seconds);
+  float* buf = scratch(n);
+  render(buf, n, voice);
+  const float angle = (pan + 1) * 0.25f * kPi;
+  m.add(buf, n, g.at(beat), std::cos(angle) * 1.41421f, std::sin(angle) * 1.41421f);
+}
+void note(Mix& m, const Grid& g, float beat, float seconds, float pan, const Tone& t) {
+  place(m, g, beat, seconds, pan, t, renderTone);
+}
+void noise(Mix& m, const Grid& g, float beat, float seconds, float pan, const Hiss& h) {
+  place(m, g, beat, seconds, pan, h, renderHiss);
+}
+
+// Melody note: beat position, length in beats, MIDI pitch.
+struct N {
+  float at, len, pitch;
+};
+
+// A melody line with a quiet ping-pong echo on either side.
+void melody(Mix& m, const Grid& g, std::initializer_list<N> line, Tone t, float tailSeconds,
+            float echoBeats = 0.75f) {
+  for (const N& nt : line) {
+    t.hz = mtof(nt.pitch);
+    const float secs = g.seconds(nt.len) + tailSeconds;
+    const int n = frames(secs);
+    float* buf = scratch(n);
+    t.release = std::min(tailSeconds, secs * 0.5f);
+    renderTone(buf, n, t);
+    const int at = g.at(nt.at);
+    m.add(buf, n, at, 1.0f, 1.0f);
+    if (echoBeats > 0) {
+      m.add(buf, n, at + g.at(echoBeats), 0.32f, 0.08f);
+      m.add(buf, n, at + g.at(2 * echoBeats), 0.04f, 0.16f);
+    }
+  }
+}
+
+// Drums.
+void kick(Mix& m, const Grid& g, float beat, float gain, float low = 48) {
+  note(m, g, beat, 0.35f, 0,
+       Tone{.hz = low,
+            .fromHz = 150,
+            .glide = 0.025f,
+            .attack = 0.001f,
+            .tau = 0.12f,
+            .release = 0.05f,
+            .gain = gain});
+  noise(m, g, beat, 0.02f, 0,
+        Hiss{.seed = 61,
+             .mode = Hiss::Low,
+             .hz = 3000,
+             .attack = 0.0005f,
+             .tau = 0.003f,
+             .release = 0.005f,
+             .gain = gain * 0.5f});
+}
+void snare(Mix& m, const Grid& g, float beat, float gain, std::uint32_t seed = 62) {
+  note(m, g, beat, 0.15f, 0,
+       Tone{.hz = 180,
+            .fromHz = 230,
+            .glide = 0.01f,
+            .attack = 0.001f,
+            .tau = 0.05f,
+            .gain = gain * 0.6f});
+  noise(m, g, beat, 0.22f, 0.1f,
+        Hiss{.seed = seed,
+             .mode = Hiss::High,
+             .hz = 1500,
+             .attack = 0.001f,
+             .tau = 0.07f,
+             .gain = gain});
+}
+void hat(Mix& m, const Grid& g, float beat, float gain, float tau = 0.025f,
+         std::uint32_t seed = 63) {
+  noise(m, g, beat, tau * 4 + 0.02f, 0.35f,
+        Hiss{.seed = seed,
+             .mode = Hiss::High,
+             .hz = 7500,
+             .attack = 0.0005f,
+             .tau = tau,
+             .gain = gain});
+}
+void tom(Mix& m, const Grid& g, float beat, float hz, float gain, float pan) {
+  note(m, g, beat, 0.5f, pan,
+       Tone{.hz = hz,
+            .fromHz = hz * 1.5f,
+            .glide = 0.04f,
+            .attack = 0.001f,
+            .tau = 0.18f,
+            .gain = gain});
+}
+
+// A sustained chord: each note twice, slightly detuned, one copy per side. One envelope and
+// one filter per side for the whole chord keep this cheap, as pads are the longest voices.
+void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list<float> chord,
+         const float* wave, float lpHz, float gain, float attack = 0.08f) {
+  constexpr int kMaxNotes = 4;
+  const int n = frames(seconds);
+  float* outL = scratch(n, 0);
+  float* outR = scratch(n, 1);
+  const Env env(attack, 0, 1, 0.3f, n);
+  std::uint32_t ph[2][kMaxNotes] = {}, inc[2][kMaxNotes] = {};
+  int count = 0;
+  for (float p : chord) {
+    if (count == kMaxNotes) break;
+    inc[0][count] = incFor(mtof(p) * 0.9975f);
+    inc[1][count] = incFor(mtof(p) * 1.0025f);
+    ph[1][count] = std::uint32_t(count + 1) * 0x51ed2700u;  // spread the start phases
+    ++count;
+  }
+  const bool lp = lpHz > 0;
+  const float a = lp ? onePoleCoeff(lpHz) : 1.0f;
+  float* outs[2] = {outL, outR};
+  for (int side = 0; side < 2; ++side) {
+    float* out = outs[side];
+    float z1 = 0, z2 = 0;
+    float g0 = env.at(0) * gain;
+    for (int b = 0; b < n; b += kBlock) {
+      const int len = std::min(kBlock, n - b);
+      const float g1 = env.at(b + len) * gain;
+      const float step = (g1 - g0) / float(len);
+      float gg = g0;
+      for (int i = b; i < b + len; ++i) {
+        float y = 0;
+        for (int k = 0; k < count; ++k) {
+          y += lookup(wave, ph[side][k]);
+          ph[side][k] += inc[side][k];
+        }
+        if (lp) {
+          z1 += a * (y - z1);
+          z2 += a * (z1 - z2);
+          y = z2;
+        }
+        out[i] = y * gg;
+        gg += step;
+      }
+      g0 = g1;
+    }
+  }
+  // Mostly apart, a little of each side in the other so it does not sound hollow.
+  const int at = g.at(beat);
+  m.add2(outL, outR, n, at, 0.85f, 0.85f);
+  m.add2(outR, outL, n, at, 0.3f, 0.3f);
+}
+
+// Plucked string or synth pluck: bright attack closing quickly.
+Tone pluck(float pitch, float gain, float bright = 4000, float tau = 0.18f) {
+  return Tone{.wave = tables().saw.data(),
+              .hz = mtof(pitch),
+              .lpHz = bright,
+              .lpToHz = bright * 0.15f,
+              .attack = 0.002f,
+              .tau = tau,
+              .release = 0.04f,
+              .gain = gain};
+}
+
+struct Chord {
+  float bass;
+  std::array<float, 3> tones;
+};
+
+// The fight tracks share this grid: 120 bpm, 4/4, eight bars in A minor.
+const Grid kFightGrid{kRate / 2, 4, 8};
+const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
+    kE{40, {56, 59, 64}};
+const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
+
+// Lays one part per distinct chord along the grid, rendering each only once into a single
+// reused buffer.
+template <class Make>
+void perChord(Mix& track, const Grid& g, const Chord* const* chords, float tailSeconds, Make make) {
+  Mix part(g.bar() + frames(tailSeconds), false);
+  std::vector<const Chord*> done;
+  for (int b = 0; b < g.bars; ++b) {
+    const Chord* c = chords[b];
+    if (std::find(done.begin(), done.end(), c) != done.end()) continue;
+    done.push_back(c);
+    std::fill(part.l.begin(), part.l.end(), 0.0f);
+    std::fill(part.r.begin(), part.r.end(), 0.0f);
+    make(part, *c);
+    for (int k = b; k < g.bars; ++k)
+      if (chords[k] == c) track.addMix(part, k * g.bar());
+  }
+}
+
+// One drum bar rendered once and repeated along the whole loop.
+template <class Make>
+void drumLoop(Mix& track, const Grid& g, Make make) {
+  Mix bar(g.bar(), true);
+  make(bar);
+  for (int b = 0; b < g.bars; ++b) track.addMix(bar, b * g.bar());
+}
+
+Mix battleTrack() {
+  const Grid& g = kFightGrid;
+  Mix t(g.length(), true);
+  drumLoop(t, g, [&](Mix& m) {
+    for (float b : {0.f, 1.5f, 2.f, 2.75f}) kick(m, g, b, 1.0f);
+    for (float b : {1.f, 3.f}) snare(m, g, b, 0.7f);
+    for (int k = 0; k < 8; ++k) hat(m, g, 0.5f * float(k), k % 2 ? 0.22f : 0.12f);
+  });
+  // Fill into the loop point.
+  for (float b : {31.f, 31.25f, 31.5f, 31.75f}) snare(t, g, b, 0.35f + 0.1f * (b - 31) * 4, 64);
+  perChord(t, g, kFightChords, 0.4f, [&](Mix& m, const Chord& c) {
+    // Driving eighth-note bass with octave kicks on the offbeats.
+    for (int k = 0; k < 8; ++k) {
+      note(m, g, 0.5f * float(k), 0.26f, 0,
+           pluck(c.bass + (k % 2 ? 12.f : 0.f), 0.55f, 1800, 0.12f));
+    }
+    pad(m, g, 0, g.seconds(4), {c.tones[0], c.tones[1], c.tones[2]}, tables().saw.data(), 1400,
+        0.07f);
+  });
+  melody(t, g, {{0, 1, 69},     {1, .5, 72}, {1.5, .5, 76}, {2, 1.5, 81},   {3.5, .5, 79},
+                {4, 1, 77},     {5, .5, 76}, {5.5, .5, 72}, {6, 2, 69},     {8, .5, 67},
+                {8.5, .5, 72},  {9, 1, 76},  {10, 1, 79},   {11, 1, 76},    {12, 1.5, 74},
+                {13.5, .5, 71}, {14, 2, 67}, {16, .5, 69},  {16.5, .5, 72}, {17, .5, 76},
+                {17.5, .5, 81}, {18, 1, 84}, {19, .5, 83},  {19.5, .5, 81}, {20, 1, 81},
+                {21, 1, 77},    {22, 1, 72}, {23, 1, 77},   {24, 1.5, 79},  {25.5, .5, 74},
+                {26, 1, 71},    {27, 1, 74}, {28, 2, 76},   {30, 1, 80},    {31, 1, 83}},
+         Tone{.wave = tables().square.data(),
+              .vibHz = 5.5f,
+              .vibDepth = 0.004f,
+              .lpHz = 3200,
+              .attack = 0.01f,
+              .tau = 0.6f,
+              .sustain = 0.5f,
+              .gain = 0.16f},
+         0.08f);
+  return t;
+}
+
+Mix bossTrack() {
+  const Grid& g = kFightGrid;
+  Mix t(g.length(), true);
+  drumLoop(t, g, [&](Mix& m) {
+    // Half-time and heavy: deep kicks, one big snare, toms rolling into the next bar.
+    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 1.1f, 40);
+    snare(m, g, 2, 0.9f, 65);
+    tom(m, g, 3.f, 110, 0.5f, -0.4f);
+    tom(m, g, 3.25f, 90, 0.5f, 0.0f);
+    tom(m, g, 3.75f, 72, 0.55f, 0.4f);
+    for (int k = 0; k < 4; ++k) hat(m, g, float(k) + 0.5f, 0.1f, 0.05f, 66);
+  });
+  perChord(t, g, kFightChords, 0.5f, [&](Mix& m, const Chord& c) {
+    // A low drone an octave under the pulse, and dark, close chords.
+    note(m, g, 0, g.seconds(4) + 0.2f, 0,
+         Tone{.wave = tables().saw.data(),
+              .hz = mtof(c.bass - 12),
+              .lpHz = 260,
+              .attack = 0.02f,
+              .tau = 0,
+              .release = 0.2f,
+              .gain = 0.6f});
+    for (int k = 0; k < 8; ++k)
+      note(m, g, 0.5f * float(k), 0.2f, 0, pluck(c.bass, 0.35f, 900, 0.09f));
+    pad(m, g, 0, g.seconds(4), {c.tones[0] - 12, c.tones[1] - 12, c.tones[2] - 12},
+        tables().reed.data(), 700, 0.08f, 0.15f);
+    // A tolling bell on the chord root.
+    note(m, g, 0, 1.6f, -0.3f,
+         Tone{.hz = mtof(c.bass + 24),
+              .fmRatio = 1.4f,
+              .fmIndex = 2.5f,
+              .fmTau = 0.5f,
+              .attack = 0.002f,
+              .tau = 0.7f,
+              .release = 0.3f,
+              .gain = 0.12f});
+  });
+  melody(t, g,
+         {{0, 2, 57},
+          {2, 1.5, 64},
+          {3.5, .5, 65},
+          {4, 2, 64},
+          {6, 2, 60},
+          {8, 2, 55},
+          {10, 1, 60},
+          {11, 1, 64},
+          {12, 2, 62},
+          {14, 2, 59},
+          {16, 2, 57},
+          {18, 1, 64},
+          {19, 1, 65},
+          {20, 2, 69},
+          {22, 2, 65},
+          {24, 2, 67},
+          {26, 2, 62},
+          {28, 2, 64},
+          {30, 2, 56}},
+         Tone{.wave = tables().saw.data(),
+              .vibHz = 4.5f,
+              .vibDepth = 0.005f,
+              .lpHz = 500,
+              .lpToHz = 1400,
+              .attack = 0.06f,
+              .tau = 0,
+              .gain = 0.22f},
+         0.15f, 0);
+  return t;
+}
+
+Mix mapTrack() {
+  const Grid& g = kFightGrid;
+  Mix t(g.length(), true);
+  drumLoop(t, g, [&](Mix& m) {
+    // Light kit: soft kick, rim on the backbeat, shaker eighths.
+    for (float b : {0.f, 2.f, 2.5f}) kick(m, g, b, 0.55f, 55);
+    for (float b : {1.f, 3.f}) {
+      note(m, g, b, 0.06f, -0.2f,
+           Tone{.hz = 1700, .attack = 0.0005f, .tau = 0.012f, .release = 0.01f, .gain = 0.3f});
+    }
+    for (int k = 0; k < 8; ++k) {
+      noise(m, g, 0.5f * float(k), 0.1f, 0.4f,
+            Hiss{.seed = 67,
+                 .mode = Hiss::Band,
+                 .hz = 6500,
+                 .q = 1.2f,
+                 .attack = 0.012f,
+                 .tau = 0.03f,
+                 .gain = k % 2 ? 0.25f : 0.15f});
+    }
+  });
+  perChord(t, g, kFightChords, 0.4f, [&](Mix& m, const Chord& c) {
+    // Round bass on 1 and 3, plucked arpeggio running up and down the chord.
+    for (float b : {0.f, 2.f}) {
+      note(m, g, b, 0.9f, 0,
+           Tone{.wave = tables().soft.data(),
+                .hz = mtof(c.bass),
+                .attack = 0.005f,
+                .tau = 0.35f,
+                .release = 0.08f,
+                .gain = 0.6f});
+    }
+    const float up[8] = {c.tones[0], c.tones[1], c.tones[2],      c.tones[0] + 12,
+                         c.tones[2], c.tones[1], c.tones[0] + 12, c.tones[1] + 12};
+    for (int k = 0; k < 8; ++k) {
+      note(m, g, 0.5f * float(k), 0.35f, k % 2 ? 0.35f : -0.35f,
+           pluck(up[k] + 12, 0.22f, 3500, 0.15f));
+    }
+  });
+  melody(t, g,
+         {{0, 1.5, 76}, {1.5, .5, 74}, {2, 1, 72},  {3, 1, 76},    {4, 1.5, 77},   {5.5, .5, 76},
+          {6, 2, 72},   {8, 1, 76},    {9, 1, 79},  {10, 1, 76},   {11, 1, 72},    {12, 3, 74},
+          {15, 1, 71},  {16, 1, 72},   {17, 1, 76}, {18, 1.5, 81}, {19.5, .5, 79}, {20, 1, 77},
+          {21, 1, 81},  {22, 1, 79},   {23, 1, 77}, {24, 1.5, 74}, {25.5, .5, 76}, {26, 2, 79},
+          {28, 2, 76},  {30, 1, 71},   {31, 1, 68}},
+         Tone{.wave = tables().soft.data(),
+              .vibHz = 5,
+              .vibDepth = 0.005f,
+              .attack = 0.04f,
+              .tau = 0.8f,
+              .sustain = 0.6f,
+              .gain = 0.2f},
+         0.1f);
+  return t;
+}
+
+Mix overworldTrack() {
+  // 90 bpm waltz in F major: harp, soft pad, flute.
+  const Grid g{kRate * 2 / 3, 3, 8};
+  const Chord F{41, {53, 57, 60}}, Dm{38, {53, 57, 62}}, Bb{46, {53, 58, 62}}, C{48, {52, 55, 60}},
+      Am{45, {52, 57, 60}};
+  const Chord* const chords[8] = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C};
+  Mix t(g.length(), true);
+  perChord(t, g, chords, 0.6f, [&](Mix& m, const Chord& c) {
+    note(m, g, 0, 1.6f, 0,
+         Tone{.wave = tables().soft.data(),
+              .hz = mtof(c.bass),
+              .attack = 0.01f,
+              .tau = 0.6f,
+              .release = 0.2f,
+              .gain = 0.5f});
+    const float harp[6] = {c.tones[0] + 12, c.tones[1] + 12, c.tones[2] + 12,
+                           c.tones[0] + 24, c.tones[2] + 12, c.tones[1] + 12};
+    for (int k = 0; k < 6; ++k) {
+      note(m, g, 0.5f * float(k), 0.9f, -0.6f + 0.24f * float(k),
+           Tone{.hz = mtof(harp[k]),
+                .fmRatio = 2,
+                .fmIndex = 1.2f,
+                .fmTau = 0.08f,
+                .attack = 0.002f,
+                .tau = 0.35f,
+                .release = 0.1f,
+                .gain = 0.16f});
+    }
+    pad(m, g, 0, g.seconds(3), {c.tones[0], c.tones[1], c.tones[2]}, tables().soft.data(), 0, 0.05f,
+        0.3f);
+  });
+  melody(t, g, {{0, 1, 72},   {1, 1, 69},    {2, 1, 72},  {3, 2, 74},  {5, 1, 77},
+                {6, 1.5, 77}, {7.5, .5, 74}, {8, 1, 70},  {9, 2, 72},  {11, 1, 67},
+                {12, 1, 69},  {13, 1, 72},   {14, 1, 77}, {15, 2, 76}, {17, 1, 72},
+                {18, 1, 74},  {19, 1, 77},   {20, 1, 74}, {21, 2, 72}, {23, 1, 67}},
+         Tone{.wave = tables().soft.data(),
+              .vibHz = 5,
+              .vibDepth = 0.006f,
+              .attack = 0.06f,
+              .tau = 1.0f,
+              .sustain = 0.6f,
+              .gain = 0.18f},
+         0.15f, 1.0f);
+  return t;
+}
+
+Mix gambleTrack() {
+  // 100 bpm swing in C: ii-V-I-VI turnaround, walking bass, ride, marimba riff.
+  const Grid g{kRate * 3 / 5, 4, 4};
+  Mix t(g.length(), true);
+  constexpr float kSwing = 2.0f / 3.0f;
+  drumLoop(t, g, [&](Mix& m) {
+    for (float b : {0.f, 1.f, 1 + kSwing, 2.f, 3.f, 3 + kSwing}) {
+      noise(m, g, b, 0.35f, 0.4f,
+            Hiss{.seed = 68,
+                 .mode = Hiss::High,
+                 .hz = 6000,
+                 .attack = 0.0005f,
+                 .tau = 0.09f,
+                 .gain = 0.16f});
+      note(m, g, b, 0.3f, 0.4f,
+           Tone{.hz = 3100,
+                .fmRatio = 1.47f,
+                .fmIndex = 1.5f,
+                .attack = 0.0005f,
+                .tau = 0.12f,
+                .gain = 0.03f});
+    }
+    for (float b : {1.f, 3.f}) hat(m, g, b, 0.12f, 0.02f, 69);
+    kick(m, g, 0, 0.4f, 55);
+    kick(m, g, 2 + kSwing, 0.3f, 55);
+  });
+  const float walk[16] = {38, 41, 45, 48, 43, 47, 50, 47, 36, 40, 43, 45, 45, 49, 52, 51};
+  for (int k = 0; k < 16; ++k) {
+    note(t, g, float(k), 0.65f, 0,
+         Tone{.wave = tables().soft.data(),
+              .hz = mtof(walk[k]),
+              .lpHz = 900,
+              .attack = 0.004f,
+              .tau = 0.3f,
+              .release = 0.08f,
+              .gain = 0.65f});
+  }
+  const std::array<float, 3> comp[4] = {{53, 57, 60}, {53, 59, 62}, {52, 55, 59}, {55, 61, 64}};
+  for (int b = 0; b < 4; ++b) {
+    for (float at : {1.f, 2 + kSwing}) {
+      for (float p : comp[b]) {
+        note(t, g, float(b * 4) + at, 0.5f, -0.3f,
+             Tone{.hz = mtof(p),
+                  .fmRatio = 1,
+                  .fmIndex = 1.2f,
+                  .fmTau = 0.15f,
+                  .attack = 0.003f,
+                  .tau = 0.25f,
+                  .release = 0.05f,
+                  .gain = 0.09f});
+      }
+    }
+  }
+  melody(t, g,
+         {{0, .6, 69},           {kSwing, .3, 74},     {1, .6, 77},          {2, .6, 76},
+          {2 + kSwing, .3, 74},  {3, 1, 72},           {4, .6, 71},          {4 + kSwing, .3, 74},
+          {5, .6, 77},           {6, .6, 79},          {6 + kSwing, .3, 77}, {7, 1, 74},
+          {8, .6, 76},           {8 + kSwing, .3, 79}, {9, .6, 83},          {10, .6, 84},
+          {10 + kSwing, .3, 83}, {11, 1, 79},          {12, .6, 73},         {12 + kSwing, .3, 76},
+          {13, .6, 79},          {14, 1, 81},          {15, .6, 76},         {15 + kSwing, .3, 73}},
+         Tone{.fmRatio = 4,
+              .fmIndex = 0.8f,
+              .fmTau = 0.03f,
+              .attack = 0.001f,
+              .tau = 0.22f,
+              .gain = 0.25f},
+         0.2f, 1.0f - kSwing + 0.5f);
+  return t;
+}
+
+tw::ClipPtr musicClip(const char* name, const Mix& m) {
+  return makeClip(name, m.l.data(), m.r.data(), m.n, 0.55f);
+}
+
+const MusicTrack kTracks[] = {
+    {"battleMusic", [] { return musicClip("battleMusic", battleTrack()); }},
+    {"bossMusic", [] { return musicClip("bossMusic", bossTrack()); }},
+    {"mapMusic", [] { return musicClip("mapMusic", mapTrack()); }},
+    {"overworldMusic", [] { return musicClip("overworldMusic", overworldTrack()); }},
+    {"gambleMusic", [] { return musicClip("gambleMusic", gambleTrack()); }},
+};
+
+}  // namespace
+
+std::span<const MusicTrack> musicTracks() {
+  return kTracks;
+}
+
+}  // namespace synth

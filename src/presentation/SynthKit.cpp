@@ -1,0 +1,183 @@
+#include "presentation/SynthKit.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace synth {
+
+Tables::Tables() {
+  for (int i = 0; i <= kTableSize; ++i) sine[i] = std::sin(2.0f * kPi * float(i) / kTableSize);
+  // Band-limited shapes summed from the sine table; few enough harmonics that the
+  // highest notes we play stay well below Nyquist.
+  auto build = [&](Table& t, std::initializer_list<std::pair<int, float>> partials) {
+    float peak = 0;
+    for (int i = 0; i < kTableSize; ++i) {
+      float v = 0;
+      for (auto [h, a] : partials) v += a * sine[(i * h) & (kTableSize - 1)];
+      t[i] = v;
+      peak = std::max(peak, std::abs(v));
+    }
+    for (int i = 0; i < kTableSize; ++i) t[i] /= peak;
+    t[kTableSize] = t[0];
+  };
+  build(saw, {{1, 1.f},
+              {2, 1 / 2.f},
+              {3, 1 / 3.f},
+              {4, 1 / 4.f},
+              {5, 1 / 5.f},
+              {6, 1 / 6.f},
+              {7, 1 / 7.f},
+              {8, 1 / 8.f},
+              {9, 1 / 10.f},
+              {10, 1 / 12.f},
+              {11, 1 / 14.f},
+              {12, 1 / 17.f}});
+  build(square,
+        {{1, 1.f}, {3, 1 / 3.f}, {5, 1 / 5.f}, {7, 1 / 7.f}, {9, 1 / 10.f}, {11, 1 / 14.f}});
+  build(soft, {{1, 1.f}, {2, 0.25f}, {3, 0.1f}, {4, 0.04f}});
+  build(reed, {{1, 1.f}, {2, 0.5f}, {3, 0.6f}, {4, 0.2f}, {5, 0.3f}, {6, 0.1f}, {7, 0.12f}});
+}
+
+const Tables& tables() {
+  static const Tables t;
+  return t;
+}
+namespace {
+
+// The audio-rate inner loop, one instance per feature set so the per-sample path has no dead
+// branches.
+template <bool kFm, bool kLp>
+void toneBlocks(float* out, int n, const Tone& t, const float* wave) {
+  const float* sine = tables().sine.data();
+  const Env env(t.attack, t.tau, t.sustain, t.release, n);
+  float diff = t.fromHz > 0 ? t.fromHz - t.hz : 0.0f;
+  const float glideMul = t.glide > 0 ? std::exp(-float(kBlock) / (t.glide * kRate)) : 0.0f;
+  std::uint32_t ph = 0, mph = 0, vph = 0, tph = 0;
+  const std::uint32_t vinc = incFor(t.vibHz) * kBlock, tinc = incFor(t.tremHz) * kBlock;
+  float index = t.fmIndex / (2.0f * kPi) * 4294967296.0f;
+  const float indexMul = t.fmTau > 0 ? std::exp(-float(kBlock) / (t.fmTau * kRate)) : 1.0f;
+  float a = kLp ? onePoleCoeff(t.lpHz) : 0.0f;
+  const float aMul =
+      kLp && t.lpToHz > 0 ? std::pow(onePoleCoeff(t.lpToHz) / a, float(kBlock) / float(n)) : 1.0f;
+  float z1 = 0, z2 = 0;
+  auto gainAt = [&](int i, std::uint32_t tphase) {
+    float g = env.at(i) * t.gain;
+    if (t.tremDepth > 0) g *= 1.0f - t.tremDepth * 0.5f * (1.0f + lookup(sine, tphase));
+    return g;
+  };
+  float g0 = gainAt(0, tph);
+  for (int b = 0; b < n; b += kBlock) {
+    const int m = std::min(kBlock, n - b);
+    float hz = t.hz + diff;
+    diff *= glideMul;
+    if (t.vibDepth > 0) {
+      hz *= 1.0f + t.vibDepth * lookup(sine, vph);
+      vph += vinc;
+    }
+    const std::uint32_t inc = incFor(hz);
+    const std::uint32_t minc = kFm ? incFor(hz * t.fmRatio) : 0;
+    tph += tinc;
+    const float g1 = gainAt(b + m, tph);
+    float g = g0;
+    const float step = (g1 - g0) / float(m);
+    for (int i = 0; i < m; ++i) {
+      float y;
+      if constexpr (kFm) {
+        const float mod = lookup(sine, mph);
+        mph += minc;
+        y = lookup(wave, ph + std::uint32_t(std::int64_t(mod * index)));
+      } else {
+        y = lookup(wave, ph);
+      }
+      ph += inc;
+      if constexpr (kLp) {
+        z1 += a * (y - z1);
+        z2 += a * (z1 - z2);
+        y = z2;
+      }
+      out[b + i] += y * g;
+      g += step;
+    }
+    g0 = g1;
+    if constexpr (kFm) index *= indexMul;
+    if constexpr (kLp) a *= aMul;
+  }
+}
+
+}  // namespace
+
+void renderTone(float* out, int n, const Tone& t) {
+  if (n <= 0) return;
+  const float* wave = t.wave ? t.wave : tables().sine.data();
+  const bool fm = t.fmRatio > 0 && t.fmIndex > 0, lp = t.lpHz > 0;
+  if (fm && lp) {
+    toneBlocks<true, true>(out, n, t, wave);
+  } else if (fm) {
+    toneBlocks<true, false>(out, n, t, wave);
+  } else if (lp) {
+    toneBlocks<false, true>(out, n, t, wave);
+  } else {
+    toneBlocks<false, false>(out, n, t, wave);
+  }
+}
+void renderHiss(float* out, int n, const Hiss& h) {
+  if (n <= 0) return;
+  Noise rng(h.seed);
+  const Env env(h.attack, h.tau, h.sustain, h.release, n);
+  Svf f;
+  float hz = h.hz;
+  const float hzMul = h.toHz > 0 ? std::pow(h.toHz / h.hz, float(kBlock) / float(n)) : 1.0f;
+  f.set(hz, h.q);
+  const float p = h.crackle / kRate;
+  const int gateLen = h.gateHz > 0 ? std::max(1, int(kRate / h.gateHz)) : 0;
+  float gate = 1;
+  float g0 = env.at(0) * h.gain;
+  for (int b = 0; b < n; b += kBlock) {
+    const int m = std::min(kBlock, n - b);
+    if (hzMul != 1.0f) {
+      hz *= hzMul;
+      f.set(hz, h.q);
+    }
+    const float g1 = env.at(b + m) * h.gain;
+    const float step = (g1 - g0) / float(m);
+    float g = g0;
+    for (int i = b; i < b + m; ++i) {
+      if (gateLen && i % gateLen == 0) gate = rng.uniform() < 0.55f ? 1.0f : 0.08f;
+      float x;
+      if (h.crackle > 0) {
+        x = rng.uniform() < p ? rng.next() * 6.0f : 0.0f;
+      } else {
+        x = rng.next();
+      }
+      float bp, hp;
+      const float lp = f.run(x, bp, hp);
+      const float y = h.mode == Hiss::Low ? lp : h.mode == Hiss::Band ? bp : hp;
+      out[i] += y * gate * g;
+      g += step;
+    }
+    g0 = g1;
+  }
+}
+
+tw::ClipPtr makeClip(std::string name, const float* left, const float* right, int n, float level) {
+  float peak = 0;
+  for (int i = 0; i < n; ++i)
+    peak = std::max(peak, std::max(std::abs(left[i]), std::abs(right[i])));
+  const float g = peak > 0 ? level * 32767.0f / peak : 0.0f;
+  auto clip = std::make_shared<tw::AudioClip>();
+  clip->name = std::move(name);
+  clip->sampleRate = kRate;
+  clip->channels = 2;
+  clip->samples.resize(std::size_t(n) * 2);
+  auto* out = clip->samples.data();
+  // Round by truncating a positive offset value; level < 1 keeps it inside int16.
+  auto toPcm = [g](float x) { return std::int16_t(int(x * g + 32768.5f) - 32768); };
+  for (int i = 0; i < n; ++i) {
+    out[2 * i] = toPcm(left[i]);
+    out[2 * i + 1] = toPcm(right[i]);
+  }
+  return clip;
+}
+
+}  // namespace synth

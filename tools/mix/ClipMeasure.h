@@ -1,0 +1,31 @@
+// Loudness figures of a rendered clip, as a mixing engineer would read them: sample peak,
+// loudness in LUFS (K-weighted, over the loudest 400 ms for a short effect, gated over the
+// whole clip for music), the same after a 150 Hz high-pass (what a phone speaker leaves),
+// and where the energy sits.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace mixcheck {
+
+struct ClipFigures {
+  double seconds = 0;
+  double peakDb = -200;         // dBFS, sample peak
+  double loudness = -200;       // LUFS
+  double phoneLoudness = -200;  // LUFS after the 150 Hz high-pass
+  double below150 = 0;          // share of the energy below 150 Hz, 0..1
+  double above8k = 0;           // share of the energy above 8 kHz, 0..1
+  double maxJump = 0;           // largest sample-to-sample step, in full scales
+};
+
+enum class Window { Loudest400ms, Whole };
+
+// Interleaved stereo 16-bit PCM at 44.1 kHz.
+ClipFigures measure(std::span<const std::int16_t> stereo, Window window);
+
+// Loudness of float stereo (full scale 1.0), same measure.
+double loudnessOf(std::span<const float> left, std::span<const float> right, Window window,
+                  bool phone);
+
+}  // namespace mixcheck
