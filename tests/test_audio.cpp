@@ -67,42 +67,9 @@ class FakeDevice : public tw::AudioDevice {
 using Cue = void (AudioManager::*)();
 
 // Every effect cue and the clip it must play.
-const std::pair<Cue, const char*> kEffectCues[] = {
-    {&AudioManager::playAttackUpCharge, "attackUpCharge"},
-    {&AudioManager::playAttackUpCast, "attackUpCast"},
-    {&AudioManager::playCritCharge, "critCharge"},
-    {&AudioManager::playCritHit, "critHit"},
-    {&AudioManager::playFireCharge, "fireCharge"},
-    {&AudioManager::playFireCast, "fireCast"},
-    {&AudioManager::playHealCharge, "healCharge"},
-    {&AudioManager::playHealCast, "healCast"},
-    {&AudioManager::playIceCharge, "iceCharge"},
-    {&AudioManager::playIceCast, "iceCast"},
-    {&AudioManager::playLightningCharge, "lightningCharge"},
-    {&AudioManager::playLightningCast, "lightningCast"},
-    {&AudioManager::playReflectCharge, "reflectCharge"},
-    {&AudioManager::playReflectCast, "reflectCast"},
-    {&AudioManager::playRollUpCharge, "rollUpCharge"},
-    {&AudioManager::playRollUpCast, "rollUpCast"},
-    {&AudioManager::playShieldCharge, "shieldCharge"},
-    {&AudioManager::playShieldCast, "shieldCast"},
-    {&AudioManager::playVampCharge, "vampCharge"},
-    {&AudioManager::playVampCast, "vampCast"},
-    {&AudioManager::playUltimateCast, "ultimateCast"},
-    {&AudioManager::playDieRolled, "dieRolled"},
-    {&AudioManager::playDieLand, "dieLand"},
-    {&AudioManager::playDiceDestroyed, "diceDestroyed"},
-    {&AudioManager::playDiceHit, "diceHit"},
-    {&AudioManager::playChestLand, "chestLand"},
-    {&AudioManager::playStatFound, "statAwareded"},
-    {&AudioManager::playItemFound, "itemFound"},
-    {&AudioManager::playRollPressed, "rollPressed"},
-    {&AudioManager::playButtonPressed, "buttonPressed"},
-    {&AudioManager::playNodeMovement, "nodeMovement"},
-    {&AudioManager::playVictoryStomp, "victoryStomp"},
-    {&AudioManager::playFightStarted, "fightStarted"},
-    {&AudioManager::playStartDiceAttack, "startDiceAttack"},
-};
+#define TW_CUE_ROW(Cue, clip) {&AudioManager::play##Cue, #clip},
+const std::pair<Cue, const char*> kEffectCues[] = {TW_EFFECT_CUES(TW_CUE_ROW)};
+#undef TW_CUE_ROW
 const Cue kMusicCues[] = {&AudioManager::playOverworldMusic, &AudioManager::playGambleMusic,
                           &AudioManager::playBattleMusic, &AudioManager::playbossMusic,
                           &AudioManager::playMapMusic};

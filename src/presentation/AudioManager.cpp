@@ -45,43 +45,9 @@ void AudioManager::setUp(tw::AudioDevice& device, const SoundBank& bank) {
   overworldMusic = player("overworldMusic", true);
   gambleMusic = player("gambleMusic", true);
 
-  const std::pair<tw::ClipPtr AudioManager::*, const char*> clips[] = {
-      {&AudioManager::attackUpCharge, "attackUpCharge"},
-      {&AudioManager::attackUpCast, "attackUpCast"},
-      {&AudioManager::critCharge, "critCharge"},
-      {&AudioManager::critHit, "critHit"},
-      {&AudioManager::fireCharge, "fireCharge"},
-      {&AudioManager::fireCast, "fireCast"},
-      {&AudioManager::healCharge, "healCharge"},
-      {&AudioManager::healCast, "healCast"},
-      {&AudioManager::iceCharge, "iceCharge"},
-      {&AudioManager::iceCast, "iceCast"},
-      {&AudioManager::lightningCharge, "lightningCharge"},
-      {&AudioManager::lightningCast, "lightningCast"},
-      {&AudioManager::reflectCharge, "reflectCharge"},
-      {&AudioManager::reflectCast, "reflectCast"},
-      {&AudioManager::rollUpCharge, "rollUpCharge"},
-      {&AudioManager::rollUpCast, "rollUpCast"},
-      {&AudioManager::shieldCharge, "shieldCharge"},
-      {&AudioManager::shieldCast, "shieldCast"},
-      {&AudioManager::vampCharge, "vampCharge"},
-      {&AudioManager::vampCast, "vampCast"},
-      {&AudioManager::ultimateCast, "ultimateCast"},
-      {&AudioManager::dieRolled, "dieRolled"},
-      {&AudioManager::dieLand, "dieLand"},
-      {&AudioManager::diceDestroyed, "diceDestroyed"},
-      {&AudioManager::diceHit, "diceHit"},
-      {&AudioManager::chestLand, "chestLand"},
-      {&AudioManager::statAwareded, "statAwareded"},
-      {&AudioManager::itemFound, "itemFound"},
-      {&AudioManager::rollPressed, "rollPressed"},
-      {&AudioManager::buttonPressed, "buttonPressed"},
-      {&AudioManager::nodeMovement, "nodeMovement"},
-      {&AudioManager::victoryStomp, "victoryStomp"},
-      {&AudioManager::fightStarted, "fightStarted"},
-      {&AudioManager::startDiceAttack, "startDiceAttack"},
-  };
-  for (auto [field, name] : clips) this->*field = clipOrWarn(name);
+#define TW_TAKE_CLIP(Cue, clip) clip = clipOrWarn(#clip);
+  TW_EFFECT_CUES(TW_TAKE_CLIP)
+#undef TW_TAKE_CLIP
 }
 
 void AudioManager::start() {
@@ -184,109 +150,6 @@ void AudioManager::muteToggled(bool muteToggleForAds) {
 void AudioManager::playEffect(const tw::ClipPtr& clip) {
   if (sfxMuted || !sfxSource || !clip) return;
   sfxSource->playOneShot(clip);
-}
-
-void AudioManager::playAttackUpCharge() {
-  playEffect(attackUpCharge);
-}
-void AudioManager::playAttackUpCast() {
-  playEffect(attackUpCast);
-}
-void AudioManager::playCritCharge() {
-  playEffect(critCharge);
-}
-void AudioManager::playCritHit() {
-  playEffect(critHit);
-}
-void AudioManager::playFireCharge() {
-  playEffect(fireCharge);
-}
-void AudioManager::playFireCast() {
-  playEffect(fireCast);
-}
-void AudioManager::playHealCharge() {
-  playEffect(healCharge);
-}
-void AudioManager::playHealCast() {
-  playEffect(healCast);
-}
-void AudioManager::playIceCharge() {
-  playEffect(iceCharge);
-}
-void AudioManager::playIceCast() {
-  playEffect(iceCast);
-}
-void AudioManager::playLightningCharge() {
-  playEffect(lightningCharge);
-}
-void AudioManager::playLightningCast() {
-  playEffect(lightningCast);
-}
-void AudioManager::playReflectCharge() {
-  playEffect(reflectCharge);
-}
-void AudioManager::playReflectCast() {
-  playEffect(reflectCast);
-}
-void AudioManager::playRollUpCharge() {
-  playEffect(rollUpCharge);
-}
-void AudioManager::playRollUpCast() {
-  playEffect(rollUpCast);
-}
-void AudioManager::playShieldCharge() {
-  playEffect(shieldCharge);
-}
-void AudioManager::playShieldCast() {
-  playEffect(shieldCast);
-}
-void AudioManager::playVampCharge() {
-  playEffect(vampCharge);
-}
-void AudioManager::playVampCast() {
-  playEffect(vampCast);
-}
-void AudioManager::playUltimateCast() {
-  playEffect(ultimateCast);
-}
-void AudioManager::playDieRolled() {
-  playEffect(dieRolled);
-}
-void AudioManager::playDieLand() {
-  playEffect(dieLand);
-}
-void AudioManager::playDiceDestroyed() {
-  playEffect(diceDestroyed);
-}
-void AudioManager::playDiceHit() {
-  playEffect(diceHit);
-}
-void AudioManager::playChestLand() {
-  playEffect(chestLand);
-}
-void AudioManager::playStatFound() {
-  playEffect(statAwareded);
-}
-void AudioManager::playItemFound() {
-  playEffect(itemFound);
-}
-void AudioManager::playRollPressed() {
-  playEffect(rollPressed);
-}
-void AudioManager::playButtonPressed() {
-  playEffect(buttonPressed);
-}
-void AudioManager::playNodeMovement() {
-  playEffect(nodeMovement);
-}
-void AudioManager::playVictoryStomp() {
-  playEffect(victoryStomp);
-}
-void AudioManager::playFightStarted() {
-  playEffect(fightStarted);
-}
-void AudioManager::playStartDiceAttack() {
-  playEffect(startDiceAttack);
 }
 
 // ---- state ---------------------------------------------------------------------------------

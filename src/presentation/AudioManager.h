@@ -11,6 +11,44 @@
 #include "platform/StateSource.h"
 #include "presentation/SoundSynth.h"
 
+// Every effect cue, written once: X(Cue, clip) gives the cue call playCue() and the clip field
+// clip, which holds the clip of that name.
+#define TW_EFFECT_CUES(X)             \
+  X(AttackUpCharge, attackUpCharge)   \
+  X(AttackUpCast, attackUpCast)       \
+  X(CritCharge, critCharge)           \
+  X(CritHit, critHit)                 \
+  X(FireCharge, fireCharge)           \
+  X(FireCast, fireCast)               \
+  X(HealCharge, healCharge)           \
+  X(HealCast, healCast)               \
+  X(IceCharge, iceCharge)             \
+  X(IceCast, iceCast)                 \
+  X(LightningCharge, lightningCharge) \
+  X(LightningCast, lightningCast)     \
+  X(ReflectCharge, reflectCharge)     \
+  X(ReflectCast, reflectCast)         \
+  X(RollUpCharge, rollUpCharge)       \
+  X(RollUpCast, rollUpCast)           \
+  X(ShieldCharge, shieldCharge)       \
+  X(ShieldCast, shieldCast)           \
+  X(VampCharge, vampCharge)           \
+  X(VampCast, vampCast)               \
+  X(UltimateCast, ultimateCast)       \
+  X(DieRolled, dieRolled)             \
+  X(DieLand, dieLand)                 \
+  X(DiceDestroyed, diceDestroyed)     \
+  X(DiceHit, diceHit)                 \
+  X(ChestLand, chestLand)             \
+  X(StatFound, statAwareded)          \
+  X(ItemFound, itemFound)             \
+  X(RollPressed, rollPressed)         \
+  X(ButtonPressed, buttonPressed)     \
+  X(NodeMovement, nodeMovement)       \
+  X(VictoryStomp, victoryStomp)       \
+  X(FightStarted, fightStarted)       \
+  X(StartDiceAttack, startDiceAttack)
+
 namespace tw {
 class GameObject;
 class Scene;
@@ -37,11 +75,9 @@ class AudioManager : public tw::Component, public tw::StateSource {
   TW_STATE(AudioManager, currentMusic, muted, currentlyMutedForAds, musicMuted, sfxMuted)
 
   // Effect clips, one per cue.
-  tw::ClipPtr attackUpCharge, attackUpCast, critCharge, critHit, fireCharge, fireCast, healCharge,
-      healCast, iceCharge, iceCast, lightningCharge, lightningCast, reflectCharge, reflectCast,
-      rollUpCharge, rollUpCast, shieldCharge, shieldCast, vampCharge, vampCast, ultimateCast,
-      dieRolled, dieLand, diceDestroyed, diceHit, chestLand, statAwareded, itemFound, rollPressed,
-      buttonPressed, nodeMovement, victoryStomp, fightStarted, startDiceAttack;
+#define TW_CLIP_FIELD(Cue, clip) tw::ClipPtr clip;
+  TW_EFFECT_CUES(TW_CLIP_FIELD)
+#undef TW_CLIP_FIELD
 
   // Template configuration: makes the six players (music looping, effects not) on the device
   // and takes the clips from the bank. Missing clips stay null and their cues stay silent.
@@ -61,40 +97,12 @@ class AudioManager : public tw::Component, public tw::StateSource {
   void muteToggled(bool muteToggleForAds);
 
   // Effect cues: each plays its clip once on sfxSource, over anything else, unless sfxMuted.
-  void playAttackUpCharge();
-  void playAttackUpCast();
-  void playCritCharge();
-  void playCritHit();
-  void playFireCharge();
-  void playFireCast();
-  void playHealCharge();
-  void playHealCast();
-  void playIceCharge();
-  void playIceCast();
-  void playLightningCharge();
-  void playLightningCast();
-  void playReflectCharge();
-  void playReflectCast();
-  void playRollUpCharge();
-  void playRollUpCast();
-  void playShieldCharge();
-  void playShieldCast();
-  void playVampCharge();
-  void playVampCast();
-  void playUltimateCast();
-  void playDieRolled();
-  void playDieLand();
-  void playDiceDestroyed();
-  void playDiceHit();
-  void playChestLand();
-  void playStatFound();
-  void playItemFound();
-  void playRollPressed();
-  void playButtonPressed();
-  void playNodeMovement();
-  void playVictoryStomp();
-  void playFightStarted();
-  void playStartDiceAttack();
+#define TW_CUE_CALL(Cue, clip) \
+  void play##Cue() {           \
+    playEffect(clip);          \
+  }
+  TW_EFFECT_CUES(TW_CUE_CALL)
+#undef TW_CUE_CALL
 
  private:
   void fightTrackCheck();
