@@ -236,7 +236,7 @@ TEST_F(AudioManagerTest, EachEffectCuePlaysItsOwnDistinctClipOnce) {
     (am.*cue)();
     ASSERT_TRUE(shots.size() == seen.size() + 1 && shots.back()) << clip;
     EXPECT_EQ(shots.back()->name, clip);
-    EXPECT_FALSE(shots.back()->samples.empty()) << clip;
+    EXPECT_FALSE(shots.back()->samples().empty()) << clip;
     EXPECT_TRUE(seen.insert(shots.back().get()).second) << clip;
   }
   EXPECT_FALSE(of(am.sfxSource).playing);  // one-shots never take over the main clip
@@ -292,7 +292,7 @@ TEST(AudioManagerInEngine, StartsPersistentOnOverworldAndSurvivesScreenLoads) {
 
 int peakOf(const tw::AudioClip& c) {
   int peak = 0;
-  for (auto s : c.samples) peak = std::max(peak, std::abs(int(s)));
+  for (auto s : c.samples()) peak = std::max(peak, std::abs(int(s)));
   return peak;
 }
 
@@ -314,13 +314,14 @@ TEST(SoundSynth, EveryClipIsWellFormedLoudAndUnclipped) {
     EXPECT_GE(clip->seconds(), 0.05f) << name;
     EXPECT_LE(clip->seconds(), 1.2f) << name;
     // Enveloped: starts and ends at silence, so no click when it fires or is cut.
-    EXPECT_LT(std::abs(int(clip->samples.front())), 100) << name;
-    EXPECT_LT(std::abs(int(clip->samples.back())), 100) << name;
+    EXPECT_LT(std::abs(int(clip->samples().front())), 100) << name;
+    EXPECT_LT(std::abs(int(clip->samples().back())), 100) << name;
   }
   // Recognisably different: no two effect cues share their sound.
   for (std::size_t i = 0; i < std::size(kEffectCues); ++i)
     for (std::size_t j = i + 1; j < std::size(kEffectCues); ++j)
-      EXPECT_NE(bank.get(kEffectCues[i].second)->samples, bank.get(kEffectCues[j].second)->samples)
+      EXPECT_NE(bank.get(kEffectCues[i].second)->samples(),
+                bank.get(kEffectCues[j].second)->samples())
           << kEffectCues[i].second << " " << kEffectCues[j].second;
   EXPECT_EQ(bank.get("noSuchClip"), nullptr);
 }
@@ -332,7 +333,7 @@ TEST(SoundSynth, MusicLoopsJoinWithoutAJumpAndFightTracksMatchInLength) {
     ASSERT_TRUE(clip) << name;
     EXPECT_GE(clip->seconds(), 8.0f) << name;
     EXPECT_LE(clip->seconds(), 20.0f) << name;
-    const auto& s = clip->samples;
+    const auto& s = clip->samples();
     const std::size_t n = s.size();
     for (std::size_t ch = 0; ch < 2; ++ch) {
       EXPECT_LT(std::abs(int(s[ch]) - int(s[n - 2 + ch])), 1500) << name << " seam";
@@ -340,20 +341,42 @@ TEST(SoundSynth, MusicLoopsJoinWithoutAJumpAndFightTracksMatchInLength) {
   }
   const auto battle = bank.get("battleMusic"), boss = bank.get("bossMusic"),
              map = bank.get("mapMusic");
-  EXPECT_EQ(battle->samples.size(), boss->samples.size());
-  EXPECT_EQ(battle->samples.size(), map->samples.size());
+  for (const auto& track : {battle, boss, map}) {
+    // 16 s at 120 bpm: eight bars of four beats, on one grid.
+    EXPECT_EQ(track->frames(), 705600u) << track->name;
+    EXPECT_EQ(track->samples().size(), 705600u * 2) << track->name;
+  }
+  EXPECT_EQ(battle->samples().size(), boss->samples().size());
+  EXPECT_EQ(battle->samples().size(), map->samples().size());
   EXPECT_EQ(battle->seconds(), boss->seconds());
-  EXPECT_NE(battle->samples, boss->samples);
-  EXPECT_NE(battle->samples, map->samples);
+  EXPECT_NE(battle->samples(), boss->samples());
+  EXPECT_NE(battle->samples(), map->samples());
+}
+
+TEST(SoundSynth, SilentRunSynthesisesNothingAndKeepsEveryLength) {
+  TestEngine e;
+  const SoundBank bank = makeSoundBank();  // not the shared one: other tests make its clips
+  AudioManager am;
+  am.setUp(e->audio(), bank);
+  e->audio().prepare(bank.inPlayOrder());
+  for (auto [cue, clip] : kEffectCues) (am.*cue)();
+  for (Cue cue : kMusicCues) (am.*cue)();
+  e->audio().advance(0.5f);
+  EXPECT_TRUE(am.bossMusic->isPlaying());  // what the driver's dump shows is all there
+  for (auto& [name, clip] : bank.clips) {
+    EXPECT_FALSE(clip->made()) << name;
+    EXPECT_GT(clip->seconds(), 0.05f) << name;
+  }
+  EXPECT_FLOAT_EQ(bank.get("battleMusic")->seconds(), 16.0f);
 }
 
 TEST(SoundSynth, SynthesisIsDeterministic) {
-  const SoundBank again = synthesizeSounds();
+  const SoundBank again = makeSoundBank();
   const SoundBank& first = sharedSoundBank();
   ASSERT_EQ(again.clips.size(), first.clips.size());
   for (auto& [name, clip] : first.clips) {
     ASSERT_TRUE(again.clips.contains(name)) << name;
-    EXPECT_EQ(again.clips.at(name)->samples, clip->samples) << name;
+    EXPECT_EQ(again.clips.at(name)->samples(), clip->samples()) << name;
   }
 }
 

@@ -24,12 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 ClipPtr makeClip(float seconds, int rate = 1000) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "tone";
-  clip->sampleRate = rate;
-  clip->channels = 2;
-  clip->samples.assign(std::size_t(seconds * float(rate)) * 2, 1000);
-  return clip;
+  return std::make_shared<AudioClip>(
+      "tone", std::vector<std::int16_t>(std::size_t(seconds * float(rate)) * 2, 1000), rate);
 }
 
 // Opens the mixer device with SDL_AUDIODRIVER set, then puts the variable back as it was.

@@ -1,24 +1,52 @@
 // Sound playback behind a narrow interface: clips of PCM samples, sources that play them
-// looping or once, and a device that makes sources. The desktop device mixes through
-// SDL2_mixer; the silent device (headless, or no sound card) keeps the same logical state.
+// looping or once, and a device that makes sources. The desktop device mixes in our own code
+// on SDL's audio thread; the silent device (headless, or no sound card) keeps the same
+// logical state and never needs a clip's samples.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace tw {
 
-struct AudioClip {
-  std::string name;
-  int sampleRate = 44100;
-  int channels = 2;                   // interleaved
-  std::vector<std::int16_t> samples;  // frames * channels
+// A clip's length is known from the start; its samples may be made on first use, so a clip
+// nobody hears costs nothing.
+class AudioClip {
+ public:
+  using Make = std::function<std::vector<std::int16_t>()>;
+
+  // A clip whose samples are given (interleaved, frames * channels).
+  AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate = 44100,
+            int channels = 2);
+  // A clip of `frames` frames whose samples `make` produces on first use.
+  AudioClip(std::string name, std::size_t frames, Make make, int sampleRate = 44100,
+            int channels = 2);
+
+  const std::string name;
+  const int sampleRate;
+  const int channels;  // interleaved
+
+  std::size_t frames() const { return frames_; }
   float seconds() const {
-    return samples.empty() ? 0.0f : float(samples.size()) / float(channels) / float(sampleRate);
+    return sampleRate > 0 ? float(double(frames_) / double(sampleRate)) : 0.0f;
   }
+  // The samples, exactly frames() * channels of them. The first call makes them; a call
+  // from another thread meanwhile waits for that one.
+  const std::vector<std::int16_t>& samples() const;
+  bool made() const { return made_.load(std::memory_order_acquire); }
+
+ private:
+  std::size_t frames_;
+  Make make_;
+  mutable std::once_flag once_;
+  mutable std::vector<std::int16_t> samples_;
+  mutable std::atomic<bool> made_{false};
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -35,6 +63,8 @@ class AudioSource {
   virtual void stop() = 0;  // stops the clip and any one-shots
   virtual void playOneShot(ClipPtr clip) = 0;
   virtual void setVolume(float v) = 0;  // 0..1
+  // Like setVolume, but heard as a fade over `seconds`; volume() reads the new value at once.
+  virtual void fadeVolume(float v, float /*seconds*/) { setVolume(v); }
   virtual float volume() const = 0;
   virtual void setMute(bool m) = 0;
   virtual bool mute() const = 0;
@@ -50,10 +80,13 @@ class AudioDevice {
   // Frame time, for devices that track playback themselves (the silent one).
   virtual void advance(float /*dt*/) {}
   virtual bool hasOutput() const = 0;
+  // Clips that will be wanted soon, most urgent first: a device that plays them makes their
+  // samples ahead of time, off the game's thread. The silent device ignores this.
+  virtual void prepare(std::vector<ClipPtr> /*clips*/) {}
 };
 
-// Opens the sound card through SDL2_mixer; with no usable device logs one line and returns
-// the silent device.
+// Opens the sound card; with no usable device logs one line and returns the silent device
+// at once (the audio system is shut down behind it, off the game's thread).
 std::unique_ptr<AudioDevice> makeMixerAudioDevice();
 std::unique_ptr<AudioDevice> makeSilentAudioDevice();
 

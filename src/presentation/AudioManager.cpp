@@ -65,13 +65,18 @@ void AudioManager::stopMusic(bool smoothTransition) {
   }
 }
 
-void AudioManager::fightTrackCheck() {
+void AudioManager::fightTrackCheck(const std::unique_ptr<tw::AudioSource>& next) {
   auto playing = [](const std::unique_ptr<tw::AudioSource>& s) { return s && s->isPlaying(); };
-  // Silent before they (re)start, so no mixing step hears all three at full volume.
-  for (auto* s : {&bossMusic, &mapMusic, &battleMusic}) {
-    if (*s) (*s)->setVolume(0);
-  }
-  if (!(playing(bossMusic) && playing(mapMusic) && playing(battleMusic))) {
+  if (playing(bossMusic) && playing(mapMusic) && playing(battleMusic)) {
+    // Already running in step: the new track takes over in a cross-fade.
+    for (auto* s : {&bossMusic, &mapMusic, &battleMusic}) {
+      if (*s) (*s)->fadeVolume(s == &next ? 1.0f : 0.0f, kFightCrossFade);
+    }
+  } else {
+    // Silent before they (re)start, so no mixing step hears all three at full volume.
+    for (auto* s : {&bossMusic, &mapMusic, &battleMusic}) {
+      if (*s) (*s)->setVolume(0);
+    }
     // Restart all three in one step so the volume swaps later stay on the beat.
     std::array<tw::AudioSource*, 3> fight{};
     std::size_t n = 0;
@@ -86,6 +91,7 @@ void AudioManager::fightTrackCheck() {
     } else {
       for (std::size_t i = 0; i < n; ++i) fight[i]->play();
     }
+    if (next) next->setVolume(1);
   }
   if (overworldMusic) overworldMusic->stop();
   if (gambleMusic) gambleMusic->stop();
@@ -107,22 +113,19 @@ void AudioManager::playGambleMusic() {
 
 void AudioManager::playBattleMusic() {
   if (musicMuted || currentMusic == "battle") return;
-  fightTrackCheck();
-  if (battleMusic) battleMusic->setVolume(1);
+  fightTrackCheck(battleMusic);
   currentMusic = "battle";
 }
 
 void AudioManager::playbossMusic() {
   if (musicMuted || currentMusic == "boss") return;
-  fightTrackCheck();
-  if (bossMusic) bossMusic->setVolume(1);
+  fightTrackCheck(bossMusic);
   currentMusic = "boss";
 }
 
 void AudioManager::playMapMusic() {
   if (musicMuted || currentMusic == "map") return;
-  fightTrackCheck();
-  if (mapMusic) mapMusic->setVolume(1);
+  fightTrackCheck(mapMusic);
   currentMusic = "map";
 }
 
@@ -167,7 +170,7 @@ void AudioManager::describe(tw::StateWriter& w) const {
 // ---- creation ------------------------------------------------------------------------------
 
 const SoundBank& sharedSoundBank() {
-  static const SoundBank bank = synthesizeSounds();
+  static const SoundBank bank = makeSoundBank();
   return bank;
 }
 
@@ -175,6 +178,10 @@ tw::GameObject* createAudioManagerObject(tw::Scene& scene) {
   tw::GameObject* obj = scene.createObject("AudioManager(Clone)");
   if (!obj) return nullptr;
   auto* am = obj->addComponent<AudioManager>();
-  am->setUp(scene.engine().audio(), sharedSoundBank());
+  tw::AudioDevice& device = scene.engine().audio();
+  am->setUp(device, sharedSoundBank());
+  // A device that plays makes the samples ahead, off the game's thread; until a clip is
+  // ready, the first cue that wants it makes it.
+  device.prepare(sharedSoundBank().inPlayOrder());
   return obj;
 }

@@ -56,6 +56,8 @@ class Scene;
 
 class AudioManager : public tw::Component, public tw::StateSource {
  public:
+  static constexpr float kFightCrossFade = 0.75f;  // seconds, when a fight track takes over
+
   // Players. The three fight tracks play together, in step; only their volumes change.
   std::unique_ptr<tw::AudioSource> sfxSource;
   std::unique_ptr<tw::AudioSource> bossMusic;
@@ -105,14 +107,16 @@ class AudioManager : public tw::Component, public tw::StateSource {
 #undef TW_CUE_CALL
 
  private:
-  void fightTrackCheck();
+  // Makes `next` the fight track heard: starts the three together when they are not all
+  // running, else cross-fades to it, keeping them in step.
+  void fightTrackCheck(const std::unique_ptr<tw::AudioSource>& next);
   void applyMute(bool on);
   void playEffect(const tw::ClipPtr& clip);
 
   tw::AudioDevice* device_ = nullptr;  // for starting the fight tracks in one mixing step
 };
 
-// The bank every AudioManager uses, synthesised on first use and kept for the process.
+// The bank every AudioManager uses, kept for the process; its clips are made on first use.
 const SoundBank& sharedSoundBank();
 
 // Creates "AudioManager(Clone)" in the scene with a set-up AudioManager on the engine's device.

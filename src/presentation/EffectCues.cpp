@@ -678,7 +678,11 @@ std::span<const EffectRecipe> effectRecipes() {
   return kEffects;
 }
 
-tw::ClipPtr renderEffect(const EffectRecipe& r) {
+int effectFrames(const EffectRecipe& r) {
+  return frames(r.seconds);
+}
+
+std::vector<std::int16_t> renderEffect(const EffectRecipe& r) {
   Fx fx(r.seconds);
   r.make(fx);
   // Fades keep the edges silent whatever the recipe left there.
@@ -686,7 +690,7 @@ tw::ClipPtr renderEffect(const EffectRecipe& r) {
   const int in = std::min(n, frames(0.002f)), out = std::min(n, frames(0.012f));
   for (int i = 0; i < in; ++i) fx.buf[std::size_t(i)] *= float(i) / float(in);
   for (int i = 0; i < out; ++i) fx.buf[std::size_t(n - 1 - i)] *= float(i) / float(out);
-  return makeClip(r.name, fx.buf.data(), fx.buf.data(), n, r.level);
+  return toPcm(fx.buf.data(), fx.buf.data(), n, r.level);
 }
 
 }  // namespace synth

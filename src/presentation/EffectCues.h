@@ -2,9 +2,9 @@
 // "statAwareded"), each a short mono sound drawn with the signal kit.
 #pragma once
 
+#include <cstdint>
 #include <span>
-
-#include "platform/Audio.h"
+#include <vector>
 
 namespace synth {
 
@@ -18,6 +18,8 @@ struct EffectRecipe {
 };
 
 std::span<const EffectRecipe> effectRecipes();
-tw::ClipPtr renderEffect(const EffectRecipe& r);
+int effectFrames(const EffectRecipe& r);
+// Interleaved stereo, 44.1 kHz, effectFrames(r) frames.
+std::vector<std::int16_t> renderEffect(const EffectRecipe& r);
 
 }  // namespace synth

@@ -4,6 +4,7 @@
 #include "presentation/MusicTracks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -13,13 +14,12 @@ namespace synth {
 
 namespace {
 
-// Stereo buffer. A looping mix wraps writes past its end onto its start.
+// Where voices are mixed. A looping mix wraps writes past its end onto its start.
 struct Mix {
   int n;
   bool wrap;
-  std::vector<float> l, r;
-  Mix(int frames, bool loops)
-      : n(frames), wrap(loops), l(std::size_t(frames)), r(std::size_t(frames)) {}
+  Mix(int frames, bool loops) : n(frames), wrap(loops) {}
+  virtual ~Mix() = default;
 
   void add(const float* src, int count, int at, float gl, float gr) {
     add2(src, src, count, at, gl, gr);
@@ -39,17 +39,56 @@ struct Mix {
       addRun(sl, sr, std::min(count, n - at), at, gl, gr);
     }
   }
-  void addMix(const Mix& o, int at, float gain = 1) {
-    add2(o.l.data(), o.r.data(), o.n, at, gain, gain);
+  void addMix(const struct Part& o, int at, float gain = 1);
+
+ protected:
+  virtual void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) = 0;
+};
+
+// A short float mix: one drum bar, one chord's accompaniment.
+struct Part : Mix {
+  std::vector<float> l, r;
+  Part(int frames, bool loops)
+      : Mix(frames, loops), l(std::size_t(frames)), r(std::size_t(frames)) {}
+  void clear() {
+    std::fill(l.begin(), l.end(), 0.0f);
+    std::fill(r.begin(), r.end(), 0.0f);
   }
 
- private:
-  void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) {
+ protected:
+  void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) override {
     float* dl = l.data() + at;
     float* dr = r.data() + at;
     for (int i = 0; i < m; ++i) {
       dl[i] += sl[i] * gl;
       dr[i] += sr[i] * gr;
+    }
+  }
+};
+
+void Mix::addMix(const Part& o, int at, float gain) {
+  add2(o.l.data(), o.r.data(), o.n, at, gain, gain);
+}
+
+// A whole loop, straight into interleaved 16-bit stereo at its final level: each voice is
+// scaled and rounded as it goes in, so no full-length float buffer exists.
+struct Track : Mix {
+  float level;  // full scale per unit of mixed signal
+  std::vector<std::int16_t> pcm;
+  Track(int frames, float level) : Mix(frames, true), level(level), pcm(std::size_t(frames) * 2) {}
+
+ protected:
+  void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) override {
+    std::int16_t* d = pcm.data() + std::size_t(at) * 2;
+    const float kl = gl * level * 32767.0f, kr = gr * level * 32767.0f;
+    auto sum = [](std::int16_t a, float x) {
+      // Round by truncating a positive offset value, then keep inside 16 bits.
+      const int v = int(a) + int(x + 32768.5f) - 32768;
+      return std::int16_t(std::clamp(v, -32767, 32767));
+    };
+    for (int i = 0; i < m; ++i) {
+      d[2 * i] = sum(d[2 * i], sl[i] * kl);
+      d[2 * i + 1] = sum(d[2 * i + 1], sr[i] * kr);
     }
   }
 };
@@ -240,6 +279,12 @@ struct Chord {
 
 // The fight tracks share this grid: 120 bpm, 4/4, eight bars in A minor.
 const Grid kFightGrid{kRate / 2, 4, 8};
+const Grid kOverworldGrid{kRate * 2 / 3, 3, 8};  // 90 bpm waltz
+const Grid kGambleGrid{kRate * 3 / 5, 4, 4};     // 100 bpm swing
+
+// Each track's level: full scale per unit of its mixed signal.
+constexpr float kBattleLevel = 0.281975f, kBossLevel = 0.247791f, kMapLevel = 0.377036f,
+                kOverworldLevel = 0.590334f, kGambleLevel = 0.407871f;
 const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
@@ -247,15 +292,15 @@ const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
 // Lays one part per distinct chord along the grid, rendering each only once into a single
 // reused buffer.
 template <class Make>
-void perChord(Mix& track, const Grid& g, const Chord* const* chords, float tailSeconds, Make make) {
-  Mix part(g.bar() + frames(tailSeconds), false);
+void perChord(Track& track, const Grid& g, const Chord* const* chords, float tailSeconds,
+              Make make) {
+  Part part(g.bar() + frames(tailSeconds), false);
   std::vector<const Chord*> done;
   for (int b = 0; b < g.bars; ++b) {
     const Chord* c = chords[b];
     if (std::find(done.begin(), done.end(), c) != done.end()) continue;
     done.push_back(c);
-    std::fill(part.l.begin(), part.l.end(), 0.0f);
-    std::fill(part.r.begin(), part.r.end(), 0.0f);
+    part.clear();
     make(part, *c);
     for (int k = b; k < g.bars; ++k)
       if (chords[k] == c) track.addMix(part, k * g.bar());
@@ -264,23 +309,23 @@ void perChord(Mix& track, const Grid& g, const Chord* const* chords, float tailS
 
 // One drum bar rendered once and repeated along the whole loop.
 template <class Make>
-void drumLoop(Mix& track, const Grid& g, Make make) {
-  Mix bar(g.bar(), true);
+void drumLoop(Track& track, const Grid& g, Make make) {
+  Part bar(g.bar(), true);
   make(bar);
   for (int b = 0; b < g.bars; ++b) track.addMix(bar, b * g.bar());
 }
 
-Mix battleTrack() {
+std::vector<std::int16_t> battleTrack() {
   const Grid& g = kFightGrid;
-  Mix t(g.length(), true);
-  drumLoop(t, g, [&](Mix& m) {
+  Track t(g.length(), kBattleLevel);
+  drumLoop(t, g, [&](Part& m) {
     for (float b : {0.f, 1.5f, 2.f, 2.75f}) kick(m, g, b, 1.0f);
     for (float b : {1.f, 3.f}) snare(m, g, b, 0.7f);
     for (int k = 0; k < 8; ++k) hat(m, g, 0.5f * float(k), k % 2 ? 0.22f : 0.12f);
   });
   // Fill into the loop point.
   for (float b : {31.f, 31.25f, 31.5f, 31.75f}) snare(t, g, b, 0.35f + 0.1f * (b - 31) * 4, 64);
-  perChord(t, g, kFightChords, 0.4f, [&](Mix& m, const Chord& c) {
+  perChord(t, g, kFightChords, 0.4f, [&](Part& m, const Chord& c) {
     // Driving eighth-note bass with octave kicks on the offbeats.
     for (int k = 0; k < 8; ++k) {
       note(m, g, 0.5f * float(k), 0.26f, 0,
@@ -305,13 +350,13 @@ Mix battleTrack() {
               .sustain = 0.5f,
               .gain = 0.16f},
          0.08f);
-  return t;
+  return std::move(t.pcm);
 }
 
-Mix bossTrack() {
+std::vector<std::int16_t> bossTrack() {
   const Grid& g = kFightGrid;
-  Mix t(g.length(), true);
-  drumLoop(t, g, [&](Mix& m) {
+  Track t(g.length(), kBossLevel);
+  drumLoop(t, g, [&](Part& m) {
     // Half-time and heavy: deep kicks, one big snare, toms rolling into the next bar.
     for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 1.1f, 40);
     snare(m, g, 2, 0.9f, 65);
@@ -320,7 +365,7 @@ Mix bossTrack() {
     tom(m, g, 3.75f, 72, 0.55f, 0.4f);
     for (int k = 0; k < 4; ++k) hat(m, g, float(k) + 0.5f, 0.1f, 0.05f, 66);
   });
-  perChord(t, g, kFightChords, 0.5f, [&](Mix& m, const Chord& c) {
+  perChord(t, g, kFightChords, 0.5f, [&](Part& m, const Chord& c) {
     // A low drone an octave under the pulse, and dark, close chords.
     note(m, g, 0, g.seconds(4) + 0.2f, 0,
          Tone{.wave = tables().saw.data(),
@@ -374,13 +419,13 @@ Mix bossTrack() {
               .tau = 0,
               .gain = 0.22f},
          0.15f, 0);
-  return t;
+  return std::move(t.pcm);
 }
 
-Mix mapTrack() {
+std::vector<std::int16_t> mapTrack() {
   const Grid& g = kFightGrid;
-  Mix t(g.length(), true);
-  drumLoop(t, g, [&](Mix& m) {
+  Track t(g.length(), kMapLevel);
+  drumLoop(t, g, [&](Part& m) {
     // Light kit: soft kick, rim on the backbeat, shaker eighths.
     for (float b : {0.f, 2.f, 2.5f}) kick(m, g, b, 0.55f, 55);
     for (float b : {1.f, 3.f}) {
@@ -398,7 +443,7 @@ Mix mapTrack() {
                  .gain = k % 2 ? 0.25f : 0.15f});
     }
   });
-  perChord(t, g, kFightChords, 0.4f, [&](Mix& m, const Chord& c) {
+  perChord(t, g, kFightChords, 0.4f, [&](Part& m, const Chord& c) {
     // Round bass on 1 and 3, plucked arpeggio running up and down the chord.
     for (float b : {0.f, 2.f}) {
       note(m, g, b, 0.9f, 0,
@@ -430,17 +475,17 @@ Mix mapTrack() {
               .sustain = 0.6f,
               .gain = 0.2f},
          0.1f);
-  return t;
+  return std::move(t.pcm);
 }
 
-Mix overworldTrack() {
+std::vector<std::int16_t> overworldTrack() {
   // 90 bpm waltz in F major: harp, soft pad, flute.
-  const Grid g{kRate * 2 / 3, 3, 8};
+  const Grid& g = kOverworldGrid;
   const Chord F{41, {53, 57, 60}}, Dm{38, {53, 57, 62}}, Bb{46, {53, 58, 62}}, C{48, {52, 55, 60}},
       Am{45, {52, 57, 60}};
   const Chord* const chords[8] = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C};
-  Mix t(g.length(), true);
-  perChord(t, g, chords, 0.6f, [&](Mix& m, const Chord& c) {
+  Track t(g.length(), kOverworldLevel);
+  perChord(t, g, chords, 0.6f, [&](Part& m, const Chord& c) {
     note(m, g, 0, 1.6f, 0,
          Tone{.wave = tables().soft.data(),
               .hz = mtof(c.bass),
@@ -476,15 +521,15 @@ Mix overworldTrack() {
               .sustain = 0.6f,
               .gain = 0.18f},
          0.15f, 1.0f);
-  return t;
+  return std::move(t.pcm);
 }
 
-Mix gambleTrack() {
+std::vector<std::int16_t> gambleTrack() {
   // 100 bpm swing in C: ii-V-I-VI turnaround, walking bass, ride, marimba riff.
-  const Grid g{kRate * 3 / 5, 4, 4};
-  Mix t(g.length(), true);
+  const Grid& g = kGambleGrid;
+  Track t(g.length(), kGambleLevel);
   constexpr float kSwing = 2.0f / 3.0f;
-  drumLoop(t, g, [&](Mix& m) {
+  drumLoop(t, g, [&](Part& m) {
     for (float b : {0.f, 1.f, 1 + kSwing, 2.f, 3.f, 3 + kSwing}) {
       noise(m, g, b, 0.35f, 0.4f,
             Hiss{.seed = 68,
@@ -546,19 +591,15 @@ Mix gambleTrack() {
               .tau = 0.22f,
               .gain = 0.25f},
          0.2f, 1.0f - kSwing + 0.5f);
-  return t;
-}
-
-tw::ClipPtr musicClip(const char* name, const Mix& m) {
-  return makeClip(name, m.l.data(), m.r.data(), m.n, 0.55f);
+  return std::move(t.pcm);
 }
 
 const MusicTrack kTracks[] = {
-    {"battleMusic", [] { return musicClip("battleMusic", battleTrack()); }},
-    {"bossMusic", [] { return musicClip("bossMusic", bossTrack()); }},
-    {"mapMusic", [] { return musicClip("mapMusic", mapTrack()); }},
-    {"overworldMusic", [] { return musicClip("overworldMusic", overworldTrack()); }},
-    {"gambleMusic", [] { return musicClip("gambleMusic", gambleTrack()); }},
+    {"battleMusic", kFightGrid.length(), battleTrack},
+    {"bossMusic", kFightGrid.length(), bossTrack},
+    {"mapMusic", kFightGrid.length(), mapTrack},
+    {"overworldMusic", kOverworldGrid.length(), overworldTrack},
+    {"gambleMusic", kGambleGrid.length(), gambleTrack},
 };
 
 }  // namespace

@@ -3,15 +3,16 @@
 // "overworldMusic" and "gambleMusic" stand alone.
 #pragma once
 
+#include <cstdint>
 #include <span>
-
-#include "platform/Audio.h"
+#include <vector>
 
 namespace synth {
 
 struct MusicTrack {
   const char* name;
-  tw::ClipPtr (*render)();
+  int frames;                             // known without rendering
+  std::vector<std::int16_t> (*render)();  // interleaved stereo, 44.1 kHz
 };
 
 std::span<const MusicTrack> musicTracks();

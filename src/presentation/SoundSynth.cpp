@@ -2,9 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <future>
-#include <vector>
-
 #include "presentation/EffectCues.h"
 #include "presentation/MusicTracks.h"
 
@@ -14,30 +11,24 @@ tw::ClipPtr SoundBank::get(const std::string& name) const {
   return nullptr;
 }
 
-SoundBank synthesizeSounds() {
-  // The loops are independent of each other and of the effects, so they render side by side;
-  // where no thread can be started, std::async runs them here instead.
-  const auto tracks = synth::musicTracks();
-  const auto kEffects = synth::effectRecipes();
-  std::vector<std::future<tw::ClipPtr>> music;
-  for (const synth::MusicTrack& t : tracks) {
-    music.push_back(
-        std::async(std::launch::async | std::launch::deferred, [t] { return t.render(); }));
-  }
-  // The effects in two halves: one on another thread, one here.
-  const std::size_t kCount = kEffects.size(), kHalf = kCount / 2;
-  auto renderRange = [kEffects](std::size_t from, std::size_t to) {
-    std::vector<tw::ClipPtr> out;
-    for (std::size_t i = from; i < to; ++i) out.push_back(synth::renderEffect(kEffects[i]));
-    return out;
+std::vector<tw::ClipPtr> SoundBank::inPlayOrder() const {
+  std::vector<tw::ClipPtr> out;
+  auto take = [&](const char* name) {
+    if (auto it = clips.find(name); it != clips.end()) out.push_back(it->second);
   };
-  auto firstHalf = std::async(std::launch::async | std::launch::deferred, renderRange, 0, kHalf);
-  std::vector<tw::ClipPtr> effects = renderRange(kHalf, kCount);
-  std::vector<tw::ClipPtr> first = firstHalf.get();
-  effects.insert(effects.begin(), first.begin(), first.end());
+  for (const synth::EffectRecipe& r : synth::effectRecipes()) take(r.name);
+  for (const synth::MusicTrack& t : synth::musicTracks()) take(t.name);
+  return out;
+}
 
+SoundBank makeSoundBank() {
   SoundBank bank;
-  for (const tw::ClipPtr& clip : effects) bank.clips[clip->name] = clip;
-  for (std::size_t i = 0; i < music.size(); ++i) bank.clips[tracks[i].name] = music[i].get();
+  for (const synth::EffectRecipe& r : synth::effectRecipes()) {
+    bank.clips[r.name] = std::make_shared<tw::AudioClip>(
+        r.name, std::size_t(synth::effectFrames(r)), [&r] { return synth::renderEffect(r); });
+  }
+  for (const synth::MusicTrack& t : synth::musicTracks()) {
+    bank.clips[t.name] = std::make_shared<tw::AudioClip>(t.name, std::size_t(t.frames), t.render);
+  }
   return bank;
 }

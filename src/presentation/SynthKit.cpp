@@ -1,7 +1,6 @@
 #include "presentation/SynthKit.h"
 
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 namespace synth {
@@ -160,24 +159,19 @@ void renderHiss(float* out, int n, const Hiss& h) {
   }
 }
 
-tw::ClipPtr makeClip(std::string name, const float* left, const float* right, int n, float level) {
+std::vector<std::int16_t> toPcm(const float* left, const float* right, int n, float level) {
   float peak = 0;
   for (int i = 0; i < n; ++i)
     peak = std::max(peak, std::max(std::abs(left[i]), std::abs(right[i])));
   const float g = peak > 0 ? level * 32767.0f / peak : 0.0f;
-  auto clip = std::make_shared<tw::AudioClip>();
-  clip->name = std::move(name);
-  clip->sampleRate = kRate;
-  clip->channels = 2;
-  clip->samples.resize(std::size_t(n) * 2);
-  auto* out = clip->samples.data();
+  std::vector<std::int16_t> out(std::size_t(std::max(0, n)) * 2);
   // Round by truncating a positive offset value; level < 1 keeps it inside int16.
-  auto toPcm = [g](float x) { return std::int16_t(int(x * g + 32768.5f) - 32768); };
+  auto pcm = [g](float x) { return std::int16_t(int(x * g + 32768.5f) - 32768); };
   for (int i = 0; i < n; ++i) {
-    out[2 * i] = toPcm(left[i]);
-    out[2 * i + 1] = toPcm(right[i]);
+    out[2 * std::size_t(i)] = pcm(left[i]);
+    out[2 * std::size_t(i) + 1] = pcm(right[i]);
   }
-  return clip;
+  return out;
 }
 
 }  // namespace synth

@@ -1,5 +1,5 @@
 // The synthesiser's signal kit: wavetable oscillators with glide, vibrato and FM, filtered
-// noise, envelopes, and the conversion of a float mix into a clip. The effect cues and the
+// noise, envelopes, and the conversion of a float mix into 16-bit samples. The effect cues and the
 // music tracks are built from these pieces.
 #pragma once
 
@@ -7,9 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
-
-#include "platform/Audio.h"
+#include <vector>
 
 namespace synth {
 
@@ -146,7 +144,8 @@ struct Hiss {
 // Adds the noise, n frames long, into out.
 void renderHiss(float* out, int n, const Hiss& h);
 
-// A stereo clip from float channels, scaled so its peak sits at level (of full scale).
-tw::ClipPtr makeClip(std::string name, const float* left, const float* right, int n, float level);
+// Interleaved 16-bit stereo from float channels, scaled so its peak sits at level (of full
+// scale).
+std::vector<std::int16_t> toPcm(const float* left, const float* right, int n, float level);
 
 }  // namespace synth

@@ -22,13 +22,13 @@ bool isMusic(const std::string& name) {
 }
 
 std::span<const std::int16_t> pcm(const tw::ClipPtr& clip) {
-  return clip->samples;
+  return clip->samples();
 }
 
 }  // namespace
 
 int main() {
-  const SoundBank bank = synthesizeSounds();
+  const SoundBank bank = makeSoundBank();
   struct Row {
     std::string name;
     mixcheck::ClipFigures f;

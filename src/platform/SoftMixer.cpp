@@ -1,0 +1,307 @@
+#include "platform/SoftMixer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "platform/AudioLimiter.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::uint64_t kOne = std::uint64_t(1) << 32;  // one clip frame in 32.32 fixed point
+constexpr std::size_t kMaxVoices = 48;
+constexpr int kChunk = 1024;  // frames mixed per pass
+
+}  // namespace
+
+// Everything the audio thread reads, behind one lock that the game's thread holds only for
+// a few assignments at a time.
+class MixCore {
+ public:
+  explicit MixCore(int rate) : rate_(rate), limiter_(rate), mix_(std::size_t(kChunk) * 2) {}
+
+  std::recursive_mutex lock;
+
+  struct Start {
+    const void* owner;
+    bool main;
+    ClipPtr clip;
+    bool loop;
+    float gain;
+    float fadeIn;  // seconds; 0 starts at full gain
+  };
+
+  // Adds a voice; a main voice replaces the owner's previous one, which fades out.
+  std::uint64_t start(const Start& s) {
+    const auto& pcm = s.clip->samples();  // made before the lock is taken by the caller
+    std::lock_guard g(lock);
+    if (s.main) end(s.owner, true, kStop);
+    if (voices_.size() >= kMaxVoices) dropOldestOneShot();
+    Voice v;
+    v.id = ++lastId_;
+    v.owner = s.owner;
+    v.main = s.main;
+    v.clip = s.clip;
+    v.pcm = pcm.data();
+    v.frames = s.clip->frames();
+    v.channels = std::max(1, s.clip->channels);
+    v.step = std::uint64_t(std::llround(double(s.clip->sampleRate) / rate_ * double(kOne)));
+    v.loop = s.loop;
+    v.target = s.gain;
+    v.gain = s.fadeIn > 0 ? 0.0f : s.gain;
+    v.rate = ramp(v.gain, v.target, s.fadeIn);
+    if (v.frames == 0 || v.step == 0 || pcm.empty()) return 0;
+    voices_.push_back(std::move(v));
+    return lastId_;
+  }
+
+  // Fades the owner's voices (only the main one, or all) out and lets them go.
+  void end(const void* owner, bool mainOnly, float seconds) {
+    std::lock_guard g(lock);
+    for (Voice& v : voices_) {
+      if (v.owner != owner || (mainOnly && !v.main) || v.ending) continue;
+      v.ending = true;
+      v.target = 0;
+      v.rate = ramp(v.gain, 0, seconds);
+    }
+  }
+  // The owner is gone: its voices fade out without it.
+  void forget(const void* owner) {
+    std::lock_guard g(lock);
+    end(owner, false, kStop);
+    for (Voice& v : voices_) {
+      if (v.owner == owner) v.owner = nullptr;
+    }
+  }
+
+  void retarget(const void* owner, float gain, float seconds) {
+    std::lock_guard g(lock);
+    for (Voice& v : voices_) {
+      if (v.owner != owner || v.ending) continue;
+      v.target = gain;
+      v.rate = ramp(v.gain, gain, seconds);
+    }
+  }
+
+  void setLoop(std::uint64_t id, bool loop) {
+    std::lock_guard g(lock);
+    if (Voice* v = find(id)) v->loop = loop;
+  }
+
+  bool active(std::uint64_t id) {
+    std::lock_guard g(lock);
+    const Voice* v = find(id);
+    return v && !v->ending;
+  }
+
+  void render(std::int16_t* out, int frames) {
+    std::lock_guard g(lock);
+    while (frames > 0) {
+      const int n = std::min(frames, kChunk);
+      std::fill_n(mix_.begin(), std::size_t(n) * 2, 0.0f);
+      for (Voice& v : voices_) mixVoice(v, n);
+      std::erase_if(voices_, [](const Voice& v) { return v.done || (v.ending && v.gain <= 0); });
+      limiter_.process(mix_.data(), out, n);
+      out += std::size_t(n) * 2;
+      frames -= n;
+    }
+  }
+
+  static constexpr float kStop = SoftMixer::kEdgeFade;
+
+ private:
+  struct Voice {
+    std::uint64_t id = 0;
+    const void* owner = nullptr;
+    bool main = false;
+    ClipPtr clip;  // keeps the samples alive while they play
+    const std::int16_t* pcm = nullptr;
+    std::size_t frames = 0;
+    int channels = 2;
+    std::uint64_t pos = 0, step = kOne;
+    bool loop = false;
+    float gain = 0, target = 0, rate = 0;  // gain moves toward target by rate per frame
+    bool ending = false, done = false;
+  };
+
+  float ramp(float from, float to, float seconds) const {
+    const float frames = std::max(1.0f, seconds * float(rate_));
+    return std::abs(to - from) / frames;
+  }
+
+  Voice* find(std::uint64_t id) {
+    if (id == 0) return nullptr;
+    for (Voice& v : voices_) {
+      if (v.id == id) return &v;
+    }
+    return nullptr;
+  }
+
+  void dropOldestOneShot() {
+    auto it = std::ranges::find_if(voices_, [](const Voice& v) { return !v.main; });
+    if (it != voices_.end()) voices_.erase(it);
+  }
+
+  void mixVoice(Voice& v, int n) {
+    constexpr float kScale = 1.0f / 32768.0f;
+    const std::size_t ch = std::size_t(v.channels);
+    const std::uint64_t end = std::uint64_t(v.frames) * kOne;
+    float* out = mix_.data();
+    for (int i = 0; i < n; ++i) {
+      if (v.pos >= end) {
+        if (!v.loop) {
+          v.done = true;
+          return;
+        }
+        v.pos -= end;
+      }
+      if (v.gain != v.target) {
+        v.gain = v.gain < v.target ? std::min(v.target, v.gain + v.rate)
+                                   : std::max(v.target, v.gain - v.rate);
+      }
+      const std::size_t at = std::size_t(v.pos >> 32);
+      const std::int16_t* s = v.pcm + at * ch;
+      float l = float(s[0]), r = float(ch > 1 ? s[1] : s[0]);
+      if (const std::uint64_t frac = v.pos & (kOne - 1)) {
+        // Between two frames (a clip at another rate): straight-line between them.
+        const std::size_t next = at + 1 < v.frames ? at + 1 : (v.loop ? 0 : at);
+        const std::int16_t* t = v.pcm + next * ch;
+        const float f = float(double(frac) / double(kOne));
+        l += (float(t[0]) - l) * f;
+        r += (float(ch > 1 ? t[1] : t[0]) - r) * f;
+      }
+      const float g = v.gain * kScale;
+      out[2 * i] += l * g;
+      out[2 * i + 1] += r * g;
+      v.pos += v.step;
+    }
+  }
+
+  int rate_;
+  AudioLimiter limiter_;
+  std::vector<float> mix_;
+  std::vector<Voice> voices_;
+  std::uint64_t lastId_ = 0;
+};
+
+namespace {
+
+class MixSource : public AudioSource {
+ public:
+  explicit MixSource(const std::shared_ptr<MixCore>& core) : core_(core) {}
+  ~MixSource() override {
+    if (auto core = core_.lock()) core->forget(this);
+  }
+
+  void setClip(ClipPtr clip) override {
+    if (auto core = core_.lock()) core->end(this, true, MixCore::kStop);
+    mainId_ = 0;
+    clip_ = std::move(clip);
+  }
+  ClipPtr clip() const override { return clip_; }
+  void setLoop(bool loop) override {
+    loop_ = loop;  // a loop switched off ends at the end of the pass it is in
+    if (auto core = core_.lock()) core->setLoop(mainId_, loop);
+  }
+  bool loop() const override { return loop_; }
+
+  void play() override {
+    auto core = core_.lock();
+    if (!core) return;
+    if (!clip_ || clip_->frames() == 0) {
+      core->end(this, true, MixCore::kStop);
+      mainId_ = 0;
+      return;
+    }
+    mainId_ = core->start({this, true, clip_, loop_, gain(), SoftMixer::kEdgeFade});
+  }
+  void stop() override {
+    if (auto core = core_.lock()) core->end(this, false, MixCore::kStop);
+    mainId_ = 0;
+  }
+  void playOneShot(ClipPtr clip) override {
+    auto core = core_.lock();
+    if (!core || !clip || clip->frames() == 0) return;
+    core->start({this, false, std::move(clip), false, gain(), 0});
+  }
+
+  void setVolume(float v) override { fadeVolume(v, SoftMixer::kEdgeFade); }
+  void fadeVolume(float v, float seconds) override {
+    volume_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0;
+    apply(seconds);
+  }
+  float volume() const override { return volume_; }
+  void setMute(bool m) override {
+    mute_ = m;
+    apply(SoftMixer::kEdgeFade);
+  }
+  bool mute() const override { return mute_; }
+  bool isPlaying() const override {
+    auto core = core_.lock();
+    return core && core->active(mainId_);
+  }
+
+ private:
+  float gain() const { return mute_ ? 0.0f : volume_; }
+  void apply(float seconds) {
+    if (auto core = core_.lock()) core->retarget(this, gain(), seconds);
+  }
+
+  std::weak_ptr<MixCore> core_;
+  ClipPtr clip_;
+  bool loop_ = false;
+  float volume_ = 1;
+  bool mute_ = false;
+  std::uint64_t mainId_ = 0;
+};
+
+}  // namespace
+
+SoftMixer::SoftMixer(int sampleRate)
+    : rate_(std::max(1, sampleRate)), core_(std::make_shared<MixCore>(rate_)) {}
+
+SoftMixer::~SoftMixer() {
+  stopPreparing();
+}
+
+void SoftMixer::stopPreparing() {
+  stopWorker_->store(true);
+  if (worker_.joinable()) worker_.join();
+}
+
+std::unique_ptr<AudioSource> SoftMixer::createSource() {
+  return std::make_unique<MixSource>(core_);
+}
+
+void SoftMixer::playTogether(std::span<AudioSource* const> sources) {
+  // Samples first, outside the lock; then every start inside one hold of it, so the audio
+  // thread sees them all begin on the same frame.
+  for (AudioSource* s : sources) {
+    if (s && s->clip()) s->clip()->samples();
+  }
+  std::lock_guard g(core_->lock);
+  for (AudioSource* s : sources) {
+    if (s) s->play();
+  }
+}
+
+void SoftMixer::prepare(std::vector<ClipPtr> clips) {
+  stopPreparing();
+  stopWorker_ = std::make_shared<std::atomic<bool>>(false);
+  worker_ = std::thread([clips = std::move(clips), stop = stopWorker_] {
+    for (const ClipPtr& c : clips) {
+      if (stop->load()) return;
+      if (c) c->samples();
+    }
+  });
+}
+
+void SoftMixer::render(std::int16_t* out, int frames) {
+  core_->render(out, frames);
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+// Our own mixer: every source's clip and one-shots are summed in floats, each with a gain
+// that moves smoothly (short fades on every start, stop and volume step, longer fades on
+// request), then go through the limiter into 16-bit stereo. Clips play straight from their
+// own samples (other rates are resampled as they play), so nothing is copied or converted
+// ahead. The sound-card device feeds render() from SDL's audio thread; tests call it
+// directly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace tw {
+
+class MixCore;
+
+class SoftMixer : public AudioDevice {
+ public:
+  static constexpr float kEdgeFade = 0.03f;  // seconds, on every start, stop and volume step
+
+  explicit SoftMixer(int sampleRate = 44100);
+  ~SoftMixer() override;
+
+  std::unique_ptr<AudioSource> createSource() override;
+  void playTogether(std::span<AudioSource* const> sources) override;
+  bool hasOutput() const override { return true; }
+  // Makes the clips' samples one after another on a worker thread.
+  void prepare(std::vector<ClipPtr> clips) override;
+
+  // The next `frames` frames of interleaved stereo. Safe to call from any one thread.
+  void render(std::int16_t* out, int frames);
+  int sampleRate() const { return rate_; }
+
+ protected:
+  void stopPreparing();
+
+ private:
+  int rate_;
+  std::shared_ptr<MixCore> core_;  // sources hold it weakly and keep their state without it
+  std::thread worker_;
+  std::shared_ptr<std::atomic<bool>> stopWorker_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+}  // namespace tw

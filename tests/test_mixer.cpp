@@ -1,0 +1,163 @@
+// The mixer as the sound card hears it: rendered straight from SoftMixer, no device needed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/AudioLimiter.h"
+#include "platform/SoftMixer.h"
+
+namespace {
+
+using tw::ClipPtr;
+
+constexpr int kRate = 44100;
+
+ClipPtr constantClip(float seconds, std::int16_t value) {
+  return std::make_shared<tw::AudioClip>(
+      "dc", std::vector<std::int16_t>(std::size_t(seconds * kRate) * 2, value));
+}
+
+// A clip whose every frame differs, so two copies out of step cannot add up to it.
+ClipPtr rampClip(int frames) {
+  std::vector<std::int16_t> s(std::size_t(frames) * 2);
+  for (int i = 0; i < frames; ++i)
+    s[2 * std::size_t(i)] = s[2 * std::size_t(i) + 1] = std::int16_t((i * 37) % 20000 - 10000);
+  return std::make_shared<tw::AudioClip>("ramp", std::move(s));
+}
+
+// Left channel of the next `frames` frames.
+std::vector<int> renderLeft(tw::SoftMixer& mixer, int frames) {
+  std::vector<std::int16_t> out(std::size_t(frames) * 2);
+  mixer.render(out.data(), frames);
+  std::vector<int> left(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) left[std::size_t(i)] = out[2 * std::size_t(i)];
+  return left;
+}
+
+int maxStep(const std::vector<int>& v) {
+  int m = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::abs(v[i] - v[i - 1]));
+  return m;
+}
+
+// Frames until the signal first stays within `tolerance` of `target`.
+int settleFrames(const std::vector<int>& v, int target, int tolerance) {
+  for (std::size_t i = v.size(); i-- > 0;) {
+    if (std::abs(v[i] - target) > tolerance) return int(i) + 1;
+  }
+  return 0;
+}
+
+TEST(SoftMixer, StartStopAndVolumeStepsAreShortFadesNotJumps) {
+  tw::SoftMixer mixer(kRate);
+  auto source = mixer.createSource();
+  source->setClip(constantClip(1.0f, 16000));
+  source->setLoop(true);
+
+  struct Step {
+    const char* what;
+    void (*act)(tw::AudioSource&);
+    int target;  // the level it settles at, before the limiter's ceiling
+  };
+  const Step steps[] = {
+      {"start", [](tw::AudioSource& s) { s.play(); }, 16000},
+      {"volume step", [](tw::AudioSource& s) { s.setVolume(0.25f); }, 4000},
+      {"mute", [](tw::AudioSource& s) { s.setMute(true); }, 0},
+      {"unmute", [](tw::AudioSource& s) { s.setMute(false); }, 4000},
+      {"stop", [](tw::AudioSource& s) { s.stop(); }, 0},
+  };
+  renderLeft(mixer, 256);
+  for (const Step& step : steps) {
+    step.act(*source);
+    const auto out = renderLeft(mixer, kRate / 10);
+    const double settled = settleFrames(out, step.target, 2) / double(kRate);
+    EXPECT_GE(settled, 0.02) << step.what;
+    EXPECT_LE(settled, 0.05) << step.what;
+    EXPECT_LE(maxStep(out), 16000 / 800) << step.what;  // at least 800 steps for full scale
+  }
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(SoftMixer, CrossFadeBetweenTracksStartedTogetherStaysInStep) {
+  tw::SoftMixer mixer(kRate);
+  const ClipPtr clip = rampClip(kRate / 4);
+  auto a = mixer.createSource();
+  auto b = mixer.createSource();
+  for (auto* s : {a.get(), b.get()}) {
+    s->setClip(clip);
+    s->setLoop(true);
+  }
+  b->setVolume(0);
+  std::array<tw::AudioSource* const, 2> both{a.get(), b.get()};
+  mixer.playTogether(both);
+  renderLeft(mixer, kRate / 10);  // past the start fade
+  a->fadeVolume(0, 0.75f);
+  b->fadeVolume(1, 0.75f);
+  EXPECT_EQ(a->volume(), 0.0f);  // the state reads the new value at once
+  EXPECT_EQ(b->volume(), 1.0f);
+
+  // In step, the two halves of the fade always add up to the clip itself (the limiter runs
+  // 64 frames behind).
+  const int frames = kRate;
+  const auto out = renderLeft(mixer, frames);
+  const int start = kRate / 10 - tw::AudioLimiter::kLookahead;
+  const auto& s = clip->samples();
+  int worst = 0;
+  for (int i = 0; i < frames; ++i) {
+    const int expect = s[2 * std::size_t((start + i) % int(clip->frames()))];
+    worst = std::max(worst, std::abs(out[std::size_t(i)] - expect));
+  }
+  EXPECT_LE(worst, 2);
+  EXPECT_TRUE(a->isPlaying() && b->isPlaying());
+}
+
+TEST(SoftMixer, LoudestPossibleSumStaysUnderTheCeiling) {
+  tw::SoftMixer mixer(kRate);
+  auto music = mixer.createSource();
+  music->setClip(constantClip(1.0f, 30000));
+  music->setLoop(true);
+  music->play();
+  auto fx = mixer.createSource();
+  for (int i = 0; i < 6; ++i) fx->playOneShot(constantClip(0.5f, 32767));
+  std::vector<std::int16_t> out(std::size_t(kRate) * 2);
+  mixer.render(out.data(), kRate);
+  int peak = 0;
+  for (auto v : out) peak = std::max(peak, std::abs(int(v)));
+  EXPECT_LE(20 * std::log10(peak / 32768.0), -1.0);
+  EXPECT_GT(peak, 28000);  // limited, not muted
+}
+
+TEST(SoftMixer, SourcesOutlivingTheMixerKeepTheirState) {
+  auto mixer = std::make_unique<tw::SoftMixer>(kRate);
+  auto s = mixer->createSource();
+  s->setClip(constantClip(0.2f, 1000));
+  s->setVolume(0.5f);
+  s->play();
+  EXPECT_TRUE(s->isPlaying());
+  mixer.reset();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->volume(), 0.5f);
+  s->play();  // harmless
+}
+
+TEST(AudioClip, MadeOnceOnFirstUseAndKeepsItsPromisedLength) {
+  int calls = 0;
+  tw::AudioClip lazy("lazy", 10, [&] {
+    ++calls;
+    return std::vector<std::int16_t>(8, 5);  // two frames short
+  });
+  EXPECT_FALSE(lazy.made());
+  EXPECT_FLOAT_EQ(lazy.seconds(), 10.0f / 44100.0f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(lazy.samples().size(), 20u);
+  EXPECT_EQ(lazy.samples().size(), 20u);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(lazy.made());
+}
+
+}  // namespace
