@@ -36,6 +36,10 @@ class FakeSource : public tw::AudioSource {
   }
   void playOneShot(tw::ClipPtr c) override { oneShots.push_back(std::move(c)); }
   void setVolume(float v) override { volume_ = v; }
+  void fadeVolume(float v, float seconds) override {
+    volume_ = v;
+    fades.push_back(seconds);
+  }
   float volume() const override { return volume_; }
   void setMute(bool m) override { mute_ = m; }
   bool mute() const override { return mute_; }
@@ -43,6 +47,7 @@ class FakeSource : public tw::AudioSource {
 
   int starts = 0, stops = 0;
   bool playing = false;
+  std::vector<float> fades;  // lengths of the fades asked for
   std::vector<tw::ClipPtr> oneShots;
 
  private:
@@ -152,6 +157,12 @@ TEST_F(AudioManagerTest, SwitchingAmongFightTracksOnlySwapsVolumes) {
     (am.*s.cue)();
     EXPECT_EQ(am.currentMusic, s.music);
     EXPECT_EQ(fightVolumes(), s.volumes) << s.music;
+    // Heard as a cross-fade of the three tracks, not a cut.
+    for (auto* p : {&am.battleMusic, &am.bossMusic, &am.mapMusic}) {
+      ASSERT_FALSE(of(*p).fades.empty()) << s.music;
+      EXPECT_GE(of(*p).fades.back(), 0.5f) << s.music;
+      EXPECT_LE(of(*p).fades.back(), 1.0f) << s.music;
+    }
     EXPECT_TRUE(of(am.battleMusic).playing && of(am.bossMusic).playing && of(am.mapMusic).playing);
   }
   EXPECT_EQ(device.together.size(), 1u);
@@ -305,7 +316,7 @@ TEST(SoundSynth, EveryClipIsWellFormedLoudAndUnclipped) {
     EXPECT_EQ(clip->sampleRate, 44100);
     EXPECT_EQ(clip->channels, 2);
     const int peak = peakOf(*clip);
-    EXPECT_GT(peak, 8000) << name;
+    EXPECT_GT(peak, 4000) << name;  // music sits low under the effects; how loud is in MixLevels
     EXPECT_LT(peak, 32767) << name;
   }
   for (auto [cue, name] : kEffectCues) {

@@ -1,7 +1,9 @@
 #include "presentation/EffectCues.h"
 
+#include <cmath>
 #include <vector>
 
+#include "presentation/Loudness.h"
 #include "presentation/SynthKit.h"
 
 namespace synth {
@@ -62,6 +64,20 @@ void thump(Fx& fx, float at, float fromHz, float hz, float tau, float gain, floa
                .gain = gain});
 }
 
+// The weight of a hit where a phone speaker still plays it: a short round tone in the
+// 200-600 Hz band, falling a little.
+void body(Fx& fx, float at, float hz, float tau, float gain) {
+  fx.tone(at, tau * 5,
+          Tone{.wave = tables().soft.data(),
+               .hz = hz,
+               .fromHz = hz * 1.4f,
+               .glide = 0.02f,
+               .attack = 0.001f,
+               .tau = tau,
+               .release = 0.02f,
+               .gain = gain});
+}
+
 // A bell or glass partial via FM; inharmonic ratios sound like glass or metal.
 void bell(Fx& fx, float at, float hz, float ratio, float index, float tau, float gain,
           float length) {
@@ -81,7 +97,7 @@ const Table& T(const Table Tables::*which) {
 }
 
 const EffectRecipe kEffects[] = {
-    {"attackUpCharge", 0.65f, 0.8f,
+    {"attackUpCharge", 0.65f, -18.0f,
      [](Fx& fx) {
        // Rising growl that opens up as it climbs.
        for (float det : {1.0f, 1.007f}) {
@@ -98,7 +114,7 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.5f});
        }
      }},
-    {"attackUpCast", 0.55f, 0.85f,
+    {"attackUpCast", 0.55f, -14.0f,
      [](Fx& fx) {
        // Power-chord stab over a punch.
        for (float m : {45.f, 52.f, 57.f}) {
@@ -114,36 +130,44 @@ const EffectRecipe kEffects[] = {
                       .release = 0.1f,
                       .gain = 0.35f});
        }
-       thump(fx, 0, 160, 55, 0.09f, 0.9f, 0.3f);
+       thump(fx, 0, 160, 55, 0.09f, 0.6f, 0.3f);
+       body(fx, 0, 230, 0.06f, 0.7f);
        fx.hiss(0, 0.08f,
                Hiss{.seed = 11, .mode = Hiss::High, .hz = 3000, .tau = 0.02f, .gain = 0.4f});
      }},
-    {"critCharge", 0.5f, 0.75f,
+    {"critCharge", 0.55f, -17.5f,
      [](Fx& fx) {
-       // Climbing, fluttering tone: tension before the hit.
-       fx.tone(0, 0.5f,
-               Tone{.wave = T(&Tables::square).data(),
-                    .hz = 1200,
-                    .fromHz = 400,
-                    .glide = 0.2f,
-                    .tremHz = 24,
-                    .tremDepth = 0.7f,
-                    .lpHz = 2500,
-                    .attack = 0.3f,
+       // Tension winding up: a growl climbing through an opening filter, ticks speeding up.
+       fx.tone(0, 0.55f,
+               Tone{.wave = T(&Tables::saw).data(),
+                    .hz = 600,
+                    .fromHz = 150,
+                    .glide = 0.25f,
+                    .lpHz = 500,
+                    .lpToHz = 3000,
+                    .attack = 0.35f,
                     .tau = 0,
-                    .release = 0.08f,
-                    .gain = 0.6f});
+                    .release = 0.06f,
+                    .gain = 0.5f});
+       float at = 0, gap = 0.12f;
+       for (int k = 0; k < 9 && at < 0.5f; ++k) {
+         knock(fx, at, 1800 + 150 * float(k), 0.35f + 0.05f * float(k), 60 + std::uint32_t(k),
+               0.04f);
+         at += gap;
+         gap *= 0.78f;
+       }
      }},
-    {"critHit", 0.5f, 0.9f,
+    {"critHit", 0.5f, -13.0f,
      [](Fx& fx) {
-       thump(fx, 0, 150, 45, 0.12f, 1.0f, 0.5f);
+       thump(fx, 0, 150, 45, 0.12f, 0.6f, 0.5f);
+       body(fx, 0, 260, 0.06f, 0.9f);
        fx.hiss(
            0, 0.2f,
            Hiss{
                .seed = 12, .mode = Hiss::Low, .hz = 4000, .toHz = 600, .tau = 0.05f, .gain = 0.8f});
        bell(fx, 0.005f, 700, 1.41f, 3.0f, 0.18f, 0.35f, 0.45f);
      }},
-    {"fireCharge", 0.7f, 0.75f,
+    {"fireCharge", 0.7f, -17.5f,
      [](Fx& fx) {
        // Kindling: a swelling rush with pops inside.
        fx.hiss(0, 0.7f,
@@ -166,7 +190,7 @@ const EffectRecipe kEffects[] = {
                     .release = 0.1f,
                     .gain = 0.6f});
      }},
-    {"fireCast", 0.85f, 0.85f,
+    {"fireCast", 0.85f, -14.0f,
      [](Fx& fx) {
        // Crackling whoosh falling away, with a low roar under it.
        fx.hiss(0, 0.85f,
@@ -197,7 +221,7 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.25f,
                     .gain = 0.6f});
      }},
-    {"healCharge", 0.6f, 0.65f,
+    {"healCharge", 0.6f, -18.0f,
      [](Fx& fx) {
        // Soft, shimmering swell.
        for (float m : {72.f, 79.f, 84.f}) {
@@ -214,7 +238,7 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.3f});
        }
      }},
-    {"healCast", 0.9f, 0.7f,
+    {"healCast", 0.9f, -14.5f,
      [](Fx& fx) {
        // Rising gentle arpeggio, F major.
        const float notes[] = {77, 81, 84, 89};
@@ -231,13 +255,14 @@ const EffectRecipe kEffects[] = {
        }
        fx.echo(0.12f, 0.25f);
      }},
-    {"iceCharge", 0.6f, 0.6f,
+    {"iceCharge", 0.6f, -18.0f,
      [](Fx& fx) {
        // Frost gathering: a hiss and ever denser glass pings.
        fx.hiss(0, 0.6f,
                Hiss{.seed = 18,
                     .mode = Hiss::High,
                     .hz = 6000,
+                    .lpHz = 7000,
                     .attack = 0.45f,
                     .tau = 0,
                     .release = 0.1f,
@@ -245,10 +270,10 @@ const EffectRecipe kEffects[] = {
        Noise rng(19);
        for (int k = 0; k < 9; ++k) {
          const float at = 0.5f * std::sqrt(float(k) / 9.0f);
-         bell(fx, at, 2000 + 2500 * rng.uniform(), 3.5f, 1.2f, 0.08f, 0.25f, 0.15f);
+         bell(fx, at, 2000 + 2500 * rng.uniform(), 3.5f, 0.8f, 0.08f, 0.25f, 0.15f);
        }
      }},
-    {"iceCast", 1.0f, 0.75f,
+    {"iceCast", 1.0f, -14.5f,
      [](Fx& fx) {
        // Cracking frost, then falling glassy chimes.
        fx.hiss(0, 0.06f,
@@ -264,7 +289,7 @@ const EffectRecipe kEffects[] = {
        }
        fx.echo(0.09f, 0.3f);
      }},
-    {"lightningCharge", 0.5f, 0.7f,
+    {"lightningCharge", 0.5f, -18.0f,
      [](Fx& fx) {
        // Static building up.
        fx.hiss(0, 0.5f,
@@ -272,6 +297,7 @@ const EffectRecipe kEffects[] = {
                     .mode = Hiss::High,
                     .hz = 2000,
                     .gateHz = 90,
+                    .lpHz = 6500,
                     .attack = 0.4f,
                     .tau = 0,
                     .release = 0.06f,
@@ -282,12 +308,13 @@ const EffectRecipe kEffects[] = {
                     .hz = 4000,
                     .q = 2,
                     .crackle = 120,
+                    .lpHz = 6500,
                     .attack = 0.3f,
                     .tau = 0,
                     .release = 0.06f,
                     .gain = 0.5f});
      }},
-    {"lightningCast", 0.6f, 0.9f,
+    {"lightningCast", 0.6f, -14.0f,
      [](Fx& fx) {
        // The zap: chopped bright noise, a falling buzz, and a short boom after.
        fx.hiss(0, 0.4f,
@@ -295,6 +322,7 @@ const EffectRecipe kEffects[] = {
                     .mode = Hiss::High,
                     .hz = 1200,
                     .gateHz = 70,
+                    .lpHz = 7000,
                     .attack = 0.001f,
                     .tau = 0.12f,
                     .gain = 1.0f});
@@ -306,31 +334,44 @@ const EffectRecipe kEffects[] = {
                     .attack = 0.001f,
                     .tau = 0.1f,
                     .gain = 0.4f});
-       thump(fx, 0.03f, 90, 40, 0.2f, 0.6f, 0.55f);
+       thump(fx, 0.03f, 90, 40, 0.2f, 0.5f, 0.55f);
+       body(fx, 0.03f, 180, 0.1f, 0.5f);
      }},
-    {"reflectCharge", 0.5f, 0.6f,
+    {"reflectCharge", 0.5f, -17.5f,
      [](Fx& fx) {
-       // Two close tones beating against each other as they rise.
-       for (float hz : {600.f, 607.f}) {
+       // A mirror humming: high glassy partials shimmering in place, never climbing.
+       for (auto [hz, gain] : {std::pair{1568.f, 0.35f}, {2093.f, 0.25f}, {3136.f, 0.12f}}) {
          fx.tone(0, 0.5f,
-                 Tone{.wave = T(&Tables::soft).data(),
-                      .hz = hz * 2,
-                      .fromHz = hz,
-                      .glide = 0.25f,
-                      .attack = 0.35f,
+                 Tone{.hz = hz,
+                      .fmRatio = 1.5f,
+                      .fmIndex = 0.6f,
+                      .tremHz = 6,
+                      .tremDepth = 0.5f,
+                      .attack = 0.3f,
                       .tau = 0,
                       .release = 0.1f,
-                      .gain = 0.45f});
+                      .gain = gain});
        }
      }},
-    {"reflectCast", 0.6f, 0.75f,
+    {"reflectCast", 0.6f, -14.0f,
      [](Fx& fx) {
-       // Metallic ping bouncing back higher.
-       bell(fx, 0, 1320, 1.41f, 2.0f, 0.18f, 0.5f, 0.5f);
-       bell(fx, 0.12f, 1760, 1.41f, 1.6f, 0.16f, 0.4f, 0.45f);
+       // A metallic ping ricocheting away: three bounces, each quicker and higher.
+       bell(fx, 0, 1320, 1.41f, 2.0f, 0.12f, 0.5f, 0.4f);
+       bell(fx, 0.1f, 1760, 1.41f, 1.6f, 0.1f, 0.4f, 0.35f);
+       bell(fx, 0.16f, 2349, 1.41f, 1.2f, 0.1f, 0.3f, 0.3f);
+       fx.hiss(0, 0.25f,
+               Hiss{.seed = 59,
+                    .mode = Hiss::Band,
+                    .hz = 1500,
+                    .toHz = 5000,
+                    .q = 2,
+                    .lpHz = 7000,
+                    .attack = 0.01f,
+                    .tau = 0.08f,
+                    .gain = 0.3f});
        fx.echo(0.1f, 0.3f);
      }},
-    {"rollUpCharge", 0.4f, 0.6f,
+    {"rollUpCharge", 0.4f, -18.0f,
      [](Fx& fx) {
        // Quick climbing blips.
        for (int k = 0; k < 6; ++k) {
@@ -344,7 +385,7 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.5f});
        }
      }},
-    {"rollUpCast", 0.5f, 0.65f,
+    {"rollUpCast", 0.5f, -14.5f,
      [](Fx& fx) {
        // Upward sweep of arpeggiated blips ending in a sparkle.
        const float notes[] = {72, 76, 79, 84, 88, 91, 96};
@@ -360,30 +401,34 @@ const EffectRecipe kEffects[] = {
        bell(fx, 0.25f, mtof(100), 3.0f, 1.0f, 0.12f, 0.2f, 0.25f);
        fx.echo(0.07f, 0.25f);
      }},
-    {"shieldCharge", 0.5f, 0.7f,
+    {"shieldCharge", 0.5f, -17.5f,
      [](Fx& fx) {
-       // Low hum powering up.
+       // A force field powering up: a bright buzzing pulse rising as it fills.
        fx.tone(0, 0.5f,
-               Tone{.wave = T(&Tables::saw).data(),
-                    .hz = 120,
-                    .fromHz = 80,
+               Tone{.wave = T(&Tables::square).data(),
+                    .hz = 330,
+                    .fromHz = 196,
                     .glide = 0.2f,
-                    .lpHz = 350,
-                    .lpToHz = 900,
+                    .tremHz = 10,
+                    .tremDepth = 0.6f,
+                    .lpHz = 1200,
+                    .lpToHz = 3500,
+                    .attack = 0.3f,
+                    .tau = 0,
+                    .release = 0.08f,
+                    .gain = 0.45f});
+       fx.tone(0, 0.5f,
+               Tone{.hz = 660,
+                    .fromHz = 392,
+                    .glide = 0.2f,
+                    .fmRatio = 2.76f,
+                    .fmIndex = 1.0f,
                     .attack = 0.35f,
                     .tau = 0,
-                    .release = 0.1f,
-                    .gain = 0.7f});
-       fx.tone(0, 0.5f,
-               Tone{.hz = 240,
-                    .fromHz = 160,
-                    .glide = 0.2f,
-                    .attack = 0.35f,
-                    .tau = 0,
-                    .release = 0.1f,
-                    .gain = 0.3f});
+                    .release = 0.08f,
+                    .gain = 0.2f});
      }},
-    {"shieldCast", 0.7f, 0.85f,
+    {"shieldCast", 0.7f, -14.0f,
      [](Fx& fx) {
        // Solid metal clang with weight behind it.
        bell(fx, 0, 330, 2.76f, 4.0f, 0.3f, 0.55f, 0.7f);
@@ -393,24 +438,38 @@ const EffectRecipe kEffects[] = {
            0, 0.05f,
            Hiss{.seed = 24, .mode = Hiss::Band, .hz = 2500, .q = 1, .tau = 0.01f, .gain = 0.5f});
      }},
-    {"vampCharge", 0.6f, 0.7f,
+    {"vampCharge", 0.65f, -17.5f,
      [](Fx& fx) {
-       // Dark, rubbing low tones sinking.
-       for (float hz : {110.f, 116.5f}) {
-         fx.tone(0, 0.6f,
-                 Tone{.wave = T(&Tables::saw).data(),
-                      .hz = hz * 0.75f,
-                      .fromHz = hz,
-                      .glide = 0.3f,
-                      .lpHz = 700,
-                      .lpToHz = 400,
-                      .attack = 0.3f,
-                      .tau = 0,
-                      .release = 0.12f,
-                      .gain = 0.5f});
+       // A slow heartbeat under a dark, sinking breath.
+       for (float at : {0.0f, 0.32f}) {
+         body(fx, at, 190, 0.05f, 0.8f);
+         thump(fx, at, 110, 60, 0.06f, 0.4f, 0.2f);
+         body(fx, at + 0.11f, 160, 0.05f, 0.6f);
+         thump(fx, at + 0.11f, 100, 55, 0.06f, 0.3f, 0.2f);
        }
+       fx.hiss(0, 0.65f,
+               Hiss{.seed = 56,
+                    .mode = Hiss::Band,
+                    .hz = 900,
+                    .toHz = 350,
+                    .q = 3,
+                    .attack = 0.2f,
+                    .tau = 0,
+                    .release = 0.15f,
+                    .gain = 0.6f});
+       fx.tone(0, 0.65f,
+               Tone{.wave = T(&Tables::saw).data(),
+                    .hz = 98 * 0.75f,
+                    .fromHz = 98,
+                    .glide = 0.3f,
+                    .lpHz = 600,
+                    .lpToHz = 350,
+                    .attack = 0.25f,
+                    .tau = 0,
+                    .release = 0.12f,
+                    .gain = 0.3f});
      }},
-    {"vampCast", 0.7f, 0.8f,
+    {"vampCast", 0.7f, -14.0f,
      [](Fx& fx) {
        // A resonant slurp and a minor dyad.
        fx.hiss(0, 0.35f,
@@ -442,12 +501,13 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.3f});
        }
      }},
-    {"ultimateCast", 1.2f, 0.9f,
+    {"ultimateCast", 1.2f, -12.5f,
      [](Fx& fx) {
        // The big one: crack, sub drop, sweeping rush and a bright chord.
        fx.hiss(0, 0.05f,
                Hiss{.seed = 27, .mode = Hiss::High, .hz = 3000, .tau = 0.015f, .gain = 0.7f});
-       thump(fx, 0, 120, 35, 0.4f, 1.0f, 1.2f);
+       thump(fx, 0, 120, 35, 0.4f, 0.6f, 1.2f);
+       body(fx, 0, 220, 0.12f, 0.8f);
        fx.hiss(0, 1.0f,
                Hiss{.seed = 28,
                     .mode = Hiss::Band,
@@ -473,7 +533,7 @@ const EffectRecipe kEffects[] = {
        }
        bell(fx, 0.1f, mtof(93), 3.0f, 1.2f, 0.4f, 0.2f, 0.9f);
      }},
-    {"dieRolled", 0.55f, 0.75f,
+    {"dieRolled", 0.55f, -17.0f,
      [](Fx& fx) {
        // A die tumbling: a run of knocks, irregular and fading.
        Noise rng(29);
@@ -483,8 +543,13 @@ const EffectRecipe kEffects[] = {
          at += 0.04f + 0.05f * rng.uniform();
        }
      }},
-    {"dieLand", 0.14f, 0.8f, [](Fx& fx) { knock(fx, 0, 820, 1.0f, 40, 0.13f); }},
-    {"diceDestroyed", 0.55f, 0.85f,
+    {"dieLand", 0.2f, -18.0f,
+     [](Fx& fx) {
+       // A die landing: a woody knock and one small bounce after it.
+       knock(fx, 0, 520, 1.0f, 40, 0.12f);
+       knock(fx, 0.075f, 560, 0.45f, 41, 0.1f);
+     }},
+    {"diceDestroyed", 0.55f, -14.0f,
      [](Fx& fx) {
        // Crunch: falling noise, debris crackle, a low body.
        fx.hiss(0, 0.45f,
@@ -505,32 +570,52 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.15f,
                     .gain = 0.8f});
        thump(fx, 0, 140, 80, 0.07f, 0.6f, 0.25f);
+       body(fx, 0, 250, 0.05f, 0.6f);
      }},
-    {"diceHit", 0.28f, 0.85f,
+    {"diceHit", 0.28f, -14.5f,
      [](Fx& fx) {
-       thump(fx, 0, 170, 60, 0.06f, 0.9f, 0.28f);
-       knock(fx, 0, 1100, 0.7f, 43, 0.1f);
-       fx.hiss(0, 0.06f,
-               Hiss{.seed = 44, .mode = Hiss::Low, .hz = 2500, .tau = 0.015f, .gain = 0.6f});
+       // A die striking the foe: one sharp crack with a hard, punchy body.
+       body(fx, 0, 300, 0.07f, 1.0f);
+       thump(fx, 0, 170, 70, 0.05f, 0.3f, 0.25f);
+       fx.hiss(
+           0, 0.05f,
+           Hiss{.seed = 44, .mode = Hiss::Band, .hz = 3000, .q = 0.8f, .tau = 0.01f, .gain = 0.9f});
+       knock(fx, 0, 1400, 0.7f, 43, 0.08f);
      }},
-    {"chestLand", 0.45f, 0.85f,
+    {"chestLand", 0.55f, -15.0f,
      [](Fx& fx) {
-       // Heavy box settling: thud, a rattle of the lid, the latch ticking.
-       thump(fx, 0, 110, 55, 0.1f, 1.0f, 0.45f);
+       // A heavy box set down: a thud, the lid rattling, then coins settling inside.
+       thump(fx, 0, 110, 55, 0.08f, 0.6f, 0.4f);
+       body(fx, 0, 210, 0.06f, 0.9f);
        fx.hiss(0, 0.12f,
-               Hiss{.seed = 45, .mode = Hiss::Low, .hz = 600, .tau = 0.05f, .gain = 0.9f});
-       knock(fx, 0.0f, 480, 0.6f, 46, 0.12f);
-       knock(fx, 0.07f, 560, 0.4f, 47, 0.1f);
-       bell(fx, 0.09f, 2400, 2.1f, 1.0f, 0.03f, 0.15f, 0.08f);
+               Hiss{.seed = 45, .mode = Hiss::Low, .hz = 900, .tau = 0.04f, .gain = 0.7f});
+       knock(fx, 0.0f, 360, 0.6f, 46, 0.12f);
+       knock(fx, 0.06f, 420, 0.45f, 47, 0.1f);
+       knock(fx, 0.1f, 400, 0.3f, 57, 0.1f);
+       Noise rng(58);
+       for (int k = 0; k < 6; ++k) {
+         bell(fx, 0.13f + 0.05f * float(k) + 0.02f * rng.uniform(), 2600 + 1400 * rng.uniform(),
+              2.76f, 1.0f, 0.05f, 0.2f - 0.025f * float(k), 0.12f);
+       }
      }},
-    {"statAwareded", 0.55f, 0.7f,
+    {"statAwareded", 0.6f, -15.0f,
      [](Fx& fx) {
-       // Bright two-note ding, up a fifth.
-       bell(fx, 0, mtof(88), 2.0f, 1.2f, 0.22f, 0.5f, 0.5f);
-       bell(fx, 0.09f, mtof(95), 2.0f, 1.2f, 0.25f, 0.5f, 0.46f);
-       fx.tone(0.09f, 0.46f, Tone{.hz = mtof(107), .attack = 0.005f, .tau = 0.15f, .gain = 0.1f});
+       // A warm wooden "ding-dong" up a fifth, mellow rather than metallic.
+       for (auto [at, m] : {std::pair{0.0f, 79.f}, {0.13f, 86.f}}) {
+         fx.tone(at, 0.6f - at,
+                 Tone{.wave = T(&Tables::soft).data(),
+                      .hz = mtof(m),
+                      .fmRatio = 1,
+                      .fmIndex = 0.8f,
+                      .fmTau = 0.05f,
+                      .attack = 0.002f,
+                      .tau = 0.28f,
+                      .release = 0.1f,
+                      .gain = 0.5f});
+         fx.tone(at, 0.3f, Tone{.hz = mtof(m + 12), .attack = 0.002f, .tau = 0.08f, .gain = 0.12f});
+       }
      }},
-    {"itemFound", 1.0f, 0.75f,
+    {"itemFound", 1.0f, -14.0f,
      [](Fx& fx) {
        // Sparkly major arpeggio with glitter on top.
        const float notes[] = {84, 88, 91, 96, 100};
@@ -546,7 +631,7 @@ const EffectRecipe kEffects[] = {
        }
        fx.echo(0.11f, 0.28f);
      }},
-    {"rollPressed", 0.18f, 0.6f,
+    {"rollPressed", 0.18f, -18.5f,
      [](Fx& fx) {
        // Quick flick: a tiny whoosh and a click.
        fx.hiss(0, 0.18f,
@@ -560,27 +645,27 @@ const EffectRecipe kEffects[] = {
                     .gain = 0.8f});
        fx.tone(0, 0.05f, Tone{.hz = 1100, .attack = 0.001f, .tau = 0.012f, .gain = 0.5f});
      }},
-    {"buttonPressed", 0.07f, 0.45f,
+    {"buttonPressed", 0.1f, -18.5f,
      [](Fx& fx) {
-       // Soft click: rounded, short, not harsh.
-       fx.tone(0, 0.07f,
-               Tone{.hz = 900,
-                    .fromHz = 1500,
-                    .glide = 0.01f,
-                    .attack = 0.001f,
-                    .tau = 0.012f,
-                    .release = 0.01f,
-                    .gain = 0.8f});
-       fx.hiss(0, 0.02f,
-               Hiss{.seed = 50,
-                    .mode = Hiss::High,
-                    .hz = 3000,
-                    .attack = 0.0005f,
-                    .tau = 0.003f,
-                    .release = 0.005f,
-                    .gain = 0.2f});
+       // A soft rounded pop: one quick upward blip, no knock.
+       fx.tone(0, 0.1f,
+               Tone{.wave = T(&Tables::soft).data(),
+                    .hz = 1400,
+                    .fromHz = 900,
+                    .glide = 0.012f,
+                    .attack = 0.002f,
+                    .tau = 0.03f,
+                    .release = 0.02f,
+                    .gain = 0.9f});
+       fx.tone(0, 0.1f,
+               Tone{.hz = 2800,
+                    .fromHz = 1800,
+                    .glide = 0.012f,
+                    .attack = 0.002f,
+                    .tau = 0.015f,
+                    .gain = 0.15f});
      }},
-    {"nodeMovement", 0.16f, 0.55f,
+    {"nodeMovement", 0.16f, -18.5f,
      [](Fx& fx) {
        // A light hop between map nodes.
        fx.tone(0, 0.16f,
@@ -602,37 +687,44 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.01f,
                     .gain = 0.3f});
      }},
-    {"victoryStomp", 1.0f, 0.85f,
+    {"victoryStomp", 1.0f, -13.0f,
      [](Fx& fx) {
-       // A heavy stomp, then a warm major chord.
-       thump(fx, 0, 90, 40, 0.15f, 1.0f, 0.7f);
+       // One heavy stomp, then a bright major fanfare running up to a held top note.
+       thump(fx, 0, 90, 45, 0.12f, 0.55f, 0.5f);
+       body(fx, 0, 240, 0.08f, 0.9f);
        fx.hiss(0, 0.15f,
-               Hiss{.seed = 52, .mode = Hiss::Low, .hz = 800, .tau = 0.05f, .gain = 0.8f});
-       for (float m : {60.f, 64.f, 67.f, 72.f}) {
-         fx.tone(0.03f, 0.97f,
-                 Tone{.wave = T(&Tables::saw).data(),
-                      .hz = mtof(m),
-                      .vibHz = 5,
-                      .vibDepth = 0.003f,
-                      .lpHz = 2200,
-                      .lpToHz = 900,
-                      .attack = 0.01f,
-                      .tau = 0.5f,
-                      .sustain = 0.1f,
-                      .release = 0.25f,
-                      .gain = 0.2f});
+               Hiss{.seed = 52, .mode = Hiss::Low, .hz = 800, .tau = 0.05f, .gain = 0.6f});
+       const float run[] = {72, 76, 79, 84};  // C E G C
+       for (int k = 0; k < 4; ++k) {
+         const float at = 0.14f + 0.08f * float(k);
+         for (float m : {run[k], k == 3 ? run[k] - 5 : 0.0f}) {
+           if (m == 0) continue;
+           fx.tone(at, k == 3 ? 1.0f - at : 0.2f,
+                   Tone{.wave = T(&Tables::square).data(),
+                        .hz = mtof(m),
+                        .vibHz = 5,
+                        .vibDepth = 0.004f,
+                        .lpHz = 3000,
+                        .lpToHz = 1500,
+                        .attack = 0.01f,
+                        .tau = 0.3f,
+                        .sustain = 0.4f,
+                        .release = 0.15f,
+                        .gain = 0.25f});
+         }
        }
      }},
-    {"fightStarted", 1.0f, 0.85f,
+    {"fightStarted", 1.0f, -13.0f,
      [](Fx& fx) {
-       // Two drum hits and a brass call.
-       for (float at : {0.0f, 0.13f}) {
-         thump(fx, at, 110, 78, 0.25f, 0.9f, 0.5f);
-         fx.hiss(at, 0.1f,
-                 Hiss{.seed = 53, .mode = Hiss::Low, .hz = 1200, .tau = 0.03f, .gain = 0.5f});
+       // Battle drums, two beats, then a minor horn call leaping up to a held fifth.
+       for (float at : {0.0f, 0.16f}) {
+         thump(fx, at, 120, 70, 0.12f, 0.5f, 0.4f);
+         body(fx, at, 200, 0.07f, 0.9f);
+         fx.hiss(at, 0.08f,
+                 Hiss{.seed = 53, .mode = Hiss::Low, .hz = 1500, .tau = 0.02f, .gain = 0.5f});
        }
-       for (float m : {57.f, 64.f, 69.f}) {
-         fx.tone(0.26f, 0.74f,
+       auto horn = [&](float at, float len, float m, float gain) {
+         fx.tone(at, len,
                  Tone{.wave = T(&Tables::saw).data(),
                       .hz = mtof(m),
                       .fromHz = mtof(m - 1),
@@ -641,14 +733,16 @@ const EffectRecipe kEffects[] = {
                       .vibDepth = 0.004f,
                       .lpHz = 900,
                       .lpToHz = 2500,
-                      .attack = 0.06f,
+                      .attack = 0.04f,
                       .tau = 0.45f,
                       .sustain = 0.3f,
-                      .release = 0.2f,
-                      .gain = 0.25f});
-       }
+                      .release = 0.12f,
+                      .gain = gain});
+       };
+       for (float m : {57.f, 64.f}) horn(0.32f, 0.2f, m, 0.25f);
+       for (float m : {64.f, 69.f, 76.f}) horn(0.5f, 0.5f, m, 0.22f);
      }},
-    {"startDiceAttack", 0.35f, 0.75f,
+    {"startDiceAttack", 0.35f, -17.5f,
      [](Fx& fx) {
        // Wind-up whoosh that snaps.
        fx.hiss(0, 0.24f,
@@ -690,7 +784,10 @@ std::vector<std::int16_t> renderEffect(const EffectRecipe& r) {
   const int in = std::min(n, frames(0.002f)), out = std::min(n, frames(0.012f));
   for (int i = 0; i < in; ++i) fx.buf[std::size_t(i)] *= float(i) / float(in);
   for (int i = 0; i < out; ++i) fx.buf[std::size_t(n - 1 - i)] *= float(i) / float(out);
-  return toPcm(fx.buf.data(), fx.buf.data(), n, r.level);
+  // Levelled by how loud it is on a phone, not by its peak.
+  const double now = loudness::loudnessOf(fx.buf, fx.buf, loudness::Window::Loudest400ms, true);
+  const float gain = now > -150 ? float(std::pow(10.0, (double(r.loudness) - now) / 20.0)) : 0.0f;
+  return limitedPcm(fx.buf.data(), n, gain);
 }
 
 }  // namespace synth

@@ -13,7 +13,7 @@ struct Fx;  // the mono buffer a recipe draws into
 struct EffectRecipe {
   const char* name;
   float seconds;
-  float level;  // output peak relative to full scale
+  float loudness;  // LUFS on a phone (after a 150 Hz high-pass), over its loudest 400 ms
   void (*make)(Fx&);
 };
 

@@ -161,7 +161,17 @@ void kick(Mix& m, const Grid& g, float beat, float gain, float low = 48) {
             .attack = 0.001f,
             .tau = 0.12f,
             .release = 0.05f,
-            .gain = gain});
+            .gain = gain * 0.8f});
+  // The knock of the beater, where a phone speaker still plays it.
+  note(m, g, beat, 0.12f, 0,
+       Tone{.wave = tables().soft.data(),
+            .hz = 170,
+            .fromHz = 260,
+            .glide = 0.01f,
+            .attack = 0.001f,
+            .tau = 0.025f,
+            .release = 0.02f,
+            .gain = gain * 0.45f});
   noise(m, g, beat, 0.02f, 0,
         Hiss{.seed = 61,
              .mode = Hiss::Low,
@@ -282,9 +292,10 @@ const Grid kFightGrid{kRate / 2, 4, 8};
 const Grid kOverworldGrid{kRate * 2 / 3, 3, 8};  // 90 bpm waltz
 const Grid kGambleGrid{kRate * 3 / 5, 4, 4};     // 100 bpm swing
 
-// Each track's level: full scale per unit of its mixed signal.
-constexpr float kBattleLevel = 0.281975f, kBossLevel = 0.247791f, kMapLevel = 0.377036f,
-                kOverworldLevel = 0.590334f, kGambleLevel = 0.407871f;
+// Each track's level (full scale per unit of its mixed signal), set so every track measures
+// about -24 LUFS over its whole loop: the effects stand well above any of them.
+constexpr float kBattleLevel = 0.17791f, kBossLevel = 0.17341f, kMapLevel = 0.21449f,
+                kOverworldLevel = 0.23772f, kGambleLevel = 0.21160f;
 const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
@@ -358,7 +369,7 @@ std::vector<std::int16_t> bossTrack() {
   Track t(g.length(), kBossLevel);
   drumLoop(t, g, [&](Part& m) {
     // Half-time and heavy: deep kicks, one big snare, toms rolling into the next bar.
-    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 1.1f, 40);
+    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 0.85f, 40);
     snare(m, g, 2, 0.9f, 65);
     tom(m, g, 3.f, 110, 0.5f, -0.4f);
     tom(m, g, 3.25f, 90, 0.5f, 0.0f);
@@ -366,17 +377,18 @@ std::vector<std::int16_t> bossTrack() {
     for (int k = 0; k < 4; ++k) hat(m, g, float(k) + 0.5f, 0.1f, 0.05f, 66);
   });
   perChord(t, g, kFightChords, 0.5f, [&](Part& m, const Chord& c) {
-    // A low drone an octave under the pulse, and dark, close chords.
+    // A low drone an octave under the pulse, its upper harmonics let through so it is still
+    // heard without the bass, and dark, close chords.
     note(m, g, 0, g.seconds(4) + 0.2f, 0,
          Tone{.wave = tables().saw.data(),
               .hz = mtof(c.bass - 12),
-              .lpHz = 260,
+              .lpHz = 520,
               .attack = 0.02f,
               .tau = 0,
               .release = 0.2f,
-              .gain = 0.6f});
+              .gain = 0.35f});
     for (int k = 0; k < 8; ++k)
-      note(m, g, 0.5f * float(k), 0.2f, 0, pluck(c.bass, 0.35f, 900, 0.09f));
+      note(m, g, 0.5f * float(k), 0.2f, 0, pluck(c.bass, 0.45f, 1100, 0.09f));
     pad(m, g, 0, g.seconds(4), {c.tones[0] - 12, c.tones[1] - 12, c.tones[2] - 12},
         tables().reed.data(), 700, 0.08f, 0.15f);
     // A tolling bell on the chord root.

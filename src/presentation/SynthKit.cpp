@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/AudioLimiter.h"
+
 namespace synth {
 
 Tables::Tables() {
@@ -120,6 +122,7 @@ void renderTone(float* out, int n, const Tone& t) {
     toneBlocks<false, false>(out, n, t, wave);
   }
 }
+
 void renderHiss(float* out, int n, const Hiss& h) {
   if (n <= 0) return;
   Noise rng(h.seed);
@@ -130,7 +133,10 @@ void renderHiss(float* out, int n, const Hiss& h) {
   f.set(hz, h.q);
   const float p = h.crackle / kRate;
   const int gateLen = h.gateHz > 0 ? std::max(1, int(kRate / h.gateHz)) : 0;
-  float gate = 1;
+  float gate = 1, gateTo = 1;
+  const float gateStep = 1.0f / float(frames(0.0015f));  // a gate opens or closes in 1.5 ms
+  const float lpA = h.lpHz > 0 ? onePoleCoeff(h.lpHz) : 0.0f;
+  float z[4] = {};
   float g0 = env.at(0) * h.gain;
   for (int b = 0; b < n; b += kBlock) {
     const int m = std::min(kBlock, n - b);
@@ -142,7 +148,10 @@ void renderHiss(float* out, int n, const Hiss& h) {
     const float step = (g1 - g0) / float(m);
     float g = g0;
     for (int i = b; i < b + m; ++i) {
-      if (gateLen && i % gateLen == 0) gate = rng.uniform() < 0.55f ? 1.0f : 0.08f;
+      if (gateLen) {
+        if (i % gateLen == 0) gateTo = rng.uniform() < 0.55f ? 1.0f : 0.08f;
+        gate += std::clamp(gateTo - gate, -gateStep, gateStep);
+      }
       float x;
       if (h.crackle > 0) {
         x = rng.uniform() < p ? rng.next() * 6.0f : 0.0f;
@@ -151,7 +160,10 @@ void renderHiss(float* out, int n, const Hiss& h) {
       }
       float bp, hp;
       const float lp = f.run(x, bp, hp);
-      const float y = h.mode == Hiss::Low ? lp : h.mode == Hiss::Band ? bp : hp;
+      float y = h.mode == Hiss::Low ? lp : h.mode == Hiss::Band ? bp : hp;
+      if (lpA > 0) {
+        for (float& zk : z) y = zk += lpA * (y - zk);
+      }
       out[i] += y * gate * g;
       g += step;
     }
@@ -159,18 +171,17 @@ void renderHiss(float* out, int n, const Hiss& h) {
   }
 }
 
-std::vector<std::int16_t> toPcm(const float* left, const float* right, int n, float level) {
-  float peak = 0;
-  for (int i = 0; i < n; ++i)
-    peak = std::max(peak, std::max(std::abs(left[i]), std::abs(right[i])));
-  const float g = peak > 0 ? level * 32767.0f / peak : 0.0f;
-  std::vector<std::int16_t> out(std::size_t(std::max(0, n)) * 2);
-  // Round by truncating a positive offset value; level < 1 keeps it inside int16.
-  auto pcm = [g](float x) { return std::int16_t(int(x * g + 32768.5f) - 32768); };
-  for (int i = 0; i < n; ++i) {
-    out[2 * std::size_t(i)] = pcm(left[i]);
-    out[2 * std::size_t(i) + 1] = pcm(right[i]);
-  }
+std::vector<std::int16_t> limitedPcm(const float* mono, int n, float gain) {
+  // The limiter runs kLookahead frames behind: feed that much silence after the sound and
+  // drop as much from the front.
+  constexpr int kLag = tw::AudioLimiter::kLookahead;
+  n = std::max(0, n);
+  std::vector<float> in(std::size_t(n + kLag) * 2, 0.0f);
+  for (int i = 0; i < n; ++i) in[2 * std::size_t(i)] = in[2 * std::size_t(i) + 1] = mono[i] * gain;
+  std::vector<std::int16_t> out(in.size());
+  tw::AudioLimiter limiter(kRate);
+  limiter.process(in.data(), out.data(), n + kLag);
+  out.erase(out.begin(), out.begin() + 2 * kLag);
   return out;
 }
 

@@ -1,6 +1,6 @@
 // The synthesiser's signal kit: wavetable oscillators with glide, vibrato and FM, filtered
-// noise, envelopes, and the conversion of a float mix into 16-bit samples. The effect cues and the
-// music tracks are built from these pieces.
+// noise, envelopes, and the limited conversion of a float sound into 16-bit samples. The effect
+// cues and the music tracks are built from these pieces.
 #pragma once
 
 #include <algorithm>
@@ -136,7 +136,8 @@ struct Hiss {
   enum Mode { Low, Band, High } mode = Band;
   float hz = 1000, toHz = 0, q = 0.7f;  // cutoff sweeps geometrically over the sound
   float crackle = 0;                    // impulses per second instead of plain noise
-  float gateHz = 0;                     // random on/off chopping rate
+  float gateHz = 0;                     // random on/off chopping rate (ramped, not clicked)
+  float lpHz = 0;                       // a further four-pole low-pass (0 = off)
   float attack = 0.002f, tau = 0.1f, sustain = 0, release = 0.02f;
   float gain = 1;
 };
@@ -144,8 +145,8 @@ struct Hiss {
 // Adds the noise, n frames long, into out.
 void renderHiss(float* out, int n, const Hiss& h);
 
-// Interleaved 16-bit stereo from float channels, scaled so its peak sits at level (of full
-// scale).
-std::vector<std::int16_t> toPcm(const float* left, const float* right, int n, float level);
+// Interleaved 16-bit stereo of a mono sound times gain, through the limiter so no peak goes
+// past -1 dBFS.
+std::vector<std::int16_t> limitedPcm(const float* mono, int n, float gain);
 
 }  // namespace synth

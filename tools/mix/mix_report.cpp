@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ClipMeasure.h"
+#include "platform/SoftMixer.h"
+#include "presentation/EffectCues.h"
+#include "presentation/Loudness.h"
 #include "presentation/SoundSynth.h"
 
 namespace {
@@ -25,19 +27,52 @@ std::span<const std::int16_t> pcm(const tw::ClipPtr& clip) {
   return clip->samples();
 }
 
+// A 16-bit stereo WAV file of the clip, to listen to or to measure with other tools.
+void writeWav(const std::string& path, const tw::AudioClip& clip) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return;
+  }
+  const auto& pcm = clip.samples();
+  const std::uint32_t data = std::uint32_t(pcm.size() * 2), rate = std::uint32_t(clip.sampleRate);
+  const std::uint16_t channels = std::uint16_t(clip.channels), bits = 16, block = channels * 2;
+  const std::uint32_t bytesPerSecond = rate * block, riff = 36 + data, fmtSize = 16;
+  const std::uint16_t pcmFormat = 1;
+  std::fwrite("RIFF", 1, 4, f);
+  std::fwrite(&riff, 4, 1, f);
+  std::fwrite("WAVEfmt ", 1, 8, f);
+  std::fwrite(&fmtSize, 4, 1, f);
+  std::fwrite(&pcmFormat, 2, 1, f);
+  std::fwrite(&channels, 2, 1, f);
+  std::fwrite(&rate, 4, 1, f);
+  std::fwrite(&bytesPerSecond, 4, 1, f);
+  std::fwrite(&block, 2, 1, f);
+  std::fwrite(&bits, 2, 1, f);
+  std::fwrite("data", 1, 4, f);
+  std::fwrite(&data, 4, 1, f);
+  std::fwrite(pcm.data(), 2, pcm.size(), f);
+  std::fclose(f);
+}
+
 }  // namespace
 
-int main() {
+// tw_mix_report [DIR]: the figures; with DIR, every clip also as DIR/<name>.wav.
+int main(int argc, char** argv) {
   const SoundBank bank = makeSoundBank();
+  if (argc > 1) {
+    for (auto& [name, clip] : bank.clips)
+      writeWav(std::string(argv[1]) + "/" + name + ".wav", *clip);
+  }
   struct Row {
     std::string name;
-    mixcheck::ClipFigures f;
+    loudness::Figures f;
   };
   std::vector<Row> music, effects;
   for (auto& [name, clip] : bank.clips) {
     const bool m = isMusic(name);
-    Row row{name, mixcheck::measure(pcm(clip),
-                                    m ? mixcheck::Window::Whole : mixcheck::Window::Loudest400ms)};
+    Row row{name, loudness::measure(pcm(clip),
+                                    m ? loudness::Window::Whole : loudness::Window::Loudest400ms)};
     (m ? music : effects).push_back(row);
   }
   double loudestMusic = -200, loudestMusicFull = -200;
@@ -57,7 +92,14 @@ int main() {
     std::printf("%-16s %7.3f %7.1f %7.1f %7.1f %5.0f%% %5.0f%% %6.2f", r.name.c_str(), r.f.seconds,
                 r.f.peakDb, r.f.loudness, r.f.phoneLoudness, 100 * r.f.below150, 100 * r.f.above8k,
                 r.f.maxJump);
-    if (margin) std::printf(" %7.1f", r.f.phoneLoudness - loudestMusic);
+    if (margin) {
+      std::printf(" %7.1f", r.f.phoneLoudness - loudestMusic);
+      // Short of its level: the limiter had to hold its peaks down.
+      for (const synth::EffectRecipe& e : synth::effectRecipes()) {
+        if (r.name == e.name && e.loudness - r.f.phoneLoudness > 0.5)
+          std::printf("  (%.1f dB short)", e.loudness - r.f.phoneLoudness);
+      }
+    }
     std::printf("\n");
   };
   for (const Row& r : music) print(r, false);
@@ -105,9 +147,28 @@ int main() {
     if (p >= 1.0) ++clipped;
   }
   std::printf(
-      "worst case %s x2 over %s: summed peak %.1f dBFS, over full scale in %d%% of %d "
-      "placements\n",
+      "worst case %s x2 over %s, plain sum: peak %.1f dBFS, over full scale in %d%% of "
+      "%d placements\n",
       loudestEffect.c_str(), loudestTrack.c_str(), 20 * std::log10(peak), clipped * 100 / tries,
       tries);
+
+  // The same through the game's mixer, at full volume, at a few places in the track.
+  double mixed = 0;
+  for (int t = 0; t < 20; ++t) {
+    tw::SoftMixer mixer;
+    auto music = mixer.createSource();
+    music->setClip(bank.get(loudestTrack));
+    music->setLoop(true);
+    music->play();
+    auto sfx = mixer.createSource();
+    std::vector<std::int16_t> out(std::size_t(44100) * 2);
+    mixer.render(out.data(), int(rng() % 44100) + 2000);
+    sfx->playOneShot(bank.get(loudestEffect));
+    mixer.render(out.data(), int(apart));
+    sfx->playOneShot(bank.get(loudestEffect));
+    mixer.render(out.data(), 44100);
+    for (auto v : out) mixed = std::max(mixed, std::abs(v) / 32768.0);
+  }
+  std::printf("worst case through the mixer: peak %.2f dBFS\n", 20 * std::log10(mixed));
   return 0;
 }

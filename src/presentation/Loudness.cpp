@@ -1,11 +1,11 @@
-#include "ClipMeasure.h"
+#include "presentation/Loudness.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-namespace mixcheck {
+namespace loudness {
 
 namespace {
 
@@ -127,10 +127,10 @@ double loudnessOf(std::span<const float> left, std::span<const float> right, Win
   return loudness(power(left, right, phone), window);
 }
 
-ClipFigures measure(std::span<const std::int16_t> stereo, Window window) {
+Figures measure(std::span<const std::int16_t> stereo, Window window) {
   const std::size_t n = stereo.size() / 2;
   std::vector<float> l(n), r(n);
-  ClipFigures f;
+  Figures f;
   int peak = 0;
   for (std::size_t i = 0; i < n; ++i) {
     l[i] = float(stereo[2 * i]) / 32768.0f;
@@ -150,4 +150,4 @@ ClipFigures measure(std::span<const std::int16_t> stereo, Window window) {
   return f;
 }
 
-}  // namespace mixcheck
+}  // namespace loudness

@@ -1,4 +1,4 @@
-// Loudness figures of a rendered clip, as a mixing engineer would read them: sample peak,
+// How loud a sound is, as a mixing engineer would read it: sample peak,
 // loudness in LUFS (K-weighted, over the loudest 400 ms for a short effect, gated over the
 // whole clip for music), the same after a 150 Hz high-pass (what a phone speaker leaves),
 // and where the energy sits.
@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-namespace mixcheck {
+namespace loudness {
 
-struct ClipFigures {
+struct Figures {
   double seconds = 0;
   double peakDb = -200;         // dBFS, sample peak
   double loudness = -200;       // LUFS
@@ -22,10 +22,10 @@ struct ClipFigures {
 enum class Window { Loudest400ms, Whole };
 
 // Interleaved stereo 16-bit PCM at 44.1 kHz.
-ClipFigures measure(std::span<const std::int16_t> stereo, Window window);
+Figures measure(std::span<const std::int16_t> stereo, Window window);
 
 // Loudness of float stereo (full scale 1.0), same measure.
 double loudnessOf(std::span<const float> left, std::span<const float> right, Window window,
                   bool phone);
 
-}  // namespace mixcheck
+}  // namespace loudness
