@@ -1,0 +1,53 @@
+#include "platform/ScreenAnchor.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Graphics.h"
+
+namespace tw {
+
+SafeFrame safeFrame(const Camera& camera, int w, int h, float cornerMargin, float notchMargin) {
+  const float aspect = camera.aspect(w, h);
+  const float halfH = Camera::kRestZoom, halfW = halfH * aspect;
+  constexpr float plain = 16.0f / 9.0f, notched = 19.5f / 9.0f;
+  const float notch = notchMargin * std::clamp((aspect - plain) / (notched - plain), 0.0f, 1.0f);
+  const float side = cornerMargin + notch;
+  return {-halfW + side, halfW - side, -halfH + cornerMargin, halfH - cornerMargin};
+}
+
+namespace {
+
+float along(float anchor, float inset, float low, float high) {
+  if (anchor < 0) return low + inset;
+  if (anchor > 0) return high - inset;
+  return (low + high) / 2 + inset;
+}
+
+}  // namespace
+
+Vec2 ScreenAnchor::placeFor(const Camera& camera, int w, int h) const {
+  SafeFrame f = safeFrame(camera, w, h, cornerMargin, notchMargin);
+  return {along(anchor.x, inset.x, f.left, f.right), along(anchor.y, inset.y, f.bottom, f.top)};
+}
+
+void ScreenAnchor::place() {
+  Engine& e = engine();
+  Camera* cam = e.mainCamera();
+  if (!cam) return;
+  placedW_ = e.outputWidth;
+  placedH_ = e.outputHeight;
+  Vec2 p = placeFor(*cam, placedW_, placedH_);
+  transform().setPosition({p.x, p.y, transform().position().z});
+}
+
+void ScreenAnchor::start() {
+  place();
+}
+
+void ScreenAnchor::update(float) {
+  const Engine& e = engine();
+  if (e.outputWidth != placedW_ || e.outputHeight != placedH_) place();
+}
+
+}  // namespace tw
