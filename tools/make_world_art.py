@@ -66,17 +66,18 @@ def poly(points):
 
 # ---------------------------------------------------------------- sky and backgrounds
 
-# The sky pieces are drawn at the size the map shows them, 8 x 3.6 world units: wide enough
-# for a 21:9 screen with room for a shaken camera, so nothing is stretched to fit.
+# The sky pieces are shown 8 x 3.6 world units, wide enough for a 21:9 screen with room for
+# a shaken camera. They are smooth gradients, so they are drawn smaller and stretched: the
+# gradient halves do not change across, and the glow loses nothing at half size.
 def sky_pieces():
-    s = Svg(800, 180)
-    s.add('<rect width="800" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 1, 0))
+    s = Svg(200, 180)
+    s.add('<rect width="200" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 1, 0))
     s.write("sky_gradient_top")
-    s = Svg(800, 180)
-    s.add('<rect width="800" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 0, 1))
+    s = Svg(200, 180)
+    s.add('<rect width="200" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 0, 1))
     s.write("sky_gradient_bottom")
-    s = Svg(800, 340)
-    s.add('<ellipse cx="400" cy="170" rx="400" ry="170" fill="%s"/>'
+    s = Svg(400, 170)
+    s.add('<ellipse cx="200" cy="85" rx="200" ry="85" fill="%s"/>'
           % s.radial("#ffffff", "#ffffff", 1, 0))
     s.write("bg_light")
     s = Svg(100, 100)
