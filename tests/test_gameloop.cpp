@@ -528,7 +528,7 @@ TEST_F(Game, InventoryButtonRefusalsAndToggle) {
     prefs().setInt("gambleTutorialFinished", c.gambleTutorialFinished);
     prefs().setInt("InventoryTutorialFinished", c.inventoryTutorialFinished);
     g->theMapScript->mapActive = c.mapActive;
-    g->lockedForLoginReward = c.locked;
+    if (c.locked) g->modes().open("hint");
     g->inventoryButtonPressed();
     EXPECT_EQ(g->inventoryOpen, c.opens);
     EXPECT_EQ(g->inventoryObject->activeSelf(), c.opens);

@@ -146,16 +146,16 @@ TEST_F(Pause, BackKeyTogglesTheMenuAndTheMap) {
 }
 
 TEST_F(Pause, NothingOpensWhileAnotherModeHoldsThePlayer) {
-  bool GameLoop::*flags[] = {
-      &GameLoop::inventoryOpen, &GameLoop::inGambleScreen,       &GameLoop::inGemStore,
-      &GameLoop::inItemShop,    &GameLoop::lockedForLoginReward, &GameLoop::lockedOut,
-      &GameLoop::inBattle};
+  // The modes behind inventoryOpen, inGambleScreen, inGemStore, inItemShop, lockedOut,
+  // lockedForLoginReward (the hint and the login screen) and inBattle.
+  const char* modes[] = {"inventory", "gamble", "gemStore", "shop",
+                         "travel",    "hint",   "login",    "battle"};
   EXPECT_TRUE(button->allowed());
-  for (auto flag : flags) {
-    game->*flag = true;
+  for (const char* mode : modes) {
+    game->modes().open(mode);
     button->onPress();
-    EXPECT_FALSE(game->paused);
-    game->*flag = false;
+    EXPECT_FALSE(game->paused) << mode;
+    game->modes().close(mode);
   }
   game->gemStoreScript->waitingForStore = true;
   button->onPress();
@@ -171,11 +171,11 @@ TEST_F(Pause, NothingOpensWhileAnotherModeHoldsThePlayer) {
 }
 
 TEST_F(Pause, LeavingTheAppPausesOnTheMapButNotInBattle) {
-  game->inBattle = true;
+  game->modes().open("battle");
   e->setFocus(false);
   e->setFocus(true);
   EXPECT_FALSE(game->paused);
-  game->inBattle = false;
+  game->modes().close("battle");
   e->setFocus(false);
   EXPECT_TRUE(game->paused);
   e->setFocus(true);  // already paused: stays so

@@ -37,7 +37,20 @@ void GameLoop::ChooseMapColor(int world) {
   mapColor = (t >= 0 && t < 8) ? kMapColors[t][index] : 0;
 }
 
+void GameLoop::modesChanged() {
+  inBattle = modes_.isOpen("battle");
+  inItemShop = modes_.isOpen("shop");
+  inGambleScreen = modes_.isOpen("gamble");
+  inInventoryScreen = inventoryOpen = modes_.isOpen("inventory");
+  inGemStore = modes_.isOpen("gemStore");
+  shopOpen = false;
+  lockedOut = modes_.isOpen("travel");
+  lockedForLoginReward = modes_.isOpen("hint") || modes_.isOpen("login");
+  paused = modes_.isOpen("pause");
+}
+
 void GameLoop::awake() {
+  modes_.onChange = [this] { modesChanged(); };
   int w = engine().prefs().getInt("worldLevel");
   environmentNumber = w >= 1 ? (w - 1) % 8 : 0;
   ChooseMapColor(environmentNumber);
@@ -45,7 +58,14 @@ void GameLoop::awake() {
 
 void GameLoop::start() {
   auto& prefs = engine().prefs();
-  inBattle = inItemShop = inGambleScreen = inInventoryScreen = inGemStore = false;
+  // Nothing but the map is open when the screen starts; taps go to the top mode only.
+  modes_.clear();
+  modes_.open("map");
+  std::weak_ptr<tw::Life> life = lifeHandle();
+  engine().pressGate = [this, life](const tw::GameObject& o) {
+    auto l = life.lock();
+    return !l || l->dead || modes_.acceptsPress(o);
+  };
   worldLevel = prefs.getInt("worldLevel");
   if (worldLevel == 0) worldLevel = 1;
   gambleRollCost = int(std::ceil(float(currentLevel) * 0.5f));
@@ -55,7 +75,8 @@ void GameLoop::start() {
   audioManager = audio ? audio->getComponent<AudioManager>() : nullptr;
   if (!audioManager) spdlog::error("No Audio Manager Found");
 
-  lockedForLoginReward = false;
+  modes_.close("hint");
+  modes_.close("login");
   initializePlay();
 
   if (prefs.getInt("beatFirstBoss") == 0) {
@@ -87,10 +108,16 @@ void GameLoop::update(float) {
         cam->screenToWorld(in.pointerScreen(), engine().outputWidth, engine().outputHeight);
     engine().instantiate("Prefabs/Effects/TapEffect", {p.x, p.y, 0});
   }
+  // The back key is read here alone and goes to the top mode, so one press does one thing.
+  if (in.keyPressed("escape")) modes_.back();
   if (in.keyPressed("space")) {
     engine().prefs().setInt("craftingTutorialReady", 0);
     engine().prefs().setInt("craftingTutorialViewed", 0);
   }
+}
+
+void GameLoop::onDestroy() {
+  engine().pressGate = nullptr;
 }
 
 void GameLoop::setShown(tw::ObjectRef& obj, bool on) {
@@ -127,7 +154,7 @@ void GameLoop::battleStart(NodeBehavior* node) {
   setShown(mapObject, false);
   setShown(pauseBTN, false);
   setShown(battleGemCounter, true);
-  inBattle = true;
+  modes_.open("battle");
 }
 
 void GameLoop::gambleStart(NodeBehavior* node, bool isBossGamble) {
@@ -157,7 +184,7 @@ void GameLoop::shopStart(NodeBehavior* node) {
     s->ShopSetup();
   else
     spdlog::error("No Shop Found");
-  inItemShop = true;
+  modes_.open("shop");
 }
 
 void GameLoop::shopClosed() {
@@ -167,7 +194,7 @@ void GameLoop::shopClosed() {
   setShown(inventoryButton, true);
   saveStats();
   setShown(shopObject, false);
-  inItemShop = false;
+  modes_.close("shop");
 }
 
 void GameLoop::gambleClosed(bool wasBossGamble) {
@@ -191,7 +218,7 @@ void GameLoop::gambleClosed(bool wasBossGamble) {
       if (auto* p = hint->getComponent<popupHelper>())
         p->setText("You found a new item! Let's equip it.");
     }
-    lockedForLoginReward = true;
+    modes_.open("hint");
     tw::Vec3 at = inventoryButton ? inventoryButton->transform().position() : tw::Vec3{};
     if (tw::GameObject* hand = engine().instantiate("Prefabs/UI/PointerObject", at)) {
       hand->transform().localScale = {2, 2, 1};
@@ -201,7 +228,7 @@ void GameLoop::gambleClosed(bool wasBossGamble) {
 }
 
 void GameLoop::killToolTips() {
-  lockedForLoginReward = false;
+  modes_.close("hint");
   if (tw::GameObject* t = toolTip.get()) scene().destroy(t);
   if (tw::GameObject* p = pointer.get()) scene().destroy(p);
   toolTip.reset();
@@ -210,7 +237,7 @@ void GameLoop::killToolTips() {
 
 void GameLoop::inventoryButtonPressed() {
   auto& prefs = engine().prefs();
-  if (prefs.getInt("InventoryTutorialFinished") == 0) lockedForLoginReward = false;
+  if (prefs.getInt("InventoryTutorialFinished") == 0) modes_.close("hint");
   MapBehavior* map = theMapScript.get();
   if (!map || !map->mapActive || prefs.getInt("gambleTutorialFinished") != 1 ||
       lockedForLoginReward)
@@ -238,7 +265,7 @@ void GameLoop::inventoryButtonPressed() {
 
 void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   auto& prefs = engine().prefs();
-  inBattle = false;
+  modes_.close("battle");
   if (!wasBoss) {
     setShown(mapObject, true);
     if (BattleBarManager* b = theBattleScript.get()) b->setOutOfBattle();

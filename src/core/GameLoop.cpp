@@ -147,13 +147,13 @@ void GameLoop::clearForRun() {
   auto& prefs = engine().prefs();
   spellDrawBonusRate = 0;
   playerInventory.clear();
-  inventoryOpen = shopOpen = false;
+  modes_.close("inventory");
   playerPowerRaw = 1;
   playerPowerEquipmentBoost = playerMaxHealthEquipmentBoost = 1.0f;
   playerMaxHealthRaw = 26;
   currentLevel = 1;
   numberOfNodesVisited = 0;
-  lockedOut = false;
+  modes_.close("travel");
 
   if (prefs.getInt("wipeData") != 1) {
     prefs.setInt("revivesAvailable", 1);

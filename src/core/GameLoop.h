@@ -9,6 +9,7 @@
 
 #include "items/item.h"
 #include "platform/Component.h"
+#include "platform/ModeStack.h"
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
 
@@ -80,16 +81,23 @@ class GameLoop : public tw::Component, public tw::StateSource {
   // Flow state.
   tw::Ref<NodeBehavior> currentNodeScript;
   tw::Ref<AudioManager> audioManager;
-  bool inBattle = false;
-  bool inItemShop = false;
-  bool inGambleScreen = false;
-  bool inInventoryScreen = false;
-  bool inGemStore = false;
-  bool inventoryOpen = false;
-  bool shopOpen = false;
-  bool lockedOut = false;
-  bool lockedForLoginReward = false;
-  bool paused = false;
+  // What is open on the game screen, bottom first: "map" always, then any of "travel" (the
+  // hero walks or a node is visited), "battle", "gamble", "shop", "inventory", "hint" (the
+  // first-item hint), "login" (the login reward screen), "gemStore", "pause". The flags below
+  // are written only from it (modesChanged); open and close modes instead.
+  tw::ModeStack& modes() { return modes_; }
+  const tw::ModeStack& modes() const { return modes_; }
+  using Flag = tw::ModeFlag<GameLoop>;
+  Flag inBattle;              // "battle"
+  Flag inItemShop;            // "shop"
+  Flag inGambleScreen;        // "gamble"
+  Flag inInventoryScreen;     // "inventory"
+  Flag inGemStore;            // "gemStore"
+  Flag inventoryOpen;         // "inventory"
+  Flag shopOpen;              // never set: the shop holds the map through "shop"
+  Flag lockedOut;             // "travel"
+  Flag lockedForLoginReward;  // "hint" or "login"
+  Flag paused;                // "pause"
   tw::ObjectRef toolTip, pointer;
   std::vector<tw::ObjectRef> diceBardDice;
   std::vector<tw::ObjectRef> diceSlotArray;
@@ -169,10 +177,14 @@ class GameLoop : public tw::Component, public tw::StateSource {
   void awake() override;
   void start() override;
   void update(float dt) override;
+  void onDestroy() override;
 
  private:
+  void modesChanged();
   void refreshBattleDisplay();
   void healthBarHealed(int current, int max);
   void reportEvent(const std::string& name, const nlohmann::json& params);
   void setShown(tw::ObjectRef& obj, bool on);
+
+  tw::ModeStack modes_;
 };

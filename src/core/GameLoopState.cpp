@@ -30,4 +30,8 @@ void GameLoop::showNewItemBadge(bool on) {
   if (tw::GameObject* b = newItemBadge.get()) b->setActive(on && !inventoryOpen);
 }
 
-TW_STATE_DEFINE(GameLoop)
+// The declared fields, and the open modes, bottom first.
+void GameLoop::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  w.field("modes", modes_.modes());
+}

@@ -4,10 +4,10 @@
 
 void GambleLogic::setupGamble(bool boss) {
   bossGamble = boss;
-  if (GameLoop* g = gameLoop.get()) g->inGambleScreen = true;
+  if (GameLoop* g = gameLoop.get()) g->modes().open("gamble");
   invoke("standInClose", standInSeconds, [this] {
     if (GameLoop* g = gameLoop.get()) {
-      g->inGambleScreen = false;
+      g->modes().close("gamble");
       g->gambleClosed(bossGamble);
     }
   });

@@ -4,16 +4,16 @@
 #include "loot/InventoryScreenBehavior.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
-#include "platform/Input.h"
 #include "presentation/ButtonEffects.h"
 
 void InventoryButtonBehavior::onPress() {
   pressed();
 }
 
-void InventoryButtonBehavior::update(float) {
-  GameLoop* g = gameLoop.get();
-  if (g && g->inventoryOpen && engine().input().keyPressed("escape")) pressed();
+void InventoryButtonBehavior::start() {
+  // Escape while the screen is open does what a tap on this button does.
+  if (GameLoop* g = gameLoop.get())
+    g->modes().onBack("inventory", lifeHandle(), [this] { pressed(); });
 }
 
 void InventoryButtonBehavior::pressed() {

@@ -1,4 +1,5 @@
-// The map's "ITEMS" / "CLOSE" button.
+// The map's "ITEMS" / "CLOSE" button. A tap, or the back key while the inventory is the top
+// mode, presses it.
 #pragma once
 
 #include "platform/Component.h"
@@ -10,7 +11,8 @@ class InventoryButtonBehavior : public tw::Component {
  public:
   tw::Ref<GameLoop> gameLoop;
   void onPress() override;
-  void update(float dt) override;  // Escape closes the open inventory
+  void start() override;
+
  private:
   void pressed();
 };

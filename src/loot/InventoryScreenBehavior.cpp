@@ -9,11 +9,11 @@
 #include "platform/SaveFile.h"
 
 void InventoryScreenBehavior::inventoryOpened() {
-  if (GameLoop* g = gameLoop.get()) g->inventoryOpen = true;
+  if (GameLoop* g = gameLoop.get()) g->modes().open("inventory");
 }
 
 void InventoryScreenBehavior::closeInventory() {
-  if (GameLoop* g = gameLoop.get()) g->inventoryOpen = false;
+  if (GameLoop* g = gameLoop.get()) g->modes().close("inventory");
   saveInventory();
 }
 

@@ -73,6 +73,7 @@ void Engine::applyScreenChange() {
   std::string name = std::move(pendingScreen_);
   pendingScreen_.clear();
   scene_->clearForScreenChange();
+  pressGate = nullptr;  // it belonged to the screen that is gone
   screen_ = name;
   spdlog::info("Screen \"{}\"", name);
   (*screens_->get(name))(*this);
@@ -151,6 +152,7 @@ void Engine::runFrame(float dt) {
           topK = k;
         }
       }
+      if (top && pressGate && !pressGate(*top)) top = nullptr;
       pressed_ = top;
       if (top)
         for (std::size_t j = 0; j < top->components().size(); ++j) {

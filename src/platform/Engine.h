@@ -87,6 +87,9 @@ class Engine {
   int outputWidth = 1280, outputHeight = 720;
   // The pointer in world units through the main camera.
   Vec2 pointerWorld();
+  // Decides whether the topmost collider under a press takes it (a screen's mode stack lets
+  // only its top mode's objects be tapped); unset, every press is taken.
+  std::function<bool(const GameObject&)> pressGate;
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

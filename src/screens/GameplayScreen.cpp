@@ -133,6 +133,7 @@ void buildGameplayScreen(tw::Engine& e) {
   game->vsliceInstructions = tutorial;
   game->loginScript = login;
   game->gemStoreScript = gemStore;
+  gemStore->gameLoop = game;
   game->healthBar = hpBar;
   game->mapObject = map;
   game->gambleObject = gamble;
@@ -153,4 +154,18 @@ void buildGameplayScreen(tw::Engine& e) {
   pauseButton->pauseMenuScript = pauseScript;
   pauseButton->pauseMenuObject = pauseMenu;
   pauseButton->theGameScript = game;
+
+  // Which mode each tappable layer and widget belongs to; only the top mode takes taps.
+  auto& modes = game->modes();
+  modes.takesTaps(map, {"map"});
+  modes.takesTaps(invButton, {"map", "inventory", "hint"});
+  modes.takesTaps(pause, {"map"});
+  modes.takesTaps(pauseMenu, {"pause"});
+  modes.takesTaps(battle, {"battle"});
+  modes.takesTaps(draw, {"battle"});
+  modes.takesTaps(gems, {"battle"});
+  modes.takesTaps(gamble, {"gamble"});
+  modes.takesTaps(shop, {"shop"});
+  modes.takesTaps(inventory, {"inventory"});
+  modes.takesTaps(&gemStore->gameObject(), {"gemStore"});
 }

@@ -6,7 +6,6 @@
 #include "loot/GemStore.h"
 #include "map/MapBehavior.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonEffects.h"
@@ -36,7 +35,7 @@ void PauseMenuBehavior::pausePushed() {
     return;
   }
   placeAt(gameObject(), 0, 0);
-  g->paused = true;
+  g->modes().open("pause");
   showMap(*g, false);
 }
 
@@ -47,7 +46,7 @@ void PauseMenuBehavior::resumePushed() {
     spdlog::error("Pause menu: no game loop");
     return;
   }
-  g->paused = false;
+  g->modes().close("pause");
   showMap(*g, true);
 }
 
@@ -76,11 +75,25 @@ bool PauseButtonBehavior::allowed() const {
   if (g->inventoryOpen || g->inGambleScreen || g->inGemStore || g->inItemShop ||
       (store && store->waitingForStore) || g->lockedForLoginReward || g->lockedOut || g->inBattle)
     return false;
+  // Any other mode above the map holds the player too.
+  const std::string top = g->modes().top();
+  if (top != "map" && top != "pause") return false;
   return engine().prefs().getInt("Map3TutorialFinished") == 1;
 }
 
-void PauseButtonBehavior::update(float) {
-  if (!engine().input().keyPressed("escape") || !allowed()) return;
+void PauseButtonBehavior::start() {
+  GameLoop* g = theGameScript.get();
+  if (!g) {
+    spdlog::error("Pause button: no game loop");
+    return;
+  }
+  // The back key on the map opens the menu, and in the menu resumes.
+  for (const char* mode : {"map", "pause"})
+    g->modes().onBack(mode, lifeHandle(), [this] { backPressed(); });
+}
+
+void PauseButtonBehavior::backPressed() {
+  if (!gameObject().activeInHierarchy() || !allowed()) return;
   if (theGameScript->paused) {
     if (PauseMenuBehavior* m = pauseMenuScript.get()) m->resumePushed();
   } else {

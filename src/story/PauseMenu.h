@@ -28,10 +28,12 @@ class PauseButtonBehavior : public tw::Component {
   tw::ObjectRef pauseMenuObject;
   tw::Ref<GameLoop> theGameScript;
 
-  void update(float dt) override;
+  void start() override;
   void onPress() override;
   void onFocus(bool hasFocus) override;
   void pressed();
+  // The back key while the map or the menu is the top mode.
+  void backPressed();
   // Nothing else on the map holds the player, and the tutorial's boss hint has been seen.
   bool allowed() const;
 };

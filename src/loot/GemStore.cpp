@@ -1,0 +1,34 @@
+#include "loot/GemStore.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/GameLoop.h"
+
+void GemStore::start() {
+  if (GameLoop* g = gameLoop.get())
+    g->modes().onBack("gemStore", lifeHandle(), [this] {
+      if (!waitingForStore) ExitStore();
+    });
+  else
+    spdlog::error("Gem store: no game loop");
+}
+
+void GemStore::StoreSetup(const std::string& from) {
+  GameLoop* g = gameLoop.get();
+  if (!g) {
+    spdlog::error("Gem store: no game loop");
+    return;
+  }
+  entryPoint = from;
+  waitingForStore = false;
+  if (tw::GameObject* p = g->pauseBTN.get()) p->setActive(false);
+  g->modes().open("gemStore");
+}
+
+void GemStore::ExitStore() {
+  GameLoop* g = gameLoop.get();
+  if (waitingForStore || !g) return;
+  if (entryPoint == "gamble" || entryPoint == "shop" || entryPoint == "map")
+    if (tw::GameObject* p = g->pauseBTN.get()) p->setActive(true);
+  g->modes().close("gemStore");
+}
