@@ -37,4 +37,14 @@ inline tw::TextLabel* label(tw::GameObject* o, const std::string& text, float si
   return l;
 }
 
+// A panel of the game screen (gamble, shop, inventory) with its title, hidden until its mode
+// shows it.
+inline tw::GameObject* panel(tw::Engine& e, const std::string& name, const std::string& title) {
+  auto* p = object(e, name);
+  sprite(p, "ui/panel", "Popup", 0);
+  label(object(e, "Title", {0, 0.9f, 0}, p), title, 0.22f, "Popup", 1);
+  p->setActive(false);
+  return p;
+}
+
 }  // namespace build

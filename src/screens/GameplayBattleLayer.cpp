@@ -1,0 +1,14 @@
+// The battle layer: the battle controller and the hero's health bar.
+#include "battle/BattleBarManager.h"
+#include "battle/HealthBarBehavior.h"
+#include "screens/Build.h"
+#include "screens/GameplayLayers.h"
+
+BattleLayer buildBattleLayer(tw::Engine& e) {
+  BattleLayer battle;
+  battle.root = build::object(e, "Battle");
+  battle.script = battle.root->addComponent<BattleBarManager>();
+  battle.healthBar =
+      build::object(e, "HealthBar", {}, battle.root)->addComponent<HealthBarBehavior>();
+  return battle;
+}

@@ -1,0 +1,48 @@
+// The game screen's HUD: the widgets over every layer (items button and its new-item badge,
+// draw button, pause button, the battle's gem counter).
+#include "loot/InventoryButtonBehavior.h"
+#include "presentation/ButtonEffects.h"
+#include "screens/Build.h"
+#include "screens/GameplayLayers.h"
+#include "story/PauseMenu.h"
+
+namespace {
+
+tw::GameObject* roundButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
+                            const std::string& icon, const std::string& caption) {
+  auto* b = build::object(e, name, at);
+  build::sprite(b, "ui/button_round", "UI", 10);
+  build::sprite(build::object(e, "Icon", {0, 0.03f, 0}, b), icon, "UI", 11);
+  if (!caption.empty())
+    build::label(build::object(e, "Label", {0, -0.33f, 0}, b), caption, 0.1f, "UI", 12);
+  b->addComponent<tw::BoxCollider>(tw::Vec2{0.62f, 0.62f});
+  b->addComponent<ButtonEffects>();
+  return b;
+}
+
+}  // namespace
+
+Hud buildGameplayHud(tw::Engine& e) {
+  Hud hud;
+  auto* items = roundButton(e, "inventoryButton", {2.4f, -1.12f, 0}, "ui/icon_bag", "ITEMS");
+  hud.inventoryButton = items;
+  hud.inventoryButtonScript = items->addComponent<InventoryButtonBehavior>();
+  auto* badge = build::object(e, "newIndicator", {0.22f, 0.22f, 0}, items);
+  build::sprite(badge, "ui/gem", "UI", 13);
+  badge->setActive(false);
+  hud.newIndicator = badge;
+
+  hud.drawButton = roundButton(e, "drawButton", {0, -1.2f, 0}, "ui/icon_dice", "DRAW");
+  hud.drawButton->setActive(false);
+
+  hud.pauseBTN = roundButton(e, "pauseBTN", {-2.45f, 1.3f, 0}, "ui/icon_pause", "");
+  hud.pauseButtonScript = hud.pauseBTN->addComponent<PauseButtonBehavior>();
+
+  auto* gems = build::object(e, "battleGemCounter", {2.25f, 1.35f, 0});
+  build::sprite(gems, "ui/gem_counter_bg", "UI", 10);
+  build::sprite(build::object(e, "Gem", {-0.38f, 0, 0}, gems), "ui/gem", "UI", 11);
+  build::label(build::object(e, "Count", {0.08f, 0.01f, 0}, gems), "0", 0.17f, "UI", 12);
+  gems->setActive(false);
+  hud.battleGemCounter = gems;
+  return hud;
+}

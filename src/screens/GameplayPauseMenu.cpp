@@ -1,0 +1,38 @@
+// The pause menu panel: it waits off to the left and is moved into view when opened. Each
+// button's object name picks its action.
+#include "presentation/ButtonEffects.h"
+#include "screens/Build.h"
+#include "screens/GameplayLayers.h"
+#include "story/PauseMenu.h"
+
+namespace {
+
+tw::GameObject* menuButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
+                           const std::string& caption, tw::GameObject* menu,
+                           PauseMenuBehavior* menuScript) {
+  auto* b = build::object(e, name, at, menu);
+  build::sprite(b, "ui/button_wide", "Overlay", 2);
+  auto* text =
+      build::label(build::object(e, "Label", {0, 0.04f, 0}, b), caption, 0.14f, "Overlay", 3);
+  b->addComponent<tw::BoxCollider>(tw::Vec2{1.4f, 0.45f});
+  auto* script = b->addComponent<MenuButtonBehavior>();
+  script->menuScript = menuScript;
+  script->myText = text;
+  b->addComponent<ButtonEffects>();
+  return b;
+}
+
+}  // namespace
+
+PauseMenuLayer buildPauseMenuLayer(tw::Engine& e) {
+  PauseMenuLayer menu;
+  menu.root = build::object(e, "PauseMenu", {-8, 0, 0});
+  build::sprite(menu.root, "ui/panel", "Overlay", 0);
+  build::label(build::object(e, "Title", {0, 0.85f, 0}, menu.root), "Paused", 0.24f, "Overlay", 1,
+               {255, 214, 102, 255});
+  menu.script = menu.root->addComponent<PauseMenuBehavior>();
+  menuButton(e, "resumeBTN", {0, 0.3f, 0}, "RESUME", menu.root, menu.script);
+  menuButton(e, "muteBTN", {0, -0.25f, 0}, "MUTE", menu.root, menu.script);
+  menuButton(e, "quitBTN", {0, -0.8f, 0}, "QUIT", menu.root, menu.script);
+  return menu;
+}

@@ -1,0 +1,121 @@
+// The one pass that connects the game screen's layers. A reference a builder left empty is
+// named in the log once and every connection that needs it is skipped.
+#include <spdlog/spdlog.h>
+
+#include <utility>
+
+#include "battle/BattleBarManager.h"
+#include "battle/HealthBarBehavior.h"
+#include "core/GameLoop.h"
+#include "login/loginRewardHolder.h"
+#include "loot/GambleLogic.h"
+#include "loot/GemStore.h"
+#include "loot/InventoryButtonBehavior.h"
+#include "loot/InventoryScreenBehavior.h"
+#include "loot/ShopScript.h"
+#include "map/MapBehavior.h"
+#include "platform/Graphics.h"
+#include "screens/GameplayLayers.h"
+#include "story/PauseMenu.h"
+#include "story/VsliceInstructions.h"
+
+namespace {
+
+int reportMissing(const GameplayLayers& l) {
+  const std::pair<const char*, const void*> refs[] = {
+      {"camera", l.run.camera},
+      {"GameLoop", l.run.game},
+      {"tutorial script", l.run.tutorial},
+      {"login chest", l.run.login},
+      {"map layer", l.map.root},
+      {"map controller", l.map.script},
+      {"hero on the map", l.map.overworldMage},
+      {"level caption", l.map.levelStageText},
+      {"battle layer", l.battle.root},
+      {"battle controller", l.battle.script},
+      {"health bar", l.battle.healthBar},
+      {"gamble layer", l.gamble.root},
+      {"gamble controller", l.gamble.script},
+      {"shop layer", l.shop.root},
+      {"shop controller", l.shop.script},
+      {"inventory layer", l.inventory.root},
+      {"inventory controller", l.inventory.script},
+      {"gem store layer", l.gemStore.root},
+      {"gem store", l.gemStore.script},
+      {"items button", l.hud.inventoryButton},
+      {"items button script", l.hud.inventoryButtonScript},
+      {"new-item badge", l.hud.newIndicator},
+      {"draw button", l.hud.drawButton},
+      {"pause button", l.hud.pauseBTN},
+      {"pause button script", l.hud.pauseButtonScript},
+      {"battle gem counter", l.hud.battleGemCounter},
+      {"pause menu", l.pauseMenu.root},
+      {"pause menu script", l.pauseMenu.script},
+  };
+  int missing = 0;
+  for (auto& [name, ref] : refs)
+    if (!ref) {
+      spdlog::warn("Gameplay wiring: no {}; what needs it is left unconnected", name);
+      ++missing;
+    }
+  return missing;
+}
+
+void wireGameLoop(GameLoop& g, const GameplayLayers& l) {
+  g.theCamera = l.run.camera;
+  g.theMapScript = l.map.script;
+  g.theBattleScript = l.battle.script;
+  g.theGambleScript = l.gamble.script;
+  g.theShopScript = l.shop.script;
+  g.theInventoryScript = l.inventory.script;
+  g.vsliceInstructions = l.run.tutorial;
+  g.loginScript = l.run.login;
+  g.gemStoreScript = l.gemStore.script;
+  g.healthBar = l.battle.healthBar;
+  g.mapObject = l.map.root;
+  g.gambleObject = l.gamble.root;
+  g.shopObject = l.shop.root;
+  g.inventoryObject = l.inventory.root;
+  g.inventoryButton = l.hud.inventoryButton;
+  g.drawButton = l.hud.drawButton;
+  g.pauseBTN = l.hud.pauseBTN;
+  g.battleGemCounter = l.hud.battleGemCounter;
+  g.overworldMage = l.map.overworldMage;
+  g.levelStageText = l.map.levelStageText;
+  g.newItemBadge = l.hud.newIndicator;
+
+  // Which mode each tappable layer and widget belongs to; only the top mode takes taps.
+  tw::ModeStack& modes = g.modes();
+  modes.takesTaps(l.map.root, {"map"});
+  modes.takesTaps(l.hud.inventoryButton, {"map", "inventory", "hint"});
+  modes.takesTaps(l.hud.pauseBTN, {"map"});
+  modes.takesTaps(l.pauseMenu.root, {"pause"});
+  modes.takesTaps(l.battle.root, {"battle"});
+  modes.takesTaps(l.hud.drawButton, {"battle"});
+  modes.takesTaps(l.hud.battleGemCounter, {"battle"});
+  modes.takesTaps(l.gamble.root, {"gamble"});
+  modes.takesTaps(l.shop.root, {"shop"});
+  modes.takesTaps(l.inventory.root, {"inventory"});
+  modes.takesTaps(l.gemStore.root, {"gemStore"});
+}
+
+}  // namespace
+
+int wireGameplay(const GameplayLayers& l) {
+  int missing = reportMissing(l);
+  GameLoop* game = l.run.game;
+  if (game) wireGameLoop(*game, l);
+  if (auto* b = l.battle.script) b->gameLoop = game;
+  if (auto* g = l.gamble.script) g->gameLoop = game;
+  if (auto* s = l.shop.script) s->gameLoop = game;
+  if (auto* i = l.inventory.script) i->gameLoop = game;
+  if (auto* s = l.gemStore.script) s->gameLoop = game;
+  if (auto* b = l.hud.inventoryButtonScript) b->gameLoop = game;
+  if (auto* m = l.pauseMenu.script) m->gameLoop = game;
+  if (auto* p = l.hud.pauseButtonScript) {
+    p->pauseMenuScript = l.pauseMenu.script;
+    p->pauseMenuObject = l.pauseMenu.root;
+    p->theGameScript = game;
+  }
+  return missing;
+}
