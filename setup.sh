@@ -10,7 +10,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
   libsdl2-mixer-dev libsqlite3-dev libspdlog-dev libfmt-dev libtweeny-dev libcli11-dev
   nlohmann-json3-dev librsvg2-bin fonts-comfortaa)
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3)
 fi
 missing=()
 for p in "${packages[@]}"; do

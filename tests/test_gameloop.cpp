@@ -73,7 +73,6 @@ class Game : public ::testing::Test {
     return n;
   }
   tw::Preferences& prefs() { return e->prefs(); }
-  void seconds(float s) { e.frames(int(s * 60.0f) + 1); }
 
   TestEngine e;
 };
@@ -409,16 +408,22 @@ TEST_F(Game, BossWonWithSkipGambleLoadsCutscenesAtOnce) {
   EXPECT_EQ(e->currentScreen(), "Cutscenes");
 }
 
+// The controllers' side of each encounter is their contract: the battle reports battleWon, the
+// chest gambleClosed and the shop shopClosed; the tests make those calls themselves.
 TEST_F(Game, BossRoadEndsOnTheCutscenesScreen) {
   GameLoop* g = continued(1, 2);
   g->battleStart(node("boss", true));
   EXPECT_TRUE(g->inBattle);
   EXPECT_TRUE(g->theBattleScript->isBoss);
-  seconds(g->theBattleScript->standInFightSeconds);
+  g->battleWon(true, false);
   EXPECT_FALSE(g->inBattle);
   EXPECT_TRUE(g->gambleObject->activeSelf());
+  EXPECT_TRUE(g->inGambleScreen);
+  EXPECT_TRUE(g->theGambleScript->bossGamble);
   EXPECT_EQ(prefs().getString("playScene"), "levelComplete");
-  seconds(g->theGambleScript->standInSeconds + 0.1f);
+  g->gambleClosed(true);
+  EXPECT_EQ(e->pendingScreen(), "Cutscenes");
+  e.frames(1);
   EXPECT_EQ(e->currentScreen(), "Cutscenes");
   EXPECT_EQ(prefs().getInt("currentLevel"), 3);
 }
@@ -451,7 +456,10 @@ TEST_F(Game, EncountersReturnToTheMapAndSave) {
       EXPECT_TRUE(kind == Shop ? g->inItemShop : g->inGambleScreen);
     }
     g->playerPowerRaw = 9;  // what the encounter earned is saved when it ends
-    seconds(2.0f);
+    if (kind == Battle) g->battleWon(false, false);
+    if (kind == Gamble) g->gambleClosed(false);
+    if (kind == Shop) g->shopClosed();
+    EXPECT_EQ(g->modes().modes(), std::vector<std::string>{"map"});
     EXPECT_EQ(n->nearbyChecks, 1);
     EXPECT_TRUE(g->theMapScript->mapActive);
     EXPECT_TRUE(g->mapObject->activeSelf());
@@ -481,7 +489,7 @@ TEST_F(Game, FirstItemHintAfterAnOrdinaryGamble) {
     prefs().setInt("InventoryTutorialFinished", c.inventoryTutorialFinished);
     if (c.itemWon) g->playerInventory.push_back(item("body", 1, 2, 0, 0, 0, "yes"));
     g->gambleStart(node("gamble"), false);
-    seconds(g->theGambleScript->standInSeconds + 0.1f);
+    g->gambleClosed(false);
     tw::GameObject* hint = e->scene().find("Tutorial Dialog(Clone)");
     tw::GameObject* hand = e->scene().find("PointerObject(Clone)");
     EXPECT_EQ(hint != nullptr, c.hint);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "screens/Screens.h"  // registerGame
+
 namespace tw {
 
 class Engine;
@@ -29,6 +31,3 @@ std::filesystem::path dataFolder(const AppOptions& opt);
 void setUpLogging();
 
 }  // namespace tw
-
-// Registers the game's screens and templates (src/screens).
-void registerGame(tw::Engine& engine);

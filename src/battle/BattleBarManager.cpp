@@ -1,14 +1,12 @@
 #include "battle/BattleBarManager.h"
 
-#include "core/GameLoop.h"
-
 void BattleBarManager::setUpBattle(int node, int battle, bool boss) {
   nodeNumber = node;
   battleNumber = battle;
   isBoss = boss;
   inFight = true;
   invoke("standInWin", standInFightSeconds, [this] {
-    if (GameLoop* g = gameLoop.get()) g->battleWon(isBoss, false);
+    if (BattleHost* g = gameLoop.get()) g->battleWon(isBoss, false);
   });
 }
 
@@ -18,5 +16,5 @@ void BattleBarManager::setOutOfBattle() {
 
 void BattleBarManager::updateUIstats() {
   ++uiRefreshes;
-  if (GameLoop* g = gameLoop.get()) g->refreshWidgets();
+  if (BattleHost* g = gameLoop.get()) g->refreshWidgets();
 }

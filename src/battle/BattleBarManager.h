@@ -2,14 +2,13 @@
 // a fight and reports it won after a short while; the real fight comes with the battle work.
 #pragma once
 
+#include "battle/BattleHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GameLoop;
-
 class BattleBarManager : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<BattleHost> gameLoop;
   float standInFightSeconds = 1.0f;  // how long the stand-in fight lasts
   bool inFight = false;
   bool isBoss = false;

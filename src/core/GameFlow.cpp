@@ -198,6 +198,7 @@ void GameLoop::shopClosed() {
 }
 
 void GameLoop::gambleClosed(bool wasBossGamble) {
+  modes_.close("gamble");  // whoever ran the chest, the map takes input again
   saveStats();
   setShown(gambleObject, false);
   if (wasBossGamble) {

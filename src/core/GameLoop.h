@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleHost.h"
 #include "items/item.h"
+#include "loot/LootHost.h"
+#include "map/MapHost.h"
 #include "platform/Component.h"
 #include "platform/ModeStack.h"
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
+#include "story/PauseHost.h"
 
 class MapBehavior;
 class NodeBehavior;
@@ -28,7 +32,14 @@ namespace tw {
 class Camera;
 }
 
-class GameLoop : public tw::Component, public tw::StateSource {
+// The subsystems reach it through the hosts they own (BattleHost, LootHost, MapHost,
+// PauseHost), so none of them includes this header.
+class GameLoop : public tw::Component,
+                 public tw::StateSource,
+                 public BattleHost,
+                 public LootHost,
+                 public MapHost,
+                 public PauseHost {
  public:
   // Stats.
   int playerHealthCurrent = 0;
@@ -85,7 +96,7 @@ class GameLoop : public tw::Component, public tw::StateSource {
   // hero walks or a node is visited), "battle", "gamble", "shop", "inventory", "hint" (the
   // first-item hint), "login" (the login reward screen), "gemStore", "pause". The flags below
   // are written only from it (modesChanged); open and close modes instead.
-  tw::ModeStack& modes() { return modes_; }
+  tw::ModeStack& modes() override { return modes_; }
   const tw::ModeStack& modes() const { return modes_; }
   using Flag = tw::ModeFlag<GameLoop>;
   Flag inBattle;              // "battle"
@@ -148,10 +159,10 @@ class GameLoop : public tw::Component, public tw::StateSource {
   void battleStart(NodeBehavior* nodeInQuestion);
   void gambleStart(NodeBehavior* nodeInQuestion, bool isBossGamble);
   void shopStart(NodeBehavior* nodeInQuestion);
-  void battleWon(bool wasBoss, bool skipGamble);
-  void gambleClosed(bool wasBossGamble);
-  void shopClosed();
-  void inventoryButtonPressed();
+  void battleWon(bool wasBoss, bool skipGamble) override;
+  void gambleClosed(bool wasBossGamble) override;
+  void shopClosed() override;
+  void inventoryButtonPressed() override;
   void killToolTips();
   void nodeVisited() { ++numberOfNodesVisited; }
   void clearMapForNewLevel();
@@ -171,8 +182,19 @@ class GameLoop : public tw::Component, public tw::StateSource {
   static std::pair<int, int> restartStatsFor(int world);
 
   // The small widgets that show the run (gem counter, level caption, new-item badge).
-  void refreshWidgets();
-  void showNewItemBadge(bool on);
+  void refreshWidgets() override;
+  void showNewItemBadge(bool on) override;
+
+  // What the hosts hand out.
+  RunItems runItems() override;
+  tw::GameObject* pauseButton() override { return pauseBTN.get(); }
+  int environment() const override { return environmentNumber; }
+  int colorGrade() const override { return mapColor; }
+  MapBehavior* mapScript() override { return theMapScript.get(); }
+  bool cheatsOn() const override { return cheatsACTIVE; }
+  AudioManager* audio() override { return audioManager.get(); }
+  tw::GameObject* mapLayer() override;
+  bool storeWaiting() const override;
 
   void awake() override;
   void start() override;

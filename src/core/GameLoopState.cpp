@@ -30,6 +30,18 @@ void GameLoop::showNewItemBadge(bool on) {
   if (tw::GameObject* b = newItemBadge.get()) b->setActive(on && !inventoryOpen);
 }
 
+RunItems GameLoop::runItems() {
+  return {playerInventory, headSlot, bodySlot, weaponSlot, spellBook, gemCount};
+}
+
+tw::GameObject* GameLoop::mapLayer() {
+  return theMapScript ? &theMapScript->gameObject() : nullptr;
+}
+
+bool GameLoop::storeWaiting() const {
+  return gemStoreScript && gemStoreScript->waitingForStore;
+}
+
 // The declared fields, and the open modes, bottom first.
 void GameLoop::describe(tw::StateWriter& w) const {
   describeFields(*this, w);

@@ -1,6 +1,5 @@
-// Items and rooms in their stored forms. Stored data is outside input: a damaged item entry is
-// repaired where its meaning is clear (a value clamped into range) and skipped where it is not
-// (an unknown slot, a field that is not a number), with one log line each.
+// Items and rooms in their whole-record stored forms; an item's seven saved strings are read by
+// items/itemSavedForm.h. A damaged stored record is logged and ignored.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "items/item.h"
+#include "items/itemSavedForm.h"
 #include "map/Room.h"
 
 namespace tw {
@@ -16,13 +16,6 @@ class SaveFile;
 }
 
 namespace saved {
-
-// Rebuilds an item from its seven saved strings, through the game's item constructor.
-std::optional<item> itemFromSavedForm(const std::vector<std::string>& seven);
-
-// Reads a list of items stored seven strings each. A group that does not start with a slot
-// name is out of step: entries are skipped up to the next slot name.
-std::vector<item> itemsFromList(const std::vector<std::string>& list);
 
 // The whole-record layouts: an item's fields, in the registered order, and a room's.
 nlohmann::json itemRecord(const item& it);

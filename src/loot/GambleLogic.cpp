@@ -1,12 +1,12 @@
 #include "loot/GambleLogic.h"
 
-#include "core/GameLoop.h"
+#include "platform/ModeStack.h"
 
 void GambleLogic::setupGamble(bool boss) {
   bossGamble = boss;
-  if (GameLoop* g = gameLoop.get()) g->modes().open("gamble");
+  if (LootHost* g = gameLoop.get()) g->modes().open("gamble");
   invoke("standInClose", standInSeconds, [this] {
-    if (GameLoop* g = gameLoop.get()) {
+    if (LootHost* g = gameLoop.get()) {
       g->modes().close("gamble");
       g->gambleClosed(bossGamble);
     }

@@ -2,14 +2,13 @@
 // opens, and closes by itself after a short while; the chest game comes with the loot work.
 #pragma once
 
+#include "loot/LootHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GameLoop;
-
 class GambleLogic : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<LootHost> gameLoop;
   float standInSeconds = 1.0f;
   bool bossGamble = false;
   void setupGamble(bool bossGamble);

@@ -2,10 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/ModeStack.h"
 
 void GemStore::start() {
-  if (GameLoop* g = gameLoop.get())
+  if (LootHost* g = gameLoop.get())
     g->modes().onBack("gemStore", lifeHandle(), [this] {
       if (!waitingForStore) ExitStore();
     });
@@ -14,21 +15,21 @@ void GemStore::start() {
 }
 
 void GemStore::StoreSetup(const std::string& from) {
-  GameLoop* g = gameLoop.get();
+  LootHost* g = gameLoop.get();
   if (!g) {
     spdlog::error("Gem store: no game loop");
     return;
   }
   entryPoint = from;
   waitingForStore = false;
-  if (tw::GameObject* p = g->pauseBTN.get()) p->setActive(false);
+  if (tw::GameObject* p = g->pauseButton()) p->setActive(false);
   g->modes().open("gemStore");
 }
 
 void GemStore::ExitStore() {
-  GameLoop* g = gameLoop.get();
+  LootHost* g = gameLoop.get();
   if (waitingForStore || !g) return;
   if (entryPoint == "gamble" || entryPoint == "shop" || entryPoint == "map")
-    if (tw::GameObject* p = g->pauseBTN.get()) p->setActive(true);
+    if (tw::GameObject* p = g->pauseButton()) p->setActive(true);
   g->modes().close("gemStore");
 }

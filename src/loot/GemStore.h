@@ -4,14 +4,13 @@
 
 #include <string>
 
+#include "loot/LootHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GameLoop;
-
 class GemStore : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<LootHost> gameLoop;
   // A purchase is in flight with the store; the pause menu stays shut meanwhile.
   bool waitingForStore = false;
   // Who opened the store: "map", "gamble", "shop", "battle", "revive" or "login".

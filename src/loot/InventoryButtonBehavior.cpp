@@ -1,9 +1,8 @@
 #include "loot/InventoryButtonBehavior.h"
 
-#include "core/GameLoop.h"
 #include "loot/InventoryScreenBehavior.h"
-#include "platform/Engine.h"
 #include "platform/Graphics.h"
+#include "platform/ModeStack.h"
 #include "presentation/ButtonEffects.h"
 
 void InventoryButtonBehavior::onPress() {
@@ -12,17 +11,19 @@ void InventoryButtonBehavior::onPress() {
 
 void InventoryButtonBehavior::start() {
   // Escape while the screen is open does what a tap on this button does.
-  if (GameLoop* g = gameLoop.get())
+  if (LootHost* g = gameLoop.get())
     g->modes().onBack("inventory", lifeHandle(), [this] { pressed(); });
 }
 
 void InventoryButtonBehavior::pressed() {
-  GameLoop* g = gameLoop.get();
-  if (!g || g->paused || g->lockedOut) return;
+  LootHost* g = gameLoop.get();
+  if (!g) return;
+  tw::ModeStack& modes = g->modes();
+  if (modes.isOpen("pause") || modes.isOpen("travel")) return;  // paused, or lockedOut
   if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
   g->inventoryButtonPressed();
+  const bool open = modes.isOpen("inventory");
   if (auto* l = gameObject().getComponentInChildren<tw::TextLabel>())
-    l->text = g->inventoryOpen ? "CLOSE" : "ITEMS";
-  bool fresh = g->theInventoryScript && g->theInventoryScript->inventoryHasNewItem;
-  g->showNewItemBadge(fresh);
+    l->text = open ? "CLOSE" : "ITEMS";
+  g->showNewItemBadge(inventoryScript && inventoryScript->inventoryHasNewItem);
 }

@@ -2,14 +2,16 @@
 // mode, presses it.
 #pragma once
 
+#include "loot/LootHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GameLoop;
+class InventoryScreenBehavior;
 
 class InventoryButtonBehavior : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<LootHost> gameLoop;
+  tw::Ref<InventoryScreenBehavior> inventoryScript;  // whose new items light the badge
   void onPress() override;
   void start() override;
 

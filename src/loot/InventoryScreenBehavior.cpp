@@ -2,46 +2,48 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameLoop.h"
-#include "core/SavedState.h"
+#include "items/itemSavedForm.h"
 #include "platform/Engine.h"
+#include "platform/ModeStack.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
 
 void InventoryScreenBehavior::inventoryOpened() {
-  if (GameLoop* g = gameLoop.get()) g->modes().open("inventory");
+  if (LootHost* g = gameLoop.get()) g->modes().open("inventory");
 }
 
 void InventoryScreenBehavior::closeInventory() {
-  if (GameLoop* g = gameLoop.get()) g->modes().close("inventory");
+  if (LootHost* g = gameLoop.get()) g->modes().close("inventory");
   saveInventory();
 }
 
 void InventoryScreenBehavior::setUniqueIDs() {
-  GameLoop* g = gameLoop.get();
-  if (!g) return;
+  LootHost* host = gameLoop.get();
+  if (!host) return;
+  RunItems g = host->runItems();
   int n = 0;
-  for (auto& it : g->playerInventory) it.IDnumber = ++n;
-  g->headSlot.IDnumber = n + 1;
-  g->bodySlot.IDnumber = n + 2;
-  g->weaponSlot.IDnumber = n + 3;
-  g->spellBook.IDnumber = n + 4;
+  for (auto& it : g.playerInventory) it.IDnumber = ++n;
+  g.headSlot.IDnumber = n + 1;
+  g.bodySlot.IDnumber = n + 2;
+  g.weaponSlot.IDnumber = n + 3;
+  g.spellBook.IDnumber = n + 4;
 }
 
 void InventoryScreenBehavior::saveInventory() {
-  GameLoop* g = gameLoop.get();
-  if (!g) {
+  LootHost* host = gameLoop.get();
+  if (!host) {
     spdlog::error("No Game Loop Found");
     return;
   }
+  RunItems g = host->runItems();
   setUniqueIDs();
   inventoryHasNewItem = false;
   auto& e = engine();
-  e.prefs().setInt("gems", g->gemCount);
+  e.prefs().setInt("gems", g.gemCount);
   std::vector<std::string> list;
-  const int equipped[] = {g->headSlot.IDnumber, g->bodySlot.IDnumber, g->weaponSlot.IDnumber,
-                          g->spellBook.IDnumber};
-  for (auto& it : g->playerInventory) {
+  const int equipped[] = {g.headSlot.IDnumber, g.bodySlot.IDnumber, g.weaponSlot.IDnumber,
+                          g.spellBook.IDnumber};
+  for (auto& it : g.playerInventory) {
     if (std::find(std::begin(equipped), std::end(equipped), it.IDnumber) != std::end(equipped))
       continue;
     auto seven = it.savedForm();
@@ -49,24 +51,25 @@ void InventoryScreenBehavior::saveInventory() {
     if (it.isNew == "yes") inventoryHasNewItem = true;
   }
   e.save().setStrings("inventorySave", list);
-  e.save().setStrings("headSave", g->headSlot.savedForm());
-  e.save().setStrings("bodySave", g->bodySlot.savedForm());
-  e.save().setStrings("weaponSave", g->weaponSlot.savedForm());
-  e.save().setStrings("bookSave", g->spellBook.savedForm());
+  e.save().setStrings("headSave", g.headSlot.savedForm());
+  e.save().setStrings("bodySave", g.bodySlot.savedForm());
+  e.save().setStrings("weaponSave", g.weaponSlot.savedForm());
+  e.save().setStrings("bookSave", g.spellBook.savedForm());
   setInventoryButtonStatus();
   checkSetStatus();
 }
 
 void InventoryScreenBehavior::loadInventory() {
-  GameLoop* g = gameLoop.get();
-  if (!g) {
+  LootHost* host = gameLoop.get();
+  if (!host) {
     spdlog::error("No Game Loop Found");
     return;
   }
+  RunItems g = host->runItems();
   auto& save = engine().save();
-  g->playerInventory = saved::itemsFromList(save.getStrings("inventorySave"));
+  g.playerInventory = saved::itemsFromList(save.getStrings("inventorySave"));
   inventoryHasNewItem = false;
-  for (auto& it : g->playerInventory)
+  for (auto& it : g.playerInventory)
     if (it.isNew == "yes") inventoryHasNewItem = true;
   // The four slots are never empty: a missing or damaged slot gets a plain item of its kind.
   auto slot = [&](const char* key, const char* kind, item& dst) {
@@ -78,14 +81,14 @@ void InventoryScreenBehavior::loadInventory() {
     spdlog::warn("Saved \"{}\" is missing or damaged; equipping a plain {} item", key, kind);
     dst = item(kind, 1, 1, 1, 1, 1, "no");
   };
-  slot("headSave", "head", g->headSlot);
-  slot("bodySave", "body", g->bodySlot);
-  slot("weaponSave", "weapon", g->weaponSlot);
-  slot("bookSave", "book", g->spellBook);
+  slot("headSave", "head", g.headSlot);
+  slot("bodySave", "body", g.bodySlot);
+  slot("weaponSave", "weapon", g.weaponSlot);
+  slot("bookSave", "book", g.spellBook);
   setInventoryButtonStatus();
   setUniqueIDs();
 }
 
 void InventoryScreenBehavior::setInventoryButtonStatus() {
-  if (GameLoop* g = gameLoop.get()) g->showNewItemBadge(inventoryHasNewItem);
+  if (LootHost* g = gameLoop.get()) g->showNewItemBadge(inventoryHasNewItem);
 }

@@ -3,14 +3,13 @@
 // inventory work, and until then opening and closing only flip the flow's flag.
 #pragma once
 
+#include "loot/LootHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GameLoop;
-
 class InventoryScreenBehavior : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<LootHost> gameLoop;
   bool inventoryHasNewItem = false;
 
   void inventoryOpened();

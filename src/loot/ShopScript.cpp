@@ -1,9 +1,7 @@
 #include "loot/ShopScript.h"
 
-#include "core/GameLoop.h"
-
 void ShopScript::ShopSetup() {
   invoke("standInClose", standInSeconds, [this] {
-    if (GameLoop* g = gameLoop.get()) g->shopClosed();
+    if (LootHost* g = gameLoop.get()) g->shopClosed();
   });
 }

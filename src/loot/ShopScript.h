@@ -2,14 +2,13 @@
 // closes by itself after a short while; the shop's offers come with the loot work.
 #pragma once
 
+#include "loot/LootHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GameLoop;
-
 class ShopScript : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<LootHost> gameLoop;
   float standInSeconds = 1.0f;
   void ShopSetup();
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/GameLoop.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -51,9 +50,9 @@ void IslandGenerator::ensurePositions() {
 void IslandGenerator::CreateIslands() {
   ensurePositions();
   tw::GameObject* loopObj = scene().find("Game Loop");
-  theGameScript = loopObj ? loopObj->getComponent<GameLoop>() : nullptr;
-  if (theGameScript) {
-    world = theGameScript->environmentNumber >= 8 ? 7 : theGameScript->environmentNumber;
+  theGameScript = loopObj ? tw::roleOf<MapHost>(*loopObj) : nullptr;
+  if (MapHost* g = theGameScript.get()) {
+    world = g->environment() >= 8 ? 7 : g->environment();
     if (world < 0) world = 0;
   } else {
     world = 0;

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "map/MapHost.h"
 #include "map/WorldLook.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Graphics.h"
 #include "platform/Ref.h"
-
-class GameLoop;
 
 class IslandGenerator : public tw::Component {
  public:
@@ -23,7 +22,7 @@ class IslandGenerator : public tw::Component {
   std::vector<tw::Vec3> positions;
   tw::Ref<tw::SpriteRenderer> islandRender;
   tw::Ref<tw::Animator> islandAnim;
-  tw::Ref<GameLoop> theGameScript;
+  tw::Ref<MapHost> theGameScript;
   int world = 0;
 
   void start() override;

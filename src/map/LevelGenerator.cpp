@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/GameLoop.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Engine.h"
@@ -255,8 +254,8 @@ void LevelGenerator::BuildMap() {
     }
   }
   generateMap = false;
-  GameLoop* game = gameScript.get();
-  if (MapBehavior* map = game ? game->theMapScript.get() : nullptr)
+  MapHost* game = gameScript.get();
+  if (MapBehavior* map = game ? game->mapScript() : nullptr)
     map->mapFinished();
   else
     spdlog::warn("Map built with no map screen to hand it to");

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "map/MapHost.h"
 #include "map/Room.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-
-class GameLoop;
 
 class LevelGenerator : public tw::Component {
  public:
@@ -26,7 +25,7 @@ class LevelGenerator : public tw::Component {
   int minimumNumberOfRooms = 9;   // inclusive; set per level by the map screen
   bool shadowTiles = false;
   bool generateMap = true;  // stays set until a map is built, so a rejected try repeats
-  tw::Ref<GameLoop> gameScript;
+  tw::Ref<MapHost> gameScript;
   std::vector<tw::Vec2> roomPositions;  // creation order
   std::vector<std::int16_t> roomType;   // parallel to roomPositions
   std::vector<Room> rooms;

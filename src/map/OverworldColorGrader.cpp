@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameLoop.h"
 #include "map/CloudGenerator.h"
 #include "map/IslandGenerator.h"
 #include "platform/Engine.h"
@@ -30,8 +29,8 @@ void OverworldColorGrader::start() {
   gradBottomRender = spriteOf(gradientBottom);
   gradientBGRender = spriteOf(gradientBG);
   bgRender = spriteOf(bg);
-  gameScript = script ? script->getComponent<GameLoop>() : nullptr;
-  grade = gameScript ? gameScript->mapColor : 0;
+  gameScript = script ? tw::roleOf<MapHost>(*script) : nullptr;
+  grade = gameScript ? gameScript->colorGrade() : 0;
 }
 
 void OverworldColorGrader::update(float) {

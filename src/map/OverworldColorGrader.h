@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "map/MapHost.h"
 #include "map/WorldLook.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -13,7 +14,6 @@
 class CloudGenerator;
 class IslandGenerator;
 class MapBehavior;
-class GameLoop;
 
 class OverworldColorGrader : public tw::Component {
  public:
@@ -23,7 +23,7 @@ class OverworldColorGrader : public tw::Component {
   tw::Ref<IslandGenerator> islandGen, farIslandGen;
   std::vector<OverworldColorGrade> grades;
   tw::Ref<MapBehavior> mapBehavior;
-  tw::Ref<GameLoop> gameScript;
+  tw::Ref<MapHost> gameScript;
   tw::Ref<tw::SpriteRenderer> gradTopRender, gradBottomRender, gradientBGRender, bgRender;
   std::vector<tw::Ref<tw::SpriteRenderer>> cloudsRender, farCloudsRender, islandsRender,
       farIslandsRender;

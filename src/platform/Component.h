@@ -68,4 +68,14 @@ class Component {
   std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 
+// A weak handle to the role T (an interface such as a subsystem's host) that a live component
+// of `o` plays; empty when none does.
+template <class T>
+Ref<T> roleOf(const GameObject& o) {
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->lifeHandle()->dead)
+      return Ref<T>(t, c->lifeHandle());
+  return {};
+}
+
 }  // namespace tw

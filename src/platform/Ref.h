@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace tw {
 
@@ -19,6 +20,13 @@ class Ref {
   Ref(T* p) : p_(p) {
     if (p) life_ = p->lifeHandle();
   }
+  // From an object or component that plays the role T (T may be an interface it implements).
+  template <class C>
+  requires(std::is_base_of_v<T, C> && !std::is_same_v<T, C>) Ref(C* c) : p_(c) {
+    if (c) life_ = c->lifeHandle();
+  }
+  // A role whose life is kept by another block (see roleOf).
+  Ref(T* p, std::weak_ptr<Life> life) : p_(p), life_(std::move(life)) {}
   T* get() const {
     auto l = life_.lock();
     return (l && !l->dead) ? p_ : nullptr;

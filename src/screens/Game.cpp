@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "screens/Screens.h"

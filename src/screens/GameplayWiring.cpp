@@ -110,7 +110,10 @@ int wireGameplay(const GameplayLayers& l) {
   if (auto* s = l.shop.script) s->gameLoop = game;
   if (auto* i = l.inventory.script) i->gameLoop = game;
   if (auto* s = l.gemStore.script) s->gameLoop = game;
-  if (auto* b = l.hud.inventoryButtonScript) b->gameLoop = game;
+  if (auto* b = l.hud.inventoryButtonScript) {
+    b->gameLoop = game;
+    b->inventoryScript = l.inventory.script;
+  }
   if (auto* m = l.pauseMenu.script) m->gameLoop = game;
   if (auto* p = l.hud.pauseButtonScript) {
     p->pauseMenuScript = l.pauseMenu.script;

@@ -15,5 +15,7 @@ void buildTitleScreen(tw::Engine& engine);
 void buildCutscenesScreen(tw::Engine& engine);
 void buildGameplayScreen(tw::Engine& engine);
 
+// Registers the game's screens and templates.
+void registerGame(tw::Engine& engine);
 void registerTemplates(tw::Engine& engine);
 void registerNodeTemplate(tw::Engine& engine);

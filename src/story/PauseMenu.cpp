@@ -2,18 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameLoop.h"
-#include "loot/GemStore.h"
-#include "map/MapBehavior.h"
 #include "platform/Engine.h"
+#include "platform/ModeStack.h"
 #include "platform/Preferences.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonEffects.h"
 
 namespace {
 
-void showMap(GameLoop& g, bool on) {
-  if (MapBehavior* m = g.theMapScript.get()) m->gameObject().setActive(on);
+void showMap(PauseHost& g, bool on) {
+  if (tw::GameObject* m = g.mapLayer()) m->setActive(on);
 }
 
 void placeAt(tw::GameObject& o, float x, float y) {
@@ -24,12 +22,12 @@ void placeAt(tw::GameObject& o, float x, float y) {
 }  // namespace
 
 void PauseMenuBehavior::pausePushed() {
-  GameLoop* g = gameLoop.get();
+  PauseHost* g = gameLoop.get();
   if (!g) {
     spdlog::error("Pause menu: no game loop");
     return;
   }
-  if (g->cheatsACTIVE) {
+  if (g->cheatsOn()) {
     // The developer switch: the pause button wins the level at once.
     g->battleWon(true, true);
     return;
@@ -41,7 +39,7 @@ void PauseMenuBehavior::pausePushed() {
 
 void PauseMenuBehavior::resumePushed() {
   placeAt(gameObject(), -8, 0);
-  GameLoop* g = gameLoop.get();
+  PauseHost* g = gameLoop.get();
   if (!g) {
     spdlog::error("Pause menu: no game loop");
     return;
@@ -51,7 +49,7 @@ void PauseMenuBehavior::resumePushed() {
 }
 
 void PauseMenuBehavior::mutePushed(bool adMute) {
-  AudioManager* a = gameLoop ? gameLoop->audioManager.get() : nullptr;
+  AudioManager* a = gameLoop ? gameLoop->audio() : nullptr;
   if (!a) {
     spdlog::warn("Pause menu: no audio manager to mute");
     return;
@@ -64,25 +62,23 @@ void PauseMenuBehavior::exitPushed() {
 }
 
 bool PauseMenuBehavior::audioMuted() const {
-  AudioManager* a = gameLoop ? gameLoop->audioManager.get() : nullptr;
+  AudioManager* a = gameLoop ? gameLoop->audio() : nullptr;
   return a && a->muted;
 }
 
 bool PauseButtonBehavior::allowed() const {
-  const GameLoop* g = theGameScript.get();
+  PauseHost* g = theGameScript.get();
   if (!g) return false;
-  const GemStore* store = g->gemStoreScript.get();
-  if (g->inventoryOpen || g->inGambleScreen || g->inGemStore || g->inItemShop ||
-      (store && store->waitingForStore) || g->lockedForLoginReward || g->lockedOut || g->inBattle)
-    return false;
-  // Any other mode above the map holds the player too.
+  // Nothing above the map holds the player: no inventory, gamble, gem store, shop, node visit,
+  // hint, login screen or battle (each of those is a mode over "map"); the menu itself may be
+  // open, so that the back key can resume.
   const std::string top = g->modes().top();
-  if (top != "map" && top != "pause") return false;
+  if ((top != "map" && top != "pause") || g->storeWaiting()) return false;
   return engine().prefs().getInt("Map3TutorialFinished") == 1;
 }
 
 void PauseButtonBehavior::start() {
-  GameLoop* g = theGameScript.get();
+  PauseHost* g = theGameScript.get();
   if (!g) {
     spdlog::error("Pause button: no game loop");
     return;
@@ -94,7 +90,7 @@ void PauseButtonBehavior::start() {
 
 void PauseButtonBehavior::backPressed() {
   if (!gameObject().activeInHierarchy() || !allowed()) return;
-  if (theGameScript->paused) {
+  if (theGameScript->modes().isOpen("pause")) {
     if (PauseMenuBehavior* m = pauseMenuScript.get()) m->resumePushed();
   } else {
     pressed();
@@ -109,7 +105,8 @@ void PauseButtonBehavior::onPress() {
 
 void PauseButtonBehavior::onFocus(bool) {
   // Either way round, the player comes back to a paused game.
-  if (!gameObject().activeInHierarchy() || !allowed() || theGameScript->paused) return;
+  if (!gameObject().activeInHierarchy() || !allowed() || theGameScript->modes().isOpen("pause"))
+    return;
   pressed();
 }
 

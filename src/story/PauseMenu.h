@@ -6,12 +6,11 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Ref.h"
-
-class GameLoop;
+#include "story/PauseHost.h"
 
 class PauseMenuBehavior : public tw::Component {
  public:
-  tw::Ref<GameLoop> gameLoop;
+  tw::Ref<PauseHost> gameLoop;
   bool mutedForAds = false;
 
   void pausePushed();
@@ -26,7 +25,7 @@ class PauseButtonBehavior : public tw::Component {
  public:
   tw::Ref<PauseMenuBehavior> pauseMenuScript;
   tw::ObjectRef pauseMenuObject;
-  tw::Ref<GameLoop> theGameScript;
+  tw::Ref<PauseHost> theGameScript;
 
   void start() override;
   void onPress() override;

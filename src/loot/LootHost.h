@@ -1,0 +1,46 @@
+// What the gamble chest, the shop, the inventory and the gem store ask of the run. The game
+// screen's flow controller implements it.
+//
+// The screen's modes (see platform/ModeStack.h) are shared with the run: the gamble opens
+// "gamble", the inventory "inventory", the gem store "gemStore"; "pause" (the pause menu) and
+// "travel" (the hero walks or a node is visited) hold them off.
+#pragma once
+
+#include <vector>
+
+#include "items/item.h"
+
+namespace tw {
+class GameObject;
+class ModeStack;
+}  // namespace tw
+
+// The run's purse and equipment, as the inventory shows, saves and restores them.
+struct RunItems {
+  std::vector<item>& playerInventory;
+  item& headSlot;
+  item& bodySlot;
+  item& weaponSlot;
+  item& spellBook;
+  int& gemCount;
+};
+
+class LootHost {
+ public:
+  virtual tw::ModeStack& modes() = 0;
+  virtual RunItems runItems() = 0;
+
+  // The gamble chest's screen has closed.
+  virtual void gambleClosed(bool wasBossGamble) = 0;
+  // The player left the shop.
+  virtual void shopClosed() = 0;
+  // The items button: opens or closes the inventory.
+  virtual void inventoryButtonPressed() = 0;
+  // The new-item badge on the items button (shown only while the inventory is closed).
+  virtual void showNewItemBadge(bool on) = 0;
+  // The map's pause button, hidden while the gem store is open.
+  virtual tw::GameObject* pauseButton() = 0;
+
+ protected:
+  ~LootHost() = default;
+};
