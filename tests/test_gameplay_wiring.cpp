@@ -5,11 +5,14 @@
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "TestEngine.h"
 #include "app/App.h"
 #include "core/GameLoop.h"
 #include "map/MapBehavior.h"
+#include "platform/Scene.h"
+#include "platform/StateSource.h"
 #include "screens/GameplayLayers.h"
 
 namespace {
@@ -45,6 +48,29 @@ TEST(GameplayWiring, NamesEachMissingReferenceOnceAndWiresTheRest) {
   EXPECT_EQ(layers.run.game->theMapScript.get(), layers.map.script);
   EXPECT_EQ(layers.run.game->inventoryButton.get(), layers.hud.inventoryButton);
   EXPECT_FALSE(layers.run.game->theBattleScript);
+}
+
+// A subsystem holds the run as its own host type: the handle follows the GameLoop's life and
+// names its object in the driver's state.
+TEST(GameplayWiring, HostHandlesFollowTheRunAndNameIt) {
+  TestEngine e;
+  registerGame(*e);
+  e->loadScreen("Gameplay");
+  e.frames(1);
+  tw::GameObject* loopObject = e->scene().find("Game Loop");
+  ASSERT_NE(loopObject, nullptr);
+  tw::Ref<MapHost> map = tw::roleOf<MapHost>(*loopObject);
+  tw::Ref<BattleHost> battle = loopObject->getComponent<GameLoop>();
+  ASSERT_TRUE(map && battle);
+  EXPECT_EQ(map->mapScript(), loopObject->getComponent<GameLoop>()->theMapScript.get());
+  nlohmann::json j;
+  tw::StateWriter w(j);
+  w.field("gameLoop", battle);
+  EXPECT_EQ(j["gameLoop"], "Game Loop");
+  e->scene().destroy(loopObject);
+  e.frames(1);
+  EXPECT_FALSE(map);
+  EXPECT_FALSE(battle);
 }
 
 }  // namespace

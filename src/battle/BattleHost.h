@@ -2,7 +2,9 @@
 // it; a test can stand in with a small fake.
 #pragma once
 
-class BattleHost {
+#include "platform/Host.h"
+
+class BattleHost : public tw::Host {
  public:
   // The fight is over and the hero won (after the reward drop).
   virtual void battleWon(bool wasBoss, bool skipGamble) = 0;

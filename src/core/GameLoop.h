@@ -186,6 +186,7 @@ class GameLoop : public tw::Component,
   void showNewItemBadge(bool on) override;
 
   // What the hosts hand out.
+  tw::GameObject& gameObject() const override { return Component::gameObject(); }
   RunItems runItems() override;
   tw::GameObject* pauseButton() override { return pauseBTN.get(); }
   int environment() const override { return environmentNumber; }

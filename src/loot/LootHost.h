@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "items/item.h"
+#include "platform/Host.h"
 
 namespace tw {
 class GameObject;
@@ -25,7 +26,7 @@ struct RunItems {
   int& gemCount;
 };
 
-class LootHost {
+class LootHost : public tw::Host {
  public:
   virtual tw::ModeStack& modes() = 0;
   virtual RunItems runItems() = 0;

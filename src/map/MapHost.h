@@ -2,9 +2,11 @@
 // flow controller implements it.
 #pragma once
 
+#include "platform/Host.h"
+
 class MapBehavior;
 
-class MapHost {
+class MapHost : public tw::Host {
  public:
   // The world's look, 0 to 7 (the run's environmentNumber).
   virtual int environment() const = 0;

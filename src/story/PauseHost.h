@@ -2,13 +2,15 @@
 // it. The menu opens the screen's "pause" mode (see platform/ModeStack.h) over "map".
 #pragma once
 
+#include "platform/Host.h"
+
 class AudioManager;
 namespace tw {
 class GameObject;
 class ModeStack;
 }  // namespace tw
 
-class PauseHost {
+class PauseHost : public tw::Host {
  public:
   virtual tw::ModeStack& modes() = 0;
   // The developer switch (cheatsACTIVE): the pause button wins the level instead.
