@@ -1,7 +1,5 @@
 #include "app/Driver.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "platform/Renderer.h"

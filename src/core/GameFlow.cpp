@@ -1,7 +1,5 @@
 // Game flow: the screen's start, the encounters a node opens, their ends, and the boss,
 // level and world advance.
-#include <spdlog/spdlog.h>
-
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleBarManager.h"
@@ -14,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SaveFile.h"
@@ -73,7 +72,7 @@ void GameLoop::start() {
   tw::GameObject* audio = scene().find("AudioManager(Clone)");
   if (!audio) audio = engine().instantiate("Prefabs/Utility/AudioManager");
   audioManager = audio ? audio->getComponent<AudioManager>() : nullptr;
-  if (!audioManager) spdlog::error("No Audio Manager Found");
+  if (!audioManager) tw::log::error("No Audio Manager Found");
 
   modes_.close("hint");
   modes_.close("login");
@@ -96,7 +95,7 @@ void GameLoop::initializePlay() {
     m->rollMap("Ogre", "Skeleton");
     m->returnToMap();
   } else {
-    spdlog::error("No Map Found");
+    tw::log::error("No Map Found");
   }
 }
 
@@ -134,7 +133,7 @@ void GameLoop::showReviewPrompt() {
 
 void GameLoop::battleStart(NodeBehavior* node) {
   if (!node) {
-    spdlog::error("battleStart without a node");
+    tw::log::error("battleStart without a node");
     return;
   }
   reportEvent("battleStarted", {{"world", worldLevel}, {"level", currentLevel}});
@@ -147,7 +146,7 @@ void GameLoop::battleStart(NodeBehavior* node) {
   if (BattleBarManager* b = theBattleScript.get())
     b->setUpBattle(node->columnNumber, numberOfNodesVisited, node->isBoss);
   else
-    spdlog::error("No Battle Found");
+    tw::log::error("No Battle Found");
   setShown(inventoryButton, false);
   setShown(drawButton, engine().prefs().getInt("battleTutorialFinished") == 1);
   DiceBarAppear();
@@ -168,7 +167,7 @@ void GameLoop::gambleStart(NodeBehavior* node, bool isBossGamble) {
   if (GambleLogic* g = theGambleScript.get())
     g->setupGamble(isBossGamble);
   else
-    spdlog::error("No Gamble Found");
+    tw::log::error("No Gamble Found");
   setShown(inventoryButton, false);
   setShown(drawButton, false);
   DiceSlotsHide();
@@ -183,7 +182,7 @@ void GameLoop::shopStart(NodeBehavior* node) {
   if (ShopScript* s = theShopScript.get())
     s->ShopSetup();
   else
-    spdlog::error("No Shop Found");
+    tw::log::error("No Shop Found");
   modes_.open("shop");
 }
 

@@ -1,14 +1,13 @@
 // Run state: stats, gems, chances, the start or restore of a run, and what a death stores.
 #include "core/GameLoop.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Preferences.h"
 #include "presentation/AudioManager.h"
@@ -194,7 +193,7 @@ void GameLoop::clearForRun() {
     if (InventoryScreenBehavior* inv = theInventoryScript.get())
       inv->loadInventory();
     else
-      spdlog::error("No Inventory Screen Found");
+      tw::log::error("No Inventory Screen Found");
     gemCount = std::max(0, prefs.getInt("gems"));
     currentLevel = prefs.getInt("currentLevel");
     playerPowerRaw = prefs.getInt("playerPowerRaw");

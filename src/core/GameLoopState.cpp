@@ -1,4 +1,6 @@
 // What the run shows of itself: the small widgets, and the state for the driver's dump.
+#include <nlohmann/json.hpp>
+
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
 #include "login/loginRewardHolder.h"

@@ -1,9 +1,8 @@
 #include "core/SavedState.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
+#include "platform/Log.h"
 #include "platform/SaveFile.h"
 
 namespace saved {
@@ -98,7 +97,7 @@ std::optional<Room> roomFromRecord(const nlohmann::json& f) {
   Room r;
   if (!f.is_array() || f.size() != 5 || !vec(f[0], r.size) || !vec(f[1], r.position) ||
       !f[2].is_number_integer() || !f[3].is_number() || !f[4].is_boolean()) {
-    spdlog::warn("Saved room record is damaged; ignored");
+    tw::log::warn("Saved room record is damaged; ignored");
     return std::nullopt;
   }
   r.rType = std::int16_t(std::clamp(f[2].get<int>(), -32768, 32767));

@@ -2,7 +2,7 @@
 // items/itemSavedForm.h. A damaged stored record is logged and ignored.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "items/item.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/StateSource.h"
 
@@ -91,8 +90,8 @@ const Holder* entryAt(const std::vector<Holder>* list, int index, const char* li
   if (!list) return nullptr;  // no catalogue at all, already logged
   if (index >= 0 && index < static_cast<int>(list->size())) return &(*list)[index];
   if (!loggedShortCatalogue.exchange(true))
-    spdlog::warn("item: picture catalogue has no {} entry {}; pictures left empty", listName,
-                 index);
+    tw::log::warn("item: picture catalogue has no {} entry {}; pictures left empty", listName,
+                  index);
   return nullptr;
 }
 
@@ -156,7 +155,7 @@ item::item(const ItemSpriteData* data, tw::Random& rng, std::string itemSlot, in
   prefix = "Mage";
   suffix = "Hero";
   if (!data && !loggedNoCatalogue.exchange(true))
-    spdlog::warn(
+    tw::log::warn(
         "item: no \"ItemDatas\" picture catalogue found; items are built without pictures");
 
   sellValue = rarity == 7 ? 10 : rarity;
@@ -243,7 +242,7 @@ item::item(const ItemSpriteData* data, tw::Random& rng, std::string itemSlot, in
     // Relic books are full strength; set relic books drop back to the rarity scale.
     spellPercent = rarity == 6 ? 1.0f : 0.1f * static_cast<float>(rarity) + 0.1f;
   } else {
-    spdlog::warn("item: unknown slot \"{}\"; built as a plain item without stats", slot);
+    tw::log::warn("item: unknown slot \"{}\"; built as a plain item without stats", slot);
     itemName.clear();
     slotFlavorName.clear();
   }
@@ -274,8 +273,8 @@ item::item(const ItemSpriteData* data, tw::Random& rng, std::string itemSlot, in
       spellIcon = icons->icon1;
     }
   } else if (!loggedBadPreset.exchange(true)) {
-    spdlog::warn("item: preset spell number {} is outside 1..10; the item has no spell",
-                 presetSpellNumber);
+    tw::log::warn("item: preset spell number {} is outside 1..10; the item has no spell",
+                  presetSpellNumber);
   }
 
   itemRoll = roll;

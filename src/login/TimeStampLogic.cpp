@@ -1,10 +1,10 @@
 #include "login/TimeStampLogic.h"
 
-#include <spdlog/spdlog.h>
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Notifications.h"
 #include "platform/Preferences.h"
@@ -57,7 +57,7 @@ void TimeStampLogic::checkTimer() {
   std::string stored = prefs.getString("unbiasedTimer", "0");
   Time end = t;
   if (!stored.empty() && stored != "0" && !fromBinaryText(stored, end)) {
-    spdlog::warn("Login timer: stored end \"{}\" is not a time; the chest opens now", stored);
+    tw::log::warn("Login timer: stored end \"{}\" is not a time; the chest opens now", stored);
     end = t;
   }
   // A countdown never runs longer than one period; an end further away is damage, not a
@@ -65,7 +65,7 @@ void TimeStampLogic::checkTimer() {
   auto period = std::chrono::duration_cast<Time::duration>(
       std::chrono::duration<double>(double(numberOfHoursForLogin) * 3600.0));
   if (end - t > period) {
-    spdlog::warn("Login timer: stored end lies beyond one countdown; starting a fresh one");
+    tw::log::warn("Login timer: stored end lies beyond one countdown; starting a fresh one");
     end = t + period;
   }
   unbiasedTimerEndTimestamp = end;

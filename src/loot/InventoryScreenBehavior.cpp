@@ -1,9 +1,8 @@
 #include "loot/InventoryScreenBehavior.h"
 
-#include <spdlog/spdlog.h>
-
 #include "items/itemSavedForm.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ModeStack.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
@@ -32,7 +31,7 @@ void InventoryScreenBehavior::setUniqueIDs() {
 void InventoryScreenBehavior::saveInventory() {
   LootHost* host = gameLoop.get();
   if (!host) {
-    spdlog::error("No Game Loop Found");
+    tw::log::error("No Game Loop Found");
     return;
   }
   RunItems g = host->runItems();
@@ -62,7 +61,7 @@ void InventoryScreenBehavior::saveInventory() {
 void InventoryScreenBehavior::loadInventory() {
   LootHost* host = gameLoop.get();
   if (!host) {
-    spdlog::error("No Game Loop Found");
+    tw::log::error("No Game Loop Found");
     return;
   }
   RunItems g = host->runItems();
@@ -78,7 +77,7 @@ void InventoryScreenBehavior::loadInventory() {
       dst = std::move(*stored);
       return;
     }
-    spdlog::warn("Saved \"{}\" is missing or damaged; equipping a plain {} item", key, kind);
+    tw::log::warn("Saved \"{}\" is missing or damaged; equipping a plain {} item", key, kind);
     dst = item(kind, 1, 1, 1, 1, 1, "no");
   };
   slot("headSave", "head", g.headSlot);

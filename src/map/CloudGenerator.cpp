@@ -1,15 +1,14 @@
 #include "map/CloudGenerator.h"
 
-#include <spdlog/spdlog.h>
-
 #include "map/WorldLook.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 void CloudGenerator::start() {
   auto& rng = engine().random();
   positions =
       scatterGrid(cloudAmount, transform().position(), widthRange, heightRange, baseDistance, rng);
-  if (cloudSprites.empty()) spdlog::error("Cloud generator has no cloud sprites");
+  if (cloudSprites.empty()) tw::log::error("Cloud generator has no cloud sprites");
   int count = std::max(0, std::min(cloudAmount, int(positions.size())));
   cloudRenderers.assign(std::size_t(std::max(0, cloudAmount)), nullptr);
   for (int k = 0; k < count; ++k) {

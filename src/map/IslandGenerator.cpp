@@ -1,11 +1,10 @@
 #include "map/IslandGenerator.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 int scatterGridSize(int amount) {
@@ -56,13 +55,13 @@ void IslandGenerator::CreateIslands() {
     if (world < 0) world = 0;
   } else {
     world = 0;
-    spdlog::warn("No Game Loop Found");
+    tw::log::warn("No Game Loop Found");
   }
   const std::vector<std::string>* sprites = nullptr;
   if (world < int(worldSprites.size()) && !worldSprites[world].islandSprites.empty())
     sprites = &worldSprites[world].islandSprites;
   else
-    spdlog::error("Island generator has no sprites for environment {}", world);
+    tw::log::error("Island generator has no sprites for environment {}", world);
 
   auto& rng = engine().random();
   int count = std::max(0, std::min(islandAmount, int(positions.size())));

@@ -1,13 +1,12 @@
 #include "map/LevelGenerator.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 #include <iterator>
 
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -64,7 +63,7 @@ void LevelGenerator::update(float) {
     OddCheck();
     CreateMap();
   } else {
-    spdlog::error("minimumNumberOfRooms and maximumNumberOfRooms must be larger than 2.");
+    tw::log::error("minimumNumberOfRooms and maximumNumberOfRooms must be larger than 2.");
   }
 }
 
@@ -185,7 +184,7 @@ bool LevelGenerator::restoreStoredLayout() {
   const int count = engine().prefs().getInt("numberOfNodesOnMap");
   rooms.clear();
   if (count < 0 || count > kMaxStoredRooms) {
-    spdlog::warn("Stored map has {} rooms; making a new map", count);
+    tw::log::warn("Stored map has {} rooms; making a new map", count);
     return false;
   }
   const tw::SaveFile& save = engine().save();
@@ -205,11 +204,11 @@ bool LevelGenerator::restoreStoredLayout() {
     rooms.push_back(std::move(r));
   }
   if (!sane) {
-    spdlog::warn("Stored map has a damaged room; making a new map");
+    tw::log::warn("Stored map has a damaged room; making a new map");
     return false;
   }
   if (count >= 1 && bossExists && bossUncleared) return true;
-  spdlog::info("Stored map has no boss left to fight; making a new map");
+  tw::log::info("Stored map has no boss left to fight; making a new map");
   return false;
 }
 
@@ -247,7 +246,7 @@ void LevelGenerator::BuildMap() {
           node->nodeNumber = room.nodeNumber;
           node->setUp("", nodeKindText(room.rType, room.cleared));
         } else {
-          spdlog::error("Template \"Node\" has no NodeBehavior");
+          tw::log::error("Template \"Node\" has no NodeBehavior");
         }
         tileObjects.push_back(o);
       }
@@ -258,5 +257,5 @@ void LevelGenerator::BuildMap() {
   if (MapBehavior* map = game ? game->mapScript() : nullptr)
     map->mapFinished();
   else
-    spdlog::warn("Map built with no map screen to hand it to");
+    tw::log::warn("Map built with no map screen to hand it to");
 }

@@ -1,16 +1,15 @@
 #include "map/MapBehavior.h"
 
-#include <spdlog/spdlog.h>
-
 #include <vector>
 
 #include "map/IslandGenerator.h"
+#include "platform/Log.h"
 
 void MapBehavior::rollMap(const std::string& enemy1, const std::string& enemy2) {
   std::vector<IslandGenerator*> islands;
   gameObject().getComponentsInChildren(islands);
   for (auto* g : islands) g->CreateIslands();
-  spdlog::info("Map: level rolled with {} and {}", enemy1, enemy2);
+  tw::log::info("Map: level rolled with {} and {}", enemy1, enemy2);
 }
 
 void MapBehavior::returnToMap() {

@@ -1,10 +1,9 @@
 #include "map/OverworldColorGrader.h"
 
-#include <spdlog/spdlog.h>
-
 #include "map/CloudGenerator.h"
 #include "map/IslandGenerator.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -41,9 +40,9 @@ void OverworldColorGrader::update(float) {
 }
 
 void OverworldColorGrader::SetColorGrade(int gradeNum) {
-  spdlog::info("Overworld grade = " + std::to_string(gradeNum));
+  tw::log::info("Overworld grade = {}", gradeNum);
   if (gradeNum < 0 || gradeNum >= int(grades.size())) {
-    spdlog::error("Overworld grade {} is not in the table of {}", gradeNum, grades.size());
+    tw::log::error("Overworld grade {} is not in the table of {}", gradeNum, grades.size());
     return;
   }
   const OverworldColorGrade& g = grades[std::size_t(gradeNum)];
@@ -61,7 +60,7 @@ void OverworldColorGrader::SetColorGrade(int gradeNum) {
 
 void OverworldColorGrader::RandomGrade() {
   if (grades.empty()) {
-    spdlog::warn("No overworld grades to choose from");
+    tw::log::warn("No overworld grades to choose from");
     return;
   }
   grade = engine().random().range(0, int(grades.size()) - 1);

@@ -1,10 +1,9 @@
 #include "platform/Animator.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -24,7 +23,7 @@ void Animator::addTransition(AnimTransition t) {
 void Animator::play(const std::string& s, float normalizedTime) {
   auto it = clips_.find(s);
   if (it == clips_.end()) {
-    spdlog::warn("Animator on \"{}\" has no state \"{}\"", gameObject().name, s);
+    tw::log::warn("Animator on \"{}\" has no state \"{}\"", gameObject().name, s);
     return;
   }
   state_ = s;

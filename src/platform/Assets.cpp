@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <spdlog/spdlog.h>
+
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -11,7 +12,7 @@ Assets::Assets(std::filesystem::path dir, std::filesystem::path fontFile)
     : dir_(std::move(dir)), fontFile_(std::move(fontFile)) {
   IMG_Init(IMG_INIT_PNG);
   ttfReady_ = TTF_WasInit() || TTF_Init() == 0;
-  if (!ttfReady_) spdlog::error("Text renderer unavailable: {}", TTF_GetError());
+  if (!ttfReady_) tw::log::error("Text renderer unavailable: {}", TTF_GetError());
 }
 
 Assets::~Assets() {
@@ -26,14 +27,14 @@ SDL_Surface* Assets::sprite(const std::string& name) {
   // Names are art paths; refuse anything that could leave the art folder.
   if (name.find("..") != std::string::npos || name.front() == '/') {
     missing_.insert(name);
-    spdlog::warn("Sprite name \"{}\" is not an art path", name);
+    tw::log::warn("Sprite name \"{}\" is not an art path", name);
     return nullptr;
   }
   auto path = dir_ / "art" / (name + ".png");
   SDL_Surface* raw = IMG_Load(path.string().c_str());
   if (!raw) {
     missing_.insert(name);
-    spdlog::warn("Missing sprite \"{}\" ({})", name, path.string());
+    tw::log::warn("Missing sprite \"{}\" ({})", name, path.string());
     return nullptr;
   }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -61,7 +62,7 @@ TTF_Font* Assets::font(int px, int outlinePx) {
   TTF_Font* f = TTF_OpenFont(fontFile_.string().c_str(), px);
   if (!f) {
     fontMissing_ = true;
-    spdlog::error("Missing font {}: {}", fontFile_.string(), TTF_GetError());
+    tw::log::error("Missing font {}: {}", fontFile_.string(), TTF_GetError());
     return nullptr;
   }
   if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);

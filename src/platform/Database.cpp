@@ -1,12 +1,13 @@
 #include "platform/Database.h"
 
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <ctime>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -160,8 +161,8 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     } else {
       std::string fresh = probe(file.string(), db_);
       if (fresh.empty()) {
-        spdlog::warn("Database {} was not readable ({}); moved it to {} and started an empty one",
-                     file.string(), reason, movedAside_.string());
+        tw::log::warn("Database {} was not readable ({}); moved it to {} and started an empty one",
+                      file.string(), reason, movedAside_.string());
         return;
       }
       reason = "moved the unreadable file to " + movedAside_.string() + ", then " + fresh;
@@ -172,11 +173,11 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
   inMemory_ = true;
   std::string mem = probe(":memory:", db_);
   if (mem.empty())
-    spdlog::error("Database {} unusable ({}); keeping data in memory, nothing will be saved",
-                  file.string(), reason);
+    tw::log::error("Database {} unusable ({}); keeping data in memory, nothing will be saved",
+                   file.string(), reason);
   else
-    spdlog::error("Database {} unusable ({}) and no in-memory store either ({}); nothing is kept",
-                  file.string(), reason, mem);
+    tw::log::error("Database {} unusable ({}) and no in-memory store either ({}); nothing is kept",
+                   file.string(), reason, mem);
 }
 
 Database::~Database() {

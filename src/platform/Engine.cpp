@@ -1,7 +1,6 @@
 #include "platform/Engine.h"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "platform/SaveFile.h"
@@ -62,7 +62,7 @@ Camera* Engine::mainCamera() {
 
 void Engine::loadScreen(const std::string& name) {
   if (!screens_->get(name)) {
-    spdlog::error("Unknown screen \"{}\"; staying on \"{}\"", name, screen_);
+    tw::log::error("Unknown screen \"{}\"; staying on \"{}\"", name, screen_);
     return;
   }
   pendingScreen_ = name;
@@ -75,14 +75,14 @@ void Engine::applyScreenChange() {
   scene_->clearForScreenChange();
   pressGate = nullptr;  // it belonged to the screen that is gone
   screen_ = name;
-  spdlog::info("Screen \"{}\"", name);
+  tw::log::info("Screen \"{}\"", name);
   (*screens_->get(name))(*this);
 }
 
 GameObject* Engine::instantiate(const std::string& path, Vec3 position, GameObject* parent) {
   const Templates::Build* b = templates_->get(path);
   if (!b) {
-    spdlog::error("Unknown template \"{}\"", path);
+    tw::log::error("Unknown template \"{}\"", path);
     return nullptr;
   }
   GameObject* o = (*b)(*this, parent);

@@ -1,13 +1,12 @@
 #include "platform/Graphics.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -24,7 +23,7 @@ int sortingLayerIndex(const std::string& name) {
   if (it != l.end()) return int(it - l.begin());
   static std::set<std::string> warned;
   if (warned.insert(name).second)
-    spdlog::warn("Unknown sorting layer \"{}\", drawn as Default", name);
+    tw::log::warn("Unknown sorting layer \"{}\", drawn as Default", name);
   return int(std::find(l.begin(), l.end(), "Default") - l.begin());
 }
 

@@ -1,12 +1,11 @@
 #include "platform/Notifications.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace tw {
@@ -40,7 +39,7 @@ void DesktopNotifications::ensureLoaded() const {
     }
   } catch (const std::exception& e) {
     // A damaged list only loses the reminders, never the game.
-    spdlog::warn("Notifications: stored list '{}' is damaged ({}), dropping it", kKey, e.what());
+    tw::log::warn("Notifications: stored list '{}' is damaged ({}), dropping it", kKey, e.what());
     pending_.clear();
   }
 }
@@ -84,7 +83,7 @@ std::vector<PendingNotification> DesktopNotifications::tick(std::int64_t nowEpoc
     return n.dueEpochSeconds <= nowEpochSeconds;
   });
   store();
-  for (const auto& n : due) spdlog::info("Notification: {} - {}", n.title, n.text);
+  for (const auto& n : due) tw::log::info("Notification: {} - {}", n.title, n.text);
   return due;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/Preferences.h"
 
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <climits>
 
 #include "platform/Database.h"
+#include "platform/Log.h"
 #include "platform/SqliteStatement.h"
 
 namespace tw {
@@ -34,10 +34,10 @@ Preferences::Preferences(Database& db) : db_(db) {
     else if (kind == kString && sqlite3_column_type(s.st, 3) != SQLITE_NULL)
       cache_[key] = columnText(s.st, 3);
     else
-      spdlog::warn("Preferences: ignoring damaged entry '{}'", key);
+      tw::log::warn("Preferences: ignoring damaged entry '{}'", key);
   }
   if (rc != SQLITE_DONE)
-    spdlog::error("Preferences: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
+    tw::log::error("Preferences: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
 }
 
 int Preferences::getInt(const std::string& key, int fallback) const {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace tw {
@@ -184,7 +184,7 @@ Renderer::SpriteEntry* Renderer::spriteTexture(const std::string& name) {
   if (SDL_Surface* s = assets_.sprite(name)) {
     if (software_) {
       e.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      if (!e.pixels) spdlog::warn("Sprite \"{}\" cannot be converted: {}", name, SDL_GetError());
+      if (!e.pixels) tw::log::warn("Sprite \"{}\" cannot be converted: {}", name, SDL_GetError());
       for (SDL_Surface* from = e.pixels; from && from->w >= 16 && from->h >= 16;) {
         SDL_Surface* half = halve(from);
         if (!half) break;
@@ -557,7 +557,7 @@ bool writeScreenshot(Scene& scene, Camera& camera, Assets& assets, int w, int h,
                      const std::filesystem::path& file) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) {
-    spdlog::error("Screenshot: cannot make a {}x{} surface: {}", w, h, SDL_GetError());
+    tw::log::error("Screenshot: cannot make a {}x{} surface: {}", w, h, SDL_GetError());
     return false;
   }
   SDL_Renderer* sw = SDL_CreateSoftwareRenderer(target);
@@ -571,10 +571,10 @@ bool writeScreenshot(Scene& scene, Camera& camera, Assets& assets, int w, int h,
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     ok = IMG_SavePNG(target, file.string().c_str()) == 0;
-    if (!ok) spdlog::error("Screenshot: cannot write {}: {}", file.string(), IMG_GetError());
+    if (!ok) tw::log::error("Screenshot: cannot write {}: {}", file.string(), IMG_GetError());
     SDL_DestroyRenderer(sw);
   } else {
-    spdlog::error("Screenshot: no software renderer: {}", SDL_GetError());
+    tw::log::error("Screenshot: no software renderer: {}", SDL_GetError());
   }
   SDL_FreeSurface(target);
   return ok;

@@ -1,12 +1,12 @@
 #include "platform/ReviewPrompt.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/Log.h"
 
 namespace tw {
 
 void DesktopReviewPrompt::request() {
   ++requests_;
-  spdlog::info("Review prompt requested");
+  tw::log::info("Review prompt requested");
 }
 
 }  // namespace tw

@@ -1,6 +1,6 @@
 #include "platform/RewardedVideo.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -19,7 +19,7 @@ DesktopRewardedVideo::~DesktopRewardedVideo() {
 void DesktopRewardedVideo::load(const std::string& adUnitId) {
   std::lock_guard lock(mutex_);
   if (loading_ || loaded_ || stopping_) return;
-  spdlog::info("Rewarded video: loading ad unit '{}' (desktop stand-in)", adUnitId);
+  tw::log::info("Rewarded video: loading ad unit '{}' (desktop stand-in)", adUnitId);
   loading_ = true;
   jobs_.push_back(Job::Load);
   wake_.notify_all();
@@ -33,7 +33,7 @@ bool DesktopRewardedVideo::isLoaded() const {
 void DesktopRewardedVideo::show() {
   std::lock_guard lock(mutex_);
   if (!loaded_ || showing_ || stopping_) {
-    spdlog::warn("Rewarded video: show() without a loaded video, ignored");
+    tw::log::warn("Rewarded video: show() without a loaded video, ignored");
     return;
   }
   // The video is used up once shown.

@@ -1,12 +1,12 @@
 #include "platform/SaveFile.h"
 
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/Database.h"
+#include "platform/Log.h"
 #include "platform/SqliteStatement.h"
 
 namespace tw {
@@ -80,13 +80,13 @@ SaveFile::SaveFile(Database& db) : db_(db) {
     std::string type = columnText(s.st, 1);
     json value = json::parse(columnText(s.st, 2), nullptr, false);
     if (value.is_discarded() || !fits(type, value)) {
-      spdlog::warn("SaveFile: ignoring damaged entry '{}' (stored as '{}')", key, type);
+      tw::log::warn("SaveFile: ignoring damaged entry '{}' (stored as '{}')", key, type);
       continue;
     }
     cache_[key] = Entry{std::move(type), std::move(value)};
   }
   if (rc != SQLITE_DONE)
-    spdlog::error("SaveFile: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
+    tw::log::error("SaveFile: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
 }
 
 void SaveFile::put(const std::string& key, const std::string& type, nlohmann::json value) {
@@ -106,8 +106,8 @@ const SaveFile::Entry* SaveFile::get(const std::string& key, const std::string& 
   auto it = cache_.find(key);
   if (it == cache_.end()) return nullptr;
   if (it->second.type != type) {
-    spdlog::warn("SaveFile: '{}' holds {}, read as {}; using the fallback", key, it->second.type,
-                 type);
+    tw::log::warn("SaveFile: '{}' holds {}, read as {}; using the fallback", key, it->second.type,
+                  type);
     return nullptr;
   }
   return &it->second;
@@ -161,7 +161,7 @@ bool SaveFile::getBool(const std::string& key, bool fallback) const {
 void SaveFile::setRecord(const std::string& key, const std::string& layout,
                          const nlohmann::json& fields) {
   if (!fields.is_array()) {
-    spdlog::warn("SaveFile: record '{}' ({}) is not a list of fields; not stored", key, layout);
+    tw::log::warn("SaveFile: record '{}' ({}) is not a list of fields; not stored", key, layout);
     return;
   }
   put(key, kRecordPrefix + layout, fields);

@@ -1,10 +1,11 @@
 // A prepared statement that finalises itself, and the two small steps both stores share.
 #pragma once
 
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <string>
+
+#include "platform/Log.h"
 
 namespace tw::sql {
 
@@ -33,8 +34,8 @@ inline bool finish(sqlite3* db, const char* store, Stmt& s, const char* what,
   if (!db) return false;  // no store at all; the open already said so
   int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db);
   if (rc == SQLITE_DONE) return true;
-  spdlog::error("{}: could not {} '{}' ({}); the value lives only in memory", store, what, key,
-                sqlite3_errmsg(db));
+  tw::log::error("{}: could not {} '{}' ({}); the value lives only in memory", store, what, key,
+                 sqlite3_errmsg(db));
   return false;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/TrustedClock.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 #ifdef __linux__
@@ -59,7 +58,7 @@ std::optional<TrustedClock::Nanos> TrustedClock::readNanos(const char* key) cons
   Nanos value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) {
-    spdlog::warn("Trusted clock: stored '{}' is not a number ('{}'), ignoring it", key, text);
+    tw::log::warn("Trusted clock: stored '{}' is not a number ('{}'), ignoring it", key, text);
     return std::nullopt;
   }
   return value;

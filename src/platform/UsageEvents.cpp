@@ -1,11 +1,11 @@
 #include "platform/UsageEvents.h"
 
-#include <spdlog/spdlog.h>
-
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -57,7 +57,7 @@ void FileUsageEvents::report(const std::string& name, const nlohmann::json& para
     out.flush();
     if (!out) throw std::runtime_error("cannot write " + file_.string());
   } catch (const std::exception& e) {
-    if (!failed_) spdlog::warn("Usage events: {} (further failures not logged)", e.what());
+    if (!failed_) tw::log::warn("Usage events: {} (further failures not logged)", e.what());
     failed_ = true;
   }
 }

@@ -1,11 +1,11 @@
 #include "presentation/AudioManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -27,7 +27,7 @@ void AudioManager::setUp(tw::AudioDevice& device, const SoundBank& bank) {
   auto clipOrWarn = [&](const char* name) {
     auto it = bank.clips.find(name);
     if (it != bank.clips.end() && it->second) return it->second;
-    spdlog::warn("AudioManager: clip '{}' missing, its cue stays silent", name);
+    tw::log::warn("AudioManager: clip '{}' missing, its cue stays silent", name);
     return tw::ClipPtr{};
   };
   auto player = [&](const char* clipName, bool loop) {

@@ -1,9 +1,9 @@
 #include "presentation/ParticleComponents.h"
 
-#include <spdlog/spdlog.h>
-
 #include <set>
 #include <string>
+
+#include "platform/Log.h"
 
 void emitParticles(const EmitterRef& emitter, int n, const char* what) {
   if (n <= 0) return;
@@ -13,5 +13,5 @@ void emitParticles(const EmitterRef& emitter, int n, const char* what) {
   }
   // Animations fire these often; one line per emitter is enough to find the broken template.
   static std::set<std::string> warned;
-  if (warned.insert(what).second) spdlog::warn("No particle emitter {}; burst skipped", what);
+  if (warned.insert(what).second) tw::log::warn("No particle emitter {}; burst skipped", what);
 }

@@ -1,12 +1,11 @@
 #include "presentation/ScreenEffect.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -62,7 +61,7 @@ tw::Camera* ScreenEffect::cameraComponent() {
 void ScreenEffect::ShakeScreen(float strength) {
   findMissing();
   if (!camera) {
-    spdlog::warn("ScreenEffect: no \"Main Camera\" to shake");
+    tw::log::warn("ScreenEffect: no \"Main Camera\" to shake");
     return;
   }
   startSequence(shake(strength));
@@ -89,7 +88,7 @@ tw::Sequence ScreenEffect::shake(float strength) {
 void ScreenEffect::FlashScreen(float intensity) {
   findMissing();
   if (!flash) {
-    spdlog::warn("ScreenEffect: no \"Screen Flash\" sprite to flash");
+    tw::log::warn("ScreenEffect: no \"Screen Flash\" sprite to flash");
     return;
   }
   startSequence(flashSeq(intensity));
@@ -129,7 +128,7 @@ void ScreenEffect::DarkenScreen(float length) {
   findMissing();
   auto* f = fill.get();
   if (!f) {
-    spdlog::warn("ScreenEffect: no \"Screen Fill\" sprite to darken");
+    tw::log::warn("ScreenEffect: no \"Screen Fill\" sprite to darken");
     return;
   }
   f->color = {0, 0, 0, 0};
@@ -141,7 +140,7 @@ void ScreenEffect::WhitenScreen(float durationDotStrength) {
   findMissing();
   auto* f = fill.get();
   if (!f) {
-    spdlog::warn("ScreenEffect: no \"Screen Fill\" sprite to whiten");
+    tw::log::warn("ScreenEffect: no \"Screen Fill\" sprite to whiten");
     return;
   }
   const float whole = std::floor(std::max(durationDotStrength, 0.0f));
@@ -157,7 +156,7 @@ void ScreenEffect::UndarkenScreen(float length) {
   findMissing();
   auto* f = fill.get();
   if (!f) {
-    spdlog::warn("ScreenEffect: no \"Screen Fill\" sprite to clear");
+    tw::log::warn("ScreenEffect: no \"Screen Fill\" sprite to clear");
     return;
   }
   const tw::Color c = f->color;
@@ -167,7 +166,7 @@ void ScreenEffect::UndarkenScreen(float length) {
 void ScreenEffect::CamZoomIn(float length) {
   findMissing();
   if (!cameraComponent()) {
-    spdlog::warn("ScreenEffect: no \"Main Camera\" to zoom");
+    tw::log::warn("ScreenEffect: no \"Main Camera\" to zoom");
     return;
   }
   startSequence(zoom(1.6f, 0.1f, length));
@@ -176,7 +175,7 @@ void ScreenEffect::CamZoomIn(float length) {
 void ScreenEffect::CamZoomOut(float length) {
   findMissing();
   if (!cameraComponent()) {
-    spdlog::warn("ScreenEffect: no \"Main Camera\" to zoom");
+    tw::log::warn("ScreenEffect: no \"Main Camera\" to zoom");
     return;
   }
   startSequence(zoom(0.1f, 1.6f, length));
@@ -195,7 +194,7 @@ void ScreenEffect::GoDutch(float angle) {
   findMissing();
   auto* o = camera.get();
   if (!o) {
-    spdlog::warn("ScreenEffect: no \"Main Camera\" to tilt");
+    tw::log::warn("ScreenEffect: no \"Main Camera\" to tilt");
     return;
   }
   o->transform().localRotation += angle;
@@ -206,7 +205,7 @@ void ScreenEffect::GoStraight() {
   findMissing();
   auto* o = camera.get();
   if (!o) {
-    spdlog::warn("ScreenEffect: no \"Main Camera\" to straighten");
+    tw::log::warn("ScreenEffect: no \"Main Camera\" to straighten");
     return;
   }
   o->transform().localRotation = 0;

@@ -1,13 +1,12 @@
 #include "presentation/SoundSynth.h"
 
-#include <spdlog/spdlog.h>
-
+#include "platform/Log.h"
 #include "presentation/EffectCues.h"
 #include "presentation/MusicTracks.h"
 
 tw::ClipPtr SoundBank::get(const std::string& name) const {
   if (auto it = clips.find(name); it != clips.end()) return it->second;
-  spdlog::warn("SoundBank: no clip named '{}'", name);
+  tw::log::warn("SoundBank: no clip named '{}'", name);
   return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "screens/WorldBackdrop.h"
 
-#include <spdlog/spdlog.h>
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "map/IslandGenerator.h"
 #include "map/OverworldColorGrader.h"
 #include "platform/Animator.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "screens/Build.h"
 #include "screens/Frame.h"
@@ -134,7 +133,7 @@ CloudGenerator* cloudLayer(tw::Engine& e, tw::GameObject* map, const std::string
 
 void buildWorldBackdrop(tw::Engine& e, tw::GameObject* mapObject, GameLoop* game) {
   if (!mapObject) {
-    spdlog::error("World backdrop needs a map object");
+    tw::log::error("World backdrop needs a map object");
     return;
   }
   auto& t = e.templates();

@@ -1,9 +1,8 @@
 #include "story/CutsceneStandIn.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 CutsceneStandIn::Card CutsceneStandIn::cardFor(const std::string& scene, int world, int level) {
@@ -22,7 +21,7 @@ CutsceneStandIn::Card CutsceneStandIn::cardFor(const std::string& scene, int wor
   }
   if (scene == "gameOver") return {"Game Over", "Dust off your hat and try again"};
   if (scene == "ending") return {"The End", "Tumblewick saved the realm... for now"};
-  spdlog::warn("Cutscenes: unknown scene '{}'", scene);
+  tw::log::warn("Cutscenes: unknown scene '{}'", scene);
   return {"Tumblewick", ""};
 }
 

@@ -1,8 +1,7 @@
 #include "story/PauseMenu.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ModeStack.h"
 #include "platform/Preferences.h"
 #include "presentation/AudioManager.h"
@@ -24,7 +23,7 @@ void placeAt(tw::GameObject& o, float x, float y) {
 void PauseMenuBehavior::pausePushed() {
   PauseHost* g = gameLoop.get();
   if (!g) {
-    spdlog::error("Pause menu: no game loop");
+    tw::log::error("Pause menu: no game loop");
     return;
   }
   if (g->cheatsOn()) {
@@ -41,7 +40,7 @@ void PauseMenuBehavior::resumePushed() {
   placeAt(gameObject(), -8, 0);
   PauseHost* g = gameLoop.get();
   if (!g) {
-    spdlog::error("Pause menu: no game loop");
+    tw::log::error("Pause menu: no game loop");
     return;
   }
   g->modes().close("pause");
@@ -51,7 +50,7 @@ void PauseMenuBehavior::resumePushed() {
 void PauseMenuBehavior::mutePushed(bool adMute) {
   AudioManager* a = gameLoop ? gameLoop->audio() : nullptr;
   if (!a) {
-    spdlog::warn("Pause menu: no audio manager to mute");
+    tw::log::warn("Pause menu: no audio manager to mute");
     return;
   }
   a->muteToggled(adMute);
@@ -80,7 +79,7 @@ bool PauseButtonBehavior::allowed() const {
 void PauseButtonBehavior::start() {
   PauseHost* g = theGameScript.get();
   if (!g) {
-    spdlog::error("Pause button: no game loop");
+    tw::log::error("Pause button: no game loop");
     return;
   }
   // The back key on the map opens the menu, and in the menu resumes.
@@ -115,7 +114,7 @@ void PauseButtonBehavior::pressed() {
   if (PauseMenuBehavior* m = pauseMenuScript.get())
     m->pausePushed();
   else
-    spdlog::error("Pause button: no pause menu");
+    tw::log::error("Pause button: no pause menu");
 }
 
 void MenuButtonBehavior::start() {
@@ -125,7 +124,7 @@ void MenuButtonBehavior::start() {
 void MenuButtonBehavior::onPress() {
   PauseMenuBehavior* menu = menuScript.get();
   if (!menu) {
-    spdlog::error("Menu button {}: no pause menu", gameObject().name);
+    tw::log::error("Menu button {}: no pause menu", gameObject().name);
     return;
   }
   if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
@@ -138,7 +137,7 @@ void MenuButtonBehavior::onPress() {
   } else if (name == "quitBTN") {
     menu->exitPushed();
   } else {
-    spdlog::warn("Menu button with unknown name {}", name);
+    tw::log::warn("Menu button with unknown name {}", name);
   }
 }
 

@@ -1,9 +1,8 @@
 #include "story/SplashScreenBehavior.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Notifications.h"
 #include "platform/Services.h"
 
@@ -21,18 +20,18 @@ void SplashScreenBehavior::setUpUI() {
   const float aspect = cam ? cam->aspect(e.outputWidth, e.outputHeight) : 16.f / 9.f;
   float x;
   if (aspect >= 1.7f) {
-    spdlog::info("16:9");
+    tw::log::info("16:9");
     x = 2.45f;
   } else if (aspect >= 1.5f) {
-    spdlog::info("3:2");
+    tw::log::info("3:2");
     x = 1.98f;
   } else {
-    spdlog::info("4:3");
+    tw::log::info("4:3");
     x = 1.75f;
   }
   tw::GameObject* logo = studioLogo.get();
   if (!logo) {
-    spdlog::warn("Splash: no studio logo to place");
+    tw::log::warn("Splash: no studio logo to place");
     return;
   }
   tw::Vec3 p = logo->transform().position();

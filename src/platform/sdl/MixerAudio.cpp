@@ -3,11 +3,11 @@
 // in one format. (SDL_mixer's channels would sum in the output format and clip before any
 // post-mix step could limit them, and would keep a converted copy of every clip.)
 #include <SDL.h>
-#include <spdlog/spdlog.h>
 
 #include <thread>
 
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/SoftMixer.h"
 
 namespace tw {
@@ -74,12 +74,12 @@ class SilentFallback : public AudioDevice {
 
 std::unique_ptr<AudioDevice> makeMixerAudioDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    spdlog::warn("Audio: no sound device ({}), playing silently", SDL_GetError());
+    tw::log::warn("Audio: no sound device ({}), playing silently", SDL_GetError());
     return makeSilentAudioDevice();
   }
   auto device = std::make_unique<SdlAudioDevice>();
   if (!device->open()) {
-    spdlog::warn("Audio: cannot open the sound device ({}), playing silently", SDL_GetError());
+    tw::log::warn("Audio: cannot open the sound device ({}), playing silently", SDL_GetError());
     return std::make_unique<SilentFallback>();
   }
   return device;
