@@ -1,15 +1,12 @@
-// Frame cost of the runtime: a scene of 500 objects each with a sprite, a running tween and an
-// animator; its software render at 1280x720; and an empty frame for comparison.
-#include <SDL.h>
+// Update cost of the runtime: a scene of 500 objects each with a sprite, a running tween and
+// an animator. The render of the real frame is in bench_frame.cpp.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "platform/Animator.h"
-#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
-#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 
@@ -46,34 +43,11 @@ void populate(tw::Engine& e, int n) {
   e.runFrame(1.0f / 60);
 }
 
-void BM_EmptyFrame(benchmark::State& s) {
-  auto e = makeEngine();
-  for (auto _ : s) e->runFrame(1.0f / 60);
-}
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
-
 void BM_Update500(benchmark::State& s) {
   auto e = makeEngine();
   populate(*e, 500);
   for (auto _ : s) e->runFrame(1.0f / 60);
 }
 BENCHMARK(BM_Update500)->Unit(benchmark::kMicrosecond);
-
-void BM_SoftwareRender500(benchmark::State& s) {
-  auto e = makeEngine();
-  populate(*e, 500);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sw = SDL_CreateSoftwareRenderer(target);
-  {
-    tw::Renderer r(sw, e->assets());
-    for (auto _ : s) {
-      r.draw(e->scene(), *e->mainCamera());
-      SDL_RenderPresent(sw);
-    }
-  }
-  SDL_DestroyRenderer(sw);
-  SDL_FreeSurface(target);
-}
-BENCHMARK(BM_SoftwareRender500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The software renderer's output at known pixels: rotation about the pivot, tint and alpha,
-// additive blending, bars outside the design area.
+// additive blending, bars outside the design area; and its cached backdrop.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "TestEngine.h"
+#include "app/App.h"
+#include "map/OverworldColorGrader.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
-#include "platform/Renderer.h"
 #include "platform/Scene.h"
+#include "platform/headless/SoftwareFrames.h"
 
 namespace {
 
@@ -88,4 +93,43 @@ TEST(SoftwareRender, SpritePixels) {
     }
     SDL_FreeSurface(argb);
   }
+}
+
+// The map's backdrop is composed once and reused: every frame must equal one drawn from
+// scratch, also after the grade changes and after a backdrop layer moves.
+TEST(SoftwareRender, CachedBackdropMatchesAFreshDraw) {
+  TestEngine e;
+  registerGame(*e);
+  e->loadScreen("Gameplay");
+  e.frames(30);
+  tw::SoftwareFrames cached(e->assets(), 640, 360), fresh(e->assets(), 640, 360);
+  fresh.canvas().setBackgroundCache(false);
+  auto same = [&] {
+    cached.draw(e->scene(), *e->mainCamera());
+    fresh.draw(e->scene(), *e->mainCamera());
+    const std::size_t n = std::size_t(640) * 360;
+    return std::equal(cached.canvas().pixels(), cached.canvas().pixels() + n,
+                      fresh.canvas().pixels());
+  };
+  auto* grader = e->scene().find("Overworld Color Grader")->getComponent<OverworldColorGrader>();
+  ASSERT_NE(grader, nullptr);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+  } steps[] = {
+      {"first frame", [] {}},
+      {"next frames", [&] { e.frames(3); }},
+      {"another grade", [&] { grader->SetColorGrade(2); }},
+      {"a moved layer",
+       [&] { e->scene().find("Gradient BG")->transform().localPosition.y += 0.2f; }},
+      {"frames after", [&] { e.frames(2); }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_TRUE(same());
+    EXPECT_TRUE(same());  // the second draw of an unchanged frame reuses the layer
+  }
+  EXPECT_GE(cached.canvas().backgroundReuses(), 5u);
+  EXPECT_EQ(fresh.canvas().backgroundReuses(), 0u);
 }

@@ -12,9 +12,9 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Registry.h"
-#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "platform/headless/SoftwareFrames.h"
 
 using namespace tw;
 

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/ProcessClock.h"
 #include "platform/Renderer.h"
 
 namespace tw {
@@ -70,6 +71,8 @@ int runWindowed(const AppOptions& opt) {
     spdlog::error("Cannot start video: {}", SDL_GetError());
     return 1;
   }
+  // Start-up phases, in milliseconds from process start (bench/bench_startup.cpp reads them).
+  spdlog::info("Start-up: video at {:.1f} ms", msSinceProcessStart());
   SDL_Window* win =
       SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                        opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -90,13 +93,15 @@ int runWindowed(const AppOptions& opt) {
     SDL_Quit();
     return 1;
   }
+  spdlog::info("Start-up: window at {:.1f} ms", msSinceProcessStart());
   int code = 0;
   {
     Engine engine(configFor(opt, false));
+    spdlog::info("Start-up: engine and audio at {:.1f} ms", msSinceProcessStart());
     registerGame(engine);
     Renderer renderer(sdlr, engine.assets());
     engine.loadScreen(opt.firstScreen);
-    bool background = false, running = true, firstFrame = true;
+    bool background = false, running = true, firstFrame = true, firstGameplay = true;
     auto last = std::chrono::steady_clock::now();
     while (running && !engine.quitRequested()) {
       SDL_Event ev;
@@ -180,6 +185,11 @@ int runWindowed(const AppOptions& opt) {
         firstFrame = false;
         auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
         spdlog::info("First frame presented after {:.0f} ms", ms.count());
+        spdlog::info("Start-up: first frame at {:.1f} ms", msSinceProcessStart());
+      }
+      if (firstGameplay && engine.currentScreen() == "Gameplay") {
+        firstGameplay = false;
+        spdlog::info("Start-up: first \"Gameplay\" frame at {:.1f} ms", msSinceProcessStart());
       }
       // Without vsync (software, some drivers) keep to the target frame rate.
       if (engine.targetFrameRate > 0) {

@@ -16,16 +16,15 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
-#include "platform/Renderer.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/StateSource.h"
+#include "platform/headless/SoftwareFrames.h"
+#include "platform/headless/VirtualClock.h"
 
 namespace tw {
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 std::vector<std::string> splitWords(const std::string& line, std::size_t maxParts) {
   // The last part keeps the rest of the line, spaces included.
@@ -102,8 +101,10 @@ const nlohmann::json* lookupPath(const nlohmann::json& root, const std::string& 
 Driver::Driver(Engine& e, std::ostream& out, int w, int h)
     : engine_(e), out_(out), shotW_(w), shotH_(h) {}
 
+Driver::~Driver() = default;
+
 void Driver::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_.runFrame(kFrame);
+  VirtualClock::run(engine_, n);
 }
 
 bool Driver::tapWorld(float x, float y) {
@@ -237,7 +238,7 @@ bool Driver::runLine(const std::string& raw, std::string& error) {
   if (cmd == "wait") {
     float s;
     if (!parseFloat(rest, s) || s < 0) return error = "usage: wait SECONDS", false;
-    frames(int(std::lround(s * 60.0f)));
+    frames(VirtualClock::framesFor(s));
     return true;
   }
   if (cmd == "frames") {
@@ -286,8 +287,8 @@ bool Driver::runLine(const std::string& raw, std::string& error) {
   }
   if (cmd == "screenshot") {
     if (rest.empty()) return error = "usage: screenshot FILE", false;
-    if (!writeScreenshot(engine_.scene(), *engine_.mainCamera(), engine_.assets(), shotW_, shotH_,
-                         rest))
+    if (!shots_) shots_ = std::make_unique<SoftwareFrames>(engine_.assets(), shotW_, shotH_);
+    if (!shots_->screenshot(engine_.scene(), *engine_.mainCamera(), rest))
       return error = "cannot write screenshot " + rest, false;
     return true;
   }

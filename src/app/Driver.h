@@ -4,6 +4,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <ostream>
 #include <string>
@@ -11,10 +12,12 @@
 namespace tw {
 
 class Engine;
+class SoftwareFrames;
 
 class Driver {
  public:
   Driver(Engine& engine, std::ostream& out, int shotWidth = 1280, int shotHeight = 720);
+  ~Driver();
   // Runs one line; false with `error` set ("unknown command ...") when it fails.
   bool runLine(const std::string& line, std::string& error);
   // Runs every line of `in`; returns the exit code (0, or 1 with "line N: ..." on stderr).
@@ -29,6 +32,7 @@ class Driver {
   Engine& engine_;
   std::ostream& out_;
   int shotW_, shotH_;
+  std::unique_ptr<SoftwareFrames> shots_;  // one canvas for every screenshot of the run
 };
 
 // Reads a value of the state JSON by a dotted path with [i] for list items.

@@ -41,17 +41,24 @@ SDL_Surface* Assets::sprite(const std::string& name) {
   SDL_FreeSurface(raw);
   if (!s) return nullptr;
   sprites_[name] = s;
+  sizes_[name] = {float(s->w) / kPixelsPerUnit, float(s->h) / kPixelsPerUnit};
   return s;
 }
 
 bool Assets::hasSprite(const std::string& name) {
-  return sprite(name) != nullptr;
+  return sizes_.count(name) || sprite(name) != nullptr;
+}
+
+void Assets::release(const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) {
+    SDL_FreeSurface(it->second);
+    sprites_.erase(it);
+  }
 }
 
 Vec2 Assets::spriteSize(const std::string& name) {
-  SDL_Surface* s = sprite(name);
-  if (!s) return {0, 0};
-  return {float(s->w) / kPixelsPerUnit, float(s->h) / kPixelsPerUnit};
+  if (auto it = sizes_.find(name); it != sizes_.end()) return it->second;
+  return sprite(name) ? sizes_[name] : Vec2{0, 0};
 }
 
 TTF_Font* Assets::font(int px, int outlinePx) {

@@ -25,8 +25,11 @@ class Assets {
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
 
-  // Null when the art does not exist (logged once per name).
+  // The decoded ARGB8888 pixels; null when the art does not exist (logged once per name).
   SDL_Surface* sprite(const std::string& name);
+  // Frees the decoded pixels once a renderer holds its own copy; sprite() decodes them again
+  // if asked (after a GPU device reset). The size stays known.
+  void release(const std::string& name);
   bool hasSprite(const std::string& name);
   // The art's own size in world units; (0, 0) when missing.
   Vec2 spriteSize(const std::string& name);
@@ -36,6 +39,7 @@ class Assets {
  private:
   std::filesystem::path dir_, fontFile_;
   std::map<std::string, SDL_Surface*> sprites_;
+  std::map<std::string, Vec2> sizes_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::set<std::string> missing_;
   bool fontMissing_ = false;

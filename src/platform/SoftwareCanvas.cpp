@@ -1,0 +1,424 @@
+#include "platform/SoftwareCanvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/TextLayout.h"
+
+// Row kernels get an AVX2 copy beside the baseline one on x86; the loader picks per machine.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define TW_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define TW_ROW_KERNEL
+#endif
+
+namespace tw {
+
+namespace {
+
+// x / 255, rounded, for x up to 255 * 255: exact for every product of two bytes.
+inline std::uint32_t div255(std::uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+std::uint32_t premultiply(std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  return a << 24 | div255(((s >> 16) & 255) * a) << 16 | div255(((s >> 8) & 255) * a) << 8 |
+         div255((s & 255) * a);
+}
+
+// Multiplies a premultiplied pixel by a colour: channel-wise by (r, g, b) scaled by a, and its
+// alpha by a, so the result stays premultiplied.
+struct TintFactors {
+  std::uint32_t a, r, g, b;
+  explicit TintFactors(Color c)
+      : a(c.a),
+        r(div255(std::uint32_t(c.r) * c.a)),
+        g(div255(std::uint32_t(c.g) * c.a)),
+        b(div255(std::uint32_t(c.b) * c.a)) {}
+};
+
+inline std::uint32_t tintPixel(std::uint32_t s, const TintFactors& t) {
+  return div255((s >> 24) * t.a) << 24 | div255(((s >> 16) & 255) * t.r) << 16 |
+         div255(((s >> 8) & 255) * t.g) << 8 | div255((s & 255) * t.b);
+}
+
+// d = s + d * (255 - alpha(s)) / 255 on all four channels, two at a time in 16-bit lanes.
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t ia = 255 - (s >> 24);
+  std::uint32_t rb = (d & 0x00ff00ffu) * ia + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return s + (rb | ag);
+}
+
+// Saturating add of the colour channels; the frame's alpha stays as it is.
+inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
+  std::uint32_t out = d & 0xff000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    std::uint32_t c = ((d >> shift) & 255) + ((s >> shift) & 255);
+    out |= std::min(c, 255u) << shift;
+  }
+  return out;
+}
+
+TW_ROW_KERNEL void overRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = over(s[i], d[i]);
+}
+
+TW_ROW_KERNEL void addRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = add(s[i], d[i]);
+}
+
+TW_ROW_KERNEL void overRowTinted(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                                 int n, TintFactors t) {
+  for (int i = 0; i < n; ++i) d[i] = over(tintPixel(s[i], t), d[i]);
+}
+
+TW_ROW_KERNEL void addRowTinted(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                                int n, TintFactors t) {
+  for (int i = 0; i < n; ++i) d[i] = add(tintPixel(s[i], t), d[i]);
+}
+
+// The same, sampling the texel at 16.16 fixed-point (sx, sy) stepped by (dx, dy) per pixel:
+// the turned and scaled draws, gathered and blended in one pass.
+TW_ROW_KERNEL void overRowSampled(std::uint32_t* __restrict d, const std::uint32_t* __restrict tex,
+                                  int pitch, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                                  std::int32_t dy, int n) {
+  for (int i = 0; i < n; ++i)
+    d[i] = over(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], d[i]);
+}
+
+TW_ROW_KERNEL void addRowSampled(std::uint32_t* __restrict d, const std::uint32_t* __restrict tex,
+                                 int pitch, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                                 std::int32_t dy, int n) {
+  for (int i = 0; i < n; ++i)
+    d[i] = add(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], d[i]);
+}
+
+// Every other texel: nearest sampling of it looks like nearest sampling of the original at
+// half the size.
+SoftwareCanvas::Image halve(const SoftwareCanvas::Image& s) {
+  SoftwareCanvas::Image out;
+  out.w = (s.w + 1) / 2;
+  out.h = (s.h + 1) / 2;
+  out.px.resize(std::size_t(out.w) * std::size_t(out.h));
+  for (int y = 0; y < out.h; ++y) {
+    const std::uint32_t* from = s.px.data() + std::ptrdiff_t(std::min(2 * y + 1, s.h - 1)) * s.w;
+    std::uint32_t* to = out.px.data() + std::ptrdiff_t(y) * out.w;
+    for (int x = 0; x < out.w; ++x) to[x] = from[std::min(2 * x + 1, s.w - 1)];
+  }
+  return out;
+}
+
+SoftwareCanvas::Image fromSurface(SDL_Surface* s) {
+  SoftwareCanvas::Image img;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? s
+                          : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return img;
+  img.w = argb->w;
+  img.h = argb->h;
+  img.px.resize(std::size_t(img.w) * std::size_t(img.h));
+  for (int y = 0; y < img.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(argb->pixels) + std::ptrdiff_t(y) * argb->pitch);
+    std::uint32_t* to = img.px.data() + std::ptrdiff_t(y) * img.w;
+    for (int x = 0; x < img.w; ++x) to[x] = premultiply(row[x]);
+  }
+  if (argb != s) SDL_FreeSurface(argb);
+  return img;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+std::uint64_t mixFloat(std::uint64_t h, float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return mix(h, bits);
+}
+
+std::uint32_t packColor(Color c) {
+  return std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+}
+
+}  // namespace
+
+SoftwareCanvas::SoftwareCanvas(Assets& assets) : assets_(assets) {}
+
+void SoftwareCanvas::dropCaches() {
+  art_.clear();
+  tinted_.clear();
+  texts_.clear();
+  background_.clear();
+  backgroundKey_ = 0;
+}
+
+const SoftwareCanvas::Art& SoftwareCanvas::art(const std::string& name) {
+  if (auto it = art_.find(name); it != art_.end()) return it->second;
+  Art a;
+  if (SDL_Surface* s = assets_.sprite(name)) {
+    Image full = fromSurface(s);
+    // This copy is the only one the software path needs.
+    assets_.release(name);
+    if (full.w > 0) {
+      a.levels.push_back(std::move(full));
+      while (a.levels.back().w >= 16 && a.levels.back().h >= 16)
+        a.levels.push_back(halve(a.levels.back()));
+    }
+  }
+  return art_.emplace(name, std::move(a)).first->second;
+}
+
+const SoftwareCanvas::Image* SoftwareCanvas::tinted(const Image& src, Color tint) {
+  auto key = std::make_pair(&src, packColor(tint));
+  auto it = tinted_.find(key);
+  if (it == tinted_.end()) {
+    tinted_.emplace(key, Tinted{{}, frame_, false});
+    return nullptr;
+  }
+  Tinted& t = it->second;
+  // Tinted once the same tint was asked for in two frames running; until then, in the row.
+  if (!t.built && t.lastFrame + 1 >= frame_ && t.lastFrame != frame_) {
+    const TintFactors f(tint);
+    t.image.w = src.w;
+    t.image.h = src.h;
+    t.image.px.resize(src.px.size());
+    for (std::size_t i = 0; i < src.px.size(); ++i) t.image.px[i] = tintPixel(src.px[i], f);
+    t.built = true;
+  }
+  t.lastFrame = frame_;
+  return t.built ? &t.image : nullptr;
+}
+
+const SoftwareCanvas::Image* SoftwareCanvas::text(const DrawCommand& c, float ppu) {
+  std::string key = labelKey(*c.label, ppu);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    Text t;
+    if (SDL_Surface* s = renderLabelSurface(assets_, *c.label, ppu)) {
+      t.image = fromSurface(s);
+      SDL_FreeSurface(s);
+    }
+    it = texts_.emplace(std::move(key), std::move(t)).first;
+  }
+  it->second.lastFrame = frame_;
+  return it->second.image.w > 0 ? &it->second.image : nullptr;
+}
+
+void SoftwareCanvas::fill(int x, int y, int w, int h, std::uint32_t argb) {
+  int x0 = std::max(0, x), x1 = std::min(w_, x + w);
+  int y0 = std::max(0, y), y1 = std::min(h_, y + h);
+  if (x0 >= x1) return;
+  for (int j = y0; j < y1; ++j) {
+    std::uint32_t* row = px_.data() + std::ptrdiff_t(j) * w_;
+    std::fill(row + x0, row + x1, argb);
+  }
+}
+
+std::uint64_t SoftwareCanvas::backgroundSignature(const DrawList& list, std::size_t count,
+                                                  int layer) const {
+  std::uint64_t h = mix(mix(0, std::uint64_t(list.outW)), std::uint64_t(list.outH));
+  h = mix(h, std::uint64_t(list.viewport.x) << 32 | std::uint32_t(list.viewport.y));
+  h = mix(h, std::uint64_t(list.viewport.w) << 32 | std::uint32_t(list.viewport.h));
+  h = mix(h, packColor(list.background));
+  h = mix(h, std::uint64_t(layer));
+  for (std::size_t i = 0; i < count; ++i) {
+    const DrawCommand& c = list.commands[i];
+    const Quad& q = c.quad;
+    h = mix(h, std::uint64_t(c.kind));
+    h = mix(h, std::hash<std::string>{}(c.sprite ? *c.sprite : labelKey(*c.label, list.ppu)));
+    for (float f : {q.x, q.y, q.wpx, q.hpx, q.cx, q.cy, q.angle, c.textScale.x, c.textScale.y})
+      h = mixFloat(h, f);
+    h = mix(h,
+            std::uint64_t(q.flipX) | std::uint64_t(q.flipY) << 1 | std::uint64_t(q.additive) << 2);
+    h = mix(h, packColor(q.tint));
+  }
+  return h;
+}
+
+void SoftwareCanvas::draw(const DrawList& list) {
+  ++frame_;
+  if (list.outW != w_ || list.outH != h_) {
+    w_ = std::max(0, list.outW);
+    h_ = std::max(0, list.outH);
+    px_.assign(std::size_t(w_) * std::size_t(h_), 0xff000000u);
+    background_.clear();
+  }
+  if (w_ == 0 || h_ == 0) return;
+  const auto& vr = list.viewport;
+  clipX0_ = std::max(0, vr.x), clipY0_ = std::max(0, vr.y);
+  clipX1_ = std::min(w_, vr.x + vr.w), clipY1_ = std::min(h_, vr.y + vr.h);
+
+  // The leading run of the lowest layer, when it is the backdrop's own layer.
+  const int backdropLayer = sortingLayerIndex("Background");
+  std::size_t first = 0;
+  while (first < list.commands.size() && list.commands[first].layer == backdropLayer) ++first;
+  const std::uint64_t key =
+      cacheBackground_ && first > 0 ? backgroundSignature(list, first, backdropLayer) : 0;
+  if (key != 0 && key == backgroundKey_ && background_.size() == px_.size()) {
+    std::memcpy(px_.data(), background_.data(), px_.size() * sizeof(std::uint32_t));
+    ++reuses_;
+  } else {
+    fill(0, 0, w_, h_, 0xff000000u);
+    fill(vr.x, vr.y, vr.w, vr.h, 0xff000000u | (packColor(list.background) & 0xffffffu));
+    for (std::size_t i = 0; i < first; ++i) drawCommand(list.commands[i], list.ppu, true);
+    if (key != 0) {
+      background_ = px_;
+      backgroundKey_ = key;
+    } else {
+      first = 0;
+    }
+  }
+  for (std::size_t i = first; i < list.commands.size(); ++i)
+    drawCommand(list.commands[i], list.ppu, !list.commands[i].transientTint);
+
+  // Forget text and tints that were not drawn for a while (labels that change every frame).
+  if (frame_ % 60 == 0) {
+    std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastFrame > 60; });
+    std::erase_if(tinted_, [&](const auto& kv) { return frame_ - kv.second.lastFrame > 60; });
+  }
+}
+
+void SoftwareCanvas::drawCommand(const DrawCommand& c, float ppu, bool stableTint) {
+  if (c.kind == DrawCommand::Kind::Text) {
+    const Image* img = text(c, ppu);
+    if (!img) return;
+    Quad q = textQuad(c, img->w, img->h);
+    if (q.wpx < 0.5f || q.hpx < 0.5f) return;
+    paint(*img, q, false);
+    return;
+  }
+  const Art& a = art(*c.sprite);
+  if (a.levels.empty()) return;
+  const Quad& q = c.quad;
+  // The smallest copy of the art still at least as big as the draw.
+  const Image* src = &a.levels.front();
+  for (const Image& level : a.levels) {
+    if (float(level.w) < q.wpx || float(level.h) < q.hpx) break;
+    src = &level;
+  }
+  const bool white = (q.tint.r & q.tint.g & q.tint.b & q.tint.a) == 255;
+  if (white) return paint(*src, q, false);
+  if (stableTint)
+    if (const Image* t = tinted(*src, q.tint)) return paint(*t, q, false);
+  paint(*src, q, true);
+}
+
+void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
+  const int tw = src.w, th = src.h;
+  if (tw <= 0 || th <= 0) return;
+  const float rad = q.angle * 3.14159265358979f / 180.0f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  // Screen bounds of the turned quad, clipped to the viewport.
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (int i = 0; i < 4; ++i) {
+    float dx = q.x + ((i & 1) ? q.wpx : 0) - q.cx, dy = q.y + ((i & 2) ? q.hpx : 0) - q.cy;
+    float px = q.cx + dx * cs - dy * sn, py = q.cy + dx * sn + dy * cs;
+    minX = std::min(minX, px), maxX = std::max(maxX, px);
+    minY = std::min(minY, py), maxY = std::max(maxY, py);
+  }
+  if (!(minX < float(clipX1_) && maxX > float(clipX0_) && minY < float(clipY1_) &&
+        maxY > float(clipY0_)))
+    return;
+  const int x0 = int(std::max(float(clipX0_), std::floor(minX))),
+            x1 = int(std::min(float(clipX1_), std::ceil(maxX)));
+  const int y0 = int(std::max(float(clipY0_), std::floor(minY))),
+            y1 = int(std::min(float(clipY1_), std::ceil(maxY)));
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Texel coordinates are affine in screen position: sx = a0 + ax*X + ay*Y, likewise sy.
+  // Flips mirror inside the quad before it turns, as SDL_RenderCopyEx does.
+  const float kx = float(tw) / q.wpx, ky = float(th) / q.hpx;
+  if (!(kx > 0 && kx < 1e6f && ky > 0 && ky < 1e6f)) return;  // degenerate size
+  const float sgx = q.flipX ? -1.0f : 1.0f, sgy = q.flipY ? -1.0f : 1.0f;
+  const float offx = q.flipX ? q.x + q.wpx - q.cx : q.cx - q.x;
+  const float offy = q.flipY ? q.y + q.hpx - q.cy : q.cy - q.y;
+  const float ax = kx * sgx * cs, ay = kx * sgx * sn;
+  const float bx = -ky * sgy * sn, by = ky * sgy * cs;
+  const float a0 = kx * offx - ax * q.cx - ay * q.cy;
+  const float b0 = ky * offy - bx * q.cx - by * q.cy;
+
+  const auto fix = [](float v) {
+    double d = double(v) * 65536.0;
+    return std::int64_t(d < 0 ? d - 0.5 : d + 0.5);
+  };
+  const std::int64_t dsx = fix(ax), dsy = fix(bx);
+  const std::int64_t limX = std::int64_t(tw) << 16, limY = std::int64_t(th) << 16;
+  const float invAx = ax != 0 ? 1.0f / ax : 0.0f, invBx = bx != 0 ? 1.0f / bx : 0.0f;
+  const TintFactors tint(q.tint);
+  const std::uint32_t* texels = src.px.data();
+  const int bw = x1 - x0;
+  if (int(row_.size()) < bw) row_.resize(std::size_t(bw));
+  const auto ceilPos = [](float v) {  // v >= 0
+    int c = int(v);
+    return c + (float(c) < v);
+  };
+  for (int y = y0; y < y1; ++y) {
+    const float X = float(x0) + 0.5f, Y = float(y) + 0.5f;
+    const float fx0 = a0 + ax * X + ay * Y, fy0 = b0 + bx * X + by * Y;
+    // The pixels whose sample lies on the art form one run [i0, i1) of the row.
+    float lo = 0, hi = float(bw);
+    auto clipRun = [&](float s0, float d, float inv, int n) {
+      if (d == 0) {
+        if (s0 < 0 || s0 >= float(n)) hi = lo;
+        return;
+      }
+      float e0 = -s0 * inv, e1 = (float(n) - s0) * inv;
+      if (d < 0) std::swap(e0, e1);
+      lo = std::max(lo, e0);
+      hi = std::min(hi, e1);
+    };
+    clipRun(fx0, ax, invAx, tw);
+    clipRun(fy0, bx, invBx, th);
+    if (!(lo < hi)) continue;
+    int i0 = std::min(ceilPos(lo), bw), i1 = std::clamp(ceilPos(hi), i0, bw);
+    if (i0 >= i1) continue;
+    // Rounding can leave an end sample just off the art: trim it.
+    const float fsx = fx0 + ax * float(i0), fsy = fy0 + bx * float(i0);
+    if (!(fsx > -2 && fsx < float(tw + 2) && fsy > -2 && fsy < float(th + 2))) continue;
+    std::int64_t sx = fix(fsx), sy = fix(fsy);
+    auto inside = [&](std::int64_t u, std::int64_t v) {
+      return u >= 0 && u < limX && v >= 0 && v < limY;
+    };
+    while (i0 < i1 && !inside(sx, sy)) ++i0, sx += dsx, sy += dsy;
+    std::int64_t ex = sx + dsx * (i1 - 1 - i0), ey = sy + dsy * (i1 - 1 - i0);
+    while (i1 > i0 && !inside(ex, ey)) --i1, ex -= dsx, ey -= dsy;
+    if (i0 >= i1) continue;
+    const int n = i1 - i0;
+    std::uint32_t* d = px_.data() + std::ptrdiff_t(y) * w_ + x0 + i0;
+    if (!tintInRow && !(dsx == 65536 && dsy == 0)) {
+      // Texel coordinates fit 16.16 in 32 bits: art is far smaller than 32768 texels.
+      (q.additive ? addRowSampled : overRowSampled)(d, texels, tw, std::int32_t(sx),
+                                                    std::int32_t(sy), std::int32_t(dsx),
+                                                    std::int32_t(dsy), n);
+      continue;
+    }
+    const std::uint32_t* s;
+    if (dsx == 65536 && dsy == 0) {
+      s = texels + std::ptrdiff_t(sy >> 16) * tw + std::ptrdiff_t(sx >> 16);  // 1:1, unturned
+    } else {
+      std::uint32_t* r = row_.data();
+      for (int i = 0; i < n; ++i, sx += dsx, sy += dsy)
+        r[i] = texels[std::ptrdiff_t(sy >> 16) * tw + std::ptrdiff_t(sx >> 16)];
+      s = r;
+    }
+    if (q.additive)
+      tintInRow ? addRowTinted(d, s, n, tint) : addRow(d, s, n);
+    else
+      tintInRow ? overRowTinted(d, s, n, tint) : overRow(d, s, n);
+  }
+}
+
+}  // namespace tw

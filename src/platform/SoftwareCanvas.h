@@ -1,0 +1,87 @@
+// The software renderer: draws a DrawList into its own ARGB pixels, for headless screenshots
+// and for windows without a GPU.
+//
+// Art is held premultiplied, one copy per sprite plus halved copies for small draws (the
+// decoded PNG is released once converted). A sprite drawn with the same tint frame after frame
+// is tinted once and kept; a tint that changes every frame (fades, particles) is applied in the
+// row blend instead. The "Background" sorting layer, which on the map is four full-frame
+// layers, is composed once and reused until the grade, the frame size or one of its layers
+// moves. Rows blend with straight-line premultiplied arithmetic the compiler vectorises.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace tw {
+
+class Assets;
+
+class SoftwareCanvas {
+ public:
+  explicit SoftwareCanvas(Assets& assets);
+
+  // Draws the list onto w x h opaque pixels (the list's output size).
+  void draw(const DrawList& list);
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // w x h ARGB8888 pixels, rows packed, alpha 255.
+  const std::uint32_t* pixels() const { return px_.data(); }
+
+  // Off: the background layer is drawn every frame (the reference the cache must match).
+  void setBackgroundCache(bool on) { cacheBackground_ = on; }
+  // Frames drawn whose background layer came from the cache.
+  std::uint64_t backgroundReuses() const { return reuses_; }
+  // Forgets all converted art, tinted copies and text.
+  void dropCaches();
+
+  // Premultiplied ARGB pixels.
+  struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> px;
+  };
+
+ private:
+  struct Art {
+    std::vector<Image> levels;  // full size, then halved copies down to 16 px
+  };
+  struct Tinted {
+    Image image;
+    std::uint64_t lastFrame = 0;
+    bool built = false;
+  };
+  struct Text {
+    Image image;
+    std::uint64_t lastFrame = 0;
+  };
+
+  const Art& art(const std::string& name);
+  const Image* tinted(const Image& src, Color tint);
+  const Image* text(const DrawCommand& c, float ppu);
+  void paint(const Image& src, const Quad& q, bool tintInRow);
+  void fill(int x, int y, int w, int h, std::uint32_t argb);
+  void drawCommand(const DrawCommand& c, float ppu, bool stableTint);
+  std::uint64_t backgroundSignature(const DrawList& list, std::size_t count, int layer) const;
+
+  Assets& assets_;
+  int w_ = 0, h_ = 0;
+  std::vector<std::uint32_t> px_;
+  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+  std::vector<std::uint32_t> row_;  // one row of sampled texels
+
+  std::map<std::string, Art> art_;
+  std::map<std::pair<const Image*, std::uint32_t>, Tinted> tinted_;
+  std::map<std::string, Text> texts_;
+  std::uint64_t frame_ = 0;
+
+  bool cacheBackground_ = true;
+  std::vector<std::uint32_t> background_;
+  std::uint64_t backgroundKey_ = 0;
+  std::uint64_t reuses_ = 0;
+};
+
+}  // namespace tw
