@@ -1,9 +1,9 @@
 #include "items/itemSavedForm.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <charconv>
+
+#include "platform/Log.h"
 
 namespace saved {
 
@@ -22,7 +22,7 @@ bool toInt(const std::string& s, long long& out) {
 int clampField(long long v, int lo, int hi, const char* field, const std::string& slot) {
   if (v >= lo && v <= hi) return int(v);
   int c = int(std::clamp<long long>(v, lo, hi));
-  spdlog::warn("Saved {} item: {} {} out of range, using {}", slot, field, v, c);
+  tw::log::warn("Saved {} item: {} {} out of range, using {}", slot, field, v, c);
   return c;
 }
 
@@ -30,18 +30,18 @@ int clampField(long long v, int lo, int hi, const char* field, const std::string
 
 std::optional<item> itemFromSavedForm(const std::vector<std::string>& f) {
   if (f.size() != 7) {
-    spdlog::warn("Saved item has {} fields instead of 7; skipped", f.size());
+    tw::log::warn("Saved item has {} fields instead of 7; skipped", f.size());
     return std::nullopt;
   }
   if (!isSlot(f[0])) {
-    spdlog::warn("Saved item has unknown slot \"{}\"; skipped", f[0]);
+    tw::log::warn("Saved item has unknown slot \"{}\"; skipped", f[0]);
     return std::nullopt;
   }
   long long n[5];
   for (int i = 0; i < 5; ++i)
     if (!toInt(f[i + 1], n[i])) {
-      spdlog::warn("Saved {} item: field {} (\"{}\") is not a number; skipped", f[0], i + 2,
-                   f[i + 1]);
+      tw::log::warn("Saved {} item: field {} (\"{}\") is not a number; skipped", f[0], i + 2,
+                    f[i + 1]);
       return std::nullopt;
     }
   // Levels beyond any reachable world are damage, not progress; rolls outside their tables
@@ -54,7 +54,7 @@ std::optional<item> itemFromSavedForm(const std::vector<std::string>& f) {
   int preset = clampField(n[4], 1, 10, "preset spell", f[0]);
   std::string isNew = f[6];
   if (isNew != "yes" && isNew != "no") {
-    spdlog::warn("Saved {} item: new flag \"{}\" is neither yes nor no, using no", f[0], isNew);
+    tw::log::warn("Saved {} item: new flag \"{}\" is neither yes nor no, using no", f[0], isNew);
     isNew = "no";
   }
   return item(f[0], level, rarity, roll, spellLevel, preset, isNew);
@@ -67,13 +67,13 @@ std::vector<item> itemsFromList(const std::vector<std::string>& list) {
     if (!isSlot(list[i])) {
       std::size_t next = i + 1;
       while (next < list.size() && !isSlot(list[next])) ++next;
-      spdlog::warn("Saved item list out of step at entry {}; skipped {} entries", i, next - i);
+      tw::log::warn("Saved item list out of step at entry {}; skipped {} entries", i, next - i);
       i = next;
       continue;
     }
     if (list.size() - i < 7) {
-      spdlog::warn("Saved item list ends in a partial item ({} of 7 fields); skipped",
-                   list.size() - i);
+      tw::log::warn("Saved item list ends in a partial item ({} of 7 fields); skipped",
+                    list.size() - i);
       break;
     }
     std::vector<std::string> seven(list.begin() + long(i), list.begin() + long(i) + 7);
@@ -81,7 +81,7 @@ std::vector<item> itemsFromList(const std::vector<std::string>& list) {
     auto inner = std::find_if(seven.begin() + 1, seven.end(), isSlot);
     if (inner != seven.end()) {
       std::size_t skip = std::size_t(inner - seven.begin());
-      spdlog::warn("Saved item at entry {} is missing fields; skipped", i);
+      tw::log::warn("Saved item at entry {} is missing fields; skipped", i);
       i += skip;
       continue;
     }

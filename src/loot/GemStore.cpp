@@ -1,8 +1,7 @@
 #include "loot/GemStore.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ModeStack.h"
 
 void GemStore::start() {
@@ -11,13 +10,13 @@ void GemStore::start() {
       if (!waitingForStore) ExitStore();
     });
   else
-    spdlog::error("Gem store: no game loop");
+    tw::log::error("Gem store: no game loop");
 }
 
 void GemStore::StoreSetup(const std::string& from) {
   LootHost* g = gameLoop.get();
   if (!g) {
-    spdlog::error("Gem store: no game loop");
+    tw::log::error("Gem store: no game loop");
     return;
   }
   entryPoint = from;

@@ -1,8 +1,7 @@
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "platform/Audio.h"
+#include "platform/Log.h"
 
 namespace tw {
 
@@ -30,7 +29,7 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
     const std::size_t want = frames_ * std::size_t(std::max(0, channels));
     if (samples_.size() != want) {
       // The length was promised before the samples existed; keep the promise.
-      spdlog::warn("Audio: clip '{}' made {} samples, expected {}", name, samples_.size(), want);
+      tw::log::warn("Audio: clip '{}' made {} samples, expected {}", name, samples_.size(), want);
       samples_.resize(want);
     }
     made_.store(true, std::memory_order_release);

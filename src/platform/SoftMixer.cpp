@@ -1,12 +1,11 @@
 #include "platform/SoftMixer.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
 #include "platform/AudioLimiter.h"
+#include "platform/Log.h"
 
 namespace tw {
 

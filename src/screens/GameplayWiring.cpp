@@ -1,7 +1,5 @@
 // The one pass that connects the game screen's layers. A reference a builder left empty is
 // named in the log once and every connection that needs it is skipped.
-#include <spdlog/spdlog.h>
-
 #include <utility>
 
 #include "battle/BattleBarManager.h"
@@ -15,6 +13,7 @@
 #include "loot/ShopScript.h"
 #include "map/MapBehavior.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "screens/GameplayLayers.h"
 #include "story/PauseMenu.h"
 #include "story/VsliceInstructions.h"
@@ -55,7 +54,7 @@ int reportMissing(const GameplayLayers& l) {
   int missing = 0;
   for (auto& [name, ref] : refs)
     if (!ref) {
-      spdlog::warn("Gameplay wiring: no {}; what needs it is left unconnected", name);
+      tw::log::warn("Gameplay wiring: no {}; what needs it is left unconnected", name);
       ++missing;
     }
   return missing;
