@@ -40,6 +40,10 @@ class FakeSource : public tw::AudioSource {
     volume_ = v;
     fades.push_back(seconds);
   }
+  void fadeOut(float seconds) override {
+    stop();
+    fades.push_back(seconds);
+  }
   float volume() const override { return volume_; }
   void setMute(bool m) override { mute_ = m; }
   bool mute() const override { return mute_; }
@@ -183,6 +187,10 @@ TEST_F(AudioManagerTest, GambleStopsFightTracksAndBattleRestartsThemTogether) {
             fightSet());
   EXPECT_FALSE(of(am.gambleMusic).playing);
   EXPECT_EQ(fightVolumes(), (std::vector<float>{1, 0, 0}));
+  // The gamble music hands over to the fight in a cross-fade, not a cut.
+  ASSERT_FALSE(of(am.gambleMusic).fades.empty());
+  EXPECT_GE(of(am.gambleMusic).fades.back(), 0.5f);
+  EXPECT_LE(of(am.gambleMusic).fades.back(), 1.0f);
 
   // And out of the fight to the overworld: only the overworld track is left running.
   am.playOverworldMusic();

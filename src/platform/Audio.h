@@ -61,6 +61,8 @@ class AudioSource {
   virtual bool loop() const = 0;
   virtual void play() = 0;  // restarts the clip from its beginning
   virtual void stop() = 0;  // stops the clip and any one-shots
+  // Stops like stop(), but what is heard fades away over `seconds`.
+  virtual void fadeOut(float /*seconds*/) { stop(); }
   virtual void playOneShot(ClipPtr clip) = 0;
   virtual void setVolume(float v) = 0;  // 0..1
   // Like setVolume, but heard as a fade over `seconds`; volume() reads the new value at once.

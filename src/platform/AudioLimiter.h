@@ -11,7 +11,7 @@ namespace tw {
 class AudioLimiter {
  public:
   static constexpr float kCeiling = 0.8854f;  // -1.06 dBFS, a hair under -1
-  static constexpr int kLookahead = 64;       // frames (1.5 ms at 44.1 kHz)
+  static constexpr int kLookahead = 63;       // frames (1.4 ms at 44.1 kHz)
 
   explicit AudioLimiter(int sampleRate = 44100, float releaseSeconds = 0.08f);
 
@@ -21,8 +21,12 @@ class AudioLimiter {
 
  private:
   std::vector<float> delay_;  // kLookahead + 1 frames, two channels
-  std::vector<float> need_;   // the gain each of the last kLookahead + 1 frames needs
-  std::vector<float> held_;   // the lowest need over the window, for the last frames
+  // The lowest gain needed over the last kLookahead + 1 frames, as a queue of rising needs
+  // (frame number, need), so each frame costs a few steps whatever the window.
+  std::vector<std::int64_t> queueAt_;
+  std::vector<float> queueNeed_;
+  std::int64_t head_ = 0, tail_ = 0, frame_ = 0;
+  std::vector<float> held_;  // that lowest need, for each of the last frames
   int at_ = 0;
   double heldSum_;
   float env_ = 1;

@@ -218,8 +218,9 @@ class MixSource : public AudioSource {
     }
     mainId_ = core->start({this, true, clip_, loop_, gain(), SoftMixer::kEdgeFade});
   }
-  void stop() override {
-    if (auto core = core_.lock()) core->end(this, false, MixCore::kStop);
+  void stop() override { fadeOut(MixCore::kStop); }
+  void fadeOut(float seconds) override {
+    if (auto core = core_.lock()) core->end(this, false, seconds);
     mainId_ = 0;
   }
   void playOneShot(ClipPtr clip) override {

@@ -91,10 +91,11 @@ void AudioManager::fightTrackCheck(const std::unique_ptr<tw::AudioSource>& next)
     } else {
       for (std::size_t i = 0; i < n; ++i) fight[i]->play();
     }
-    if (next) next->setVolume(1);
+    if (next) next->fadeVolume(1, kFightCrossFade);
   }
-  if (overworldMusic) overworldMusic->stop();
-  if (gambleMusic) gambleMusic->stop();
+  // Whatever played before hands over in the same cross-fade.
+  if (overworldMusic) overworldMusic->fadeOut(kFightCrossFade);
+  if (gambleMusic) gambleMusic->fadeOut(kFightCrossFade);
 }
 
 void AudioManager::playOverworldMusic() {

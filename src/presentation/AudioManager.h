@@ -107,8 +107,9 @@ class AudioManager : public tw::Component, public tw::StateSource {
 #undef TW_CUE_CALL
 
  private:
-  // Makes `next` the fight track heard: starts the three together when they are not all
-  // running, else cross-fades to it, keeping them in step.
+  // Makes `next` the fight track heard, cross-fading from whatever played before: starts
+  // the three together when they are not all running, else swaps their volumes, keeping
+  // them in step.
   void fightTrackCheck(const std::unique_ptr<tw::AudioSource>& next);
   void applyMute(bool on);
   void playEffect(const tw::ClipPtr& clip);

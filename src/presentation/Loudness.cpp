@@ -1,6 +1,7 @@
 #include "presentation/Loudness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -39,19 +40,18 @@ Biquad highShelf(double hz, double q, double gainDb) {
 
 // The filter chain of one channel: optional 4th-order Butterworth high-pass, then K-weighting.
 struct Chain {
-  std::vector<Biquad> stages;
-  explicit Chain(bool phone, bool kWeight = true) {
+  std::array<Biquad, 4> stages;
+  int count = 0;
+  explicit Chain(bool phone) {
     if (phone) {
-      stages.push_back(highPass(150, 0.5412));
-      stages.push_back(highPass(150, 1.3066));
+      stages[count++] = highPass(150, 0.5412);
+      stages[count++] = highPass(150, 1.3066);
     }
-    if (kWeight) {
-      stages.push_back(highShelf(1500, 1 / std::sqrt(2.0), 4.0));
-      stages.push_back(highPass(38, 0.5));
-    }
+    stages[count++] = highShelf(1500, 1 / std::sqrt(2.0), 4.0);
+    stages[count++] = highPass(38, 0.5);
   }
   double run(double x) {
-    for (Biquad& b : stages) x = b.run(x);
+    for (int k = 0; k < count; ++k) x = stages[std::size_t(k)].run(x);
     return x;
   }
 };
@@ -60,6 +60,13 @@ struct Chain {
 std::vector<double> power(std::span<const float> l, std::span<const float> r, bool phone) {
   Chain cl(phone), cr(phone);
   std::vector<double> p(l.size());
+  if (l.data() == r.data()) {  // one channel heard on both sides
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const double a = cl.run(l[i]);
+      p[i] = 2 * a * a;
+    }
+    return p;
+  }
   for (std::size_t i = 0; i < l.size(); ++i) {
     const double a = cl.run(l[i]), b = cr.run(r[i]);
     p[i] = a * a + b * b;

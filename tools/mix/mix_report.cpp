@@ -162,12 +162,16 @@ int main(int argc, char** argv) {
     music->play();
     auto sfx = mixer.createSource();
     std::vector<std::int16_t> out(std::size_t(44100) * 2);
-    mixer.render(out.data(), int(rng() % 44100) + 2000);
+    auto run = [&](int frames) {
+      mixer.render(out.data(), frames);
+      for (int i = 0; i < 2 * frames; ++i)
+        mixed = std::max(mixed, std::abs(out[std::size_t(i)]) / 32768.0);
+    };
+    run(int(rng() % 44100) + 2000);
     sfx->playOneShot(bank.get(loudestEffect));
-    mixer.render(out.data(), int(apart));
+    run(int(apart));
     sfx->playOneShot(bank.get(loudestEffect));
-    mixer.render(out.data(), 44100);
-    for (auto v : out) mixed = std::max(mixed, std::abs(v) / 32768.0);
+    run(44100);
   }
   std::printf("worst case through the mixer: peak %.2f dBFS\n", 20 * std::log10(mixed));
   return 0;
