@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -14,6 +17,7 @@
 namespace {
 
 using tw::ClipPtr;
+using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;
 
@@ -130,6 +134,44 @@ TEST(SoftMixer, LoudestPossibleSumStaysUnderTheCeiling) {
   for (auto v : out) peak = std::max(peak, std::abs(int(v)));
   EXPECT_LE(20 * std::log10(peak / 32768.0), -1.0);
   EXPECT_GT(peak, 28000);  // limited, not muted
+}
+
+TEST(SoftMixer, TracksNotMadeYetStartTogetherOnceMadeWithoutHoldingTheGameUp) {
+  tw::SoftMixer mixer(kRate);
+  const ClipPtr made = rampClip(kRate / 4);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto lazy = std::make_shared<tw::AudioClip>("slow", made->frames(), [&, released] {
+    released.wait();  // a track still being synthesised
+    return made->samples();
+  });
+  mixer.prepare({});
+  auto a = mixer.createSource();
+  auto b = mixer.createSource();
+  a->setClip(made);
+  b->setClip(lazy);
+  for (auto* s : {a.get(), b.get()}) {
+    s->setLoop(true);
+    s->setVolume(0.5f);
+  }
+  std::array<tw::AudioSource* const, 2> both{a.get(), b.get()};
+  mixer.playTogether(both);  // returns while "slow" is still being made
+  EXPECT_TRUE(a->isPlaying() && b->isPlaying());
+  const auto before = renderLeft(mixer, 2048);
+  EXPECT_TRUE(std::ranges::all_of(before, [](int v) { return v == 0; }));  // neither alone
+
+  release.set_value();
+  for (int i = 0; i < 2000 && !lazy->made(); ++i) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(lazy->made());
+  // Both from their first frame, in step: the two halves add up to the clip.
+  const auto out = renderLeft(mixer, kRate / 2);
+  const auto& s = made->samples();
+  int worst = 0;
+  for (int i = kRate / 10; i < kRate / 2; ++i) {
+    const int expect = s[2 * std::size_t((i - tw::AudioLimiter::kLookahead) % int(made->frames()))];
+    worst = std::max(worst, std::abs(out[std::size_t(i)] - expect));
+  }
+  EXPECT_LE(worst, 2);
 }
 
 TEST(SoftMixer, SourcesOutlivingTheMixerKeepTheirState) {

@@ -1,7 +1,10 @@
 #include "platform/SoftMixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 
 #include "platform/AudioLimiter.h"
@@ -34,18 +37,24 @@ class MixCore {
     float fadeIn;  // seconds; 0 starts at full gain
   };
 
-  // Adds a voice; a main voice replaces the owner's previous one, which fades out.
+  // Adds a voice; a main voice replaces the owner's previous one, which fades out. A main
+  // clip not made yet, while the worker makes clips, is asked for at the head of its queue
+  // and the voice waits, silent, until it is there; everything else is made here and now.
   std::uint64_t start(const Start& s) {
-    const auto& pcm = s.clip->samples();  // made before the lock is taken by the caller
+    const bool wait = s.main && !s.clip->made() && preparing_.load();
+    if (wait) want(s.clip, true);
+    const std::int16_t* pcm = wait ? nullptr : s.clip->samples().data();
     std::lock_guard g(lock);
     if (s.main) end(s.owner, true, kStop);
     if (voices_.size() >= kMaxVoices) dropOldestOneShot();
     Voice v;
     v.id = ++lastId_;
+    v.group = group_ ? group_ : v.id;
+    v.waiting = wait || group_ != 0;  // a group begins as one, on the next mixing step
     v.owner = s.owner;
     v.main = s.main;
     v.clip = s.clip;
-    v.pcm = pcm.data();
+    v.pcm = pcm;
     v.frames = s.clip->frames();
     v.channels = std::max(1, s.clip->channels);
     v.step = std::uint64_t(std::llround(double(s.clip->sampleRate) / rate_ * double(kOne)));
@@ -53,9 +62,46 @@ class MixCore {
     v.target = s.gain;
     v.gain = s.fadeIn > 0 ? 0.0f : s.gain;
     v.rate = ramp(v.gain, v.target, s.fadeIn);
-    if (v.frames == 0 || v.step == 0 || pcm.empty()) return 0;
+    if (v.frames == 0 || v.step == 0 || (!wait && !pcm)) return 0;
     voices_.push_back(std::move(v));
     return lastId_;
+  }
+
+  // Voices started between these two wait for each other: none begins before all can.
+  void beginGroup() {
+    lock.lock();
+    group_ = ++lastId_;
+  }
+  void endGroup() {
+    group_ = 0;
+    lock.unlock();
+  }
+  bool preparing() const { return preparing_.load(); }
+
+  // The worker's queue of clips to make.
+  void want(ClipPtr clip, bool urgent) {
+    std::lock_guard g(wantLock_);
+    if (urgent) {
+      wanted_.push_front(std::move(clip));
+    } else {
+      wanted_.push_back(std::move(clip));
+    }
+    wantCv_.notify_one();
+  }
+  void setPreparing(bool on) { preparing_ = on; }
+  // Makes wanted clips until told to stop.
+  void work(const std::atomic<bool>& stop) {
+    while (!stop.load()) {
+      ClipPtr next;
+      {
+        std::unique_lock g(wantLock_);
+        wantCv_.wait_for(g, std::chrono::milliseconds(50), [&] { return !wanted_.empty(); });
+        if (wanted_.empty()) continue;
+        next = std::move(wanted_.front());
+        wanted_.pop_front();
+      }
+      if (next) next->samples();
+    }
   }
 
   // Fades the owner's voices (only the main one, or all) out and lets them go.
@@ -99,6 +145,7 @@ class MixCore {
 
   void render(std::int16_t* out, int frames) {
     std::lock_guard g(lock);
+    startWaiting();
     while (frames > 0) {
       const int n = std::min(frames, kChunk);
       std::fill_n(mix_.begin(), std::size_t(n) * 2, 0.0f);
@@ -114,7 +161,8 @@ class MixCore {
 
  private:
   struct Voice {
-    std::uint64_t id = 0;
+    std::uint64_t id = 0, group = 0;
+    bool waiting = false;  // its clip is still being made
     const void* owner = nullptr;
     bool main = false;
     ClipPtr clip;  // keeps the samples alive while they play
@@ -145,7 +193,24 @@ class MixCore {
     if (it != voices_.end()) voices_.erase(it);
   }
 
+  // Waiting voices begin together once every clip of their group is made.
+  void startWaiting() {
+    for (Voice& v : voices_) {
+      if (!v.waiting || !v.clip->made()) continue;
+      const bool all = std::ranges::none_of(voices_, [&](const Voice& w) {
+        return w.waiting && w.group == v.group && !w.clip->made();
+      });
+      if (!all) continue;
+      for (Voice& w : voices_) {
+        if (!w.waiting || w.group != v.group) continue;
+        w.pcm = w.clip->samples().data();  // made: returns at once
+        w.waiting = false;
+      }
+    }
+  }
+
   void mixVoice(Voice& v, int n) {
+    if (v.waiting) return;
     constexpr float kScale = 1.0f / 32768.0f;
     const std::size_t ch = std::size_t(v.channels);
     const std::uint64_t end = std::uint64_t(v.frames) * kOne;
@@ -184,7 +249,11 @@ class MixCore {
   AudioLimiter limiter_;
   std::vector<float> mix_;
   std::vector<Voice> voices_;
-  std::uint64_t lastId_ = 0;
+  std::uint64_t lastId_ = 0, group_ = 0;
+  std::atomic<bool> preparing_{false};
+  std::mutex wantLock_;
+  std::condition_variable wantCv_;
+  std::deque<ClipPtr> wanted_;
 };
 
 namespace {
@@ -270,7 +339,9 @@ SoftMixer::~SoftMixer() {
 
 void SoftMixer::stopPreparing() {
   stopWorker_->store(true);
+  core_->want(nullptr, true);  // wakes the worker to see it
   if (worker_.joinable()) worker_.join();
+  core_->setPreparing(false);
 }
 
 std::unique_ptr<AudioSource> SoftMixer::createSource() {
@@ -278,26 +349,27 @@ std::unique_ptr<AudioSource> SoftMixer::createSource() {
 }
 
 void SoftMixer::playTogether(std::span<AudioSource* const> sources) {
-  // Samples first, outside the lock; then every start inside one hold of it, so the audio
-  // thread sees them all begin on the same frame.
-  for (AudioSource* s : sources) {
-    if (s && s->clip()) s->clip()->samples();
+  // Samples first, outside the lock (unless the worker makes them, and the voices wait for
+  // each other); then every start inside one hold of it, so the audio thread sees them all
+  // begin on the same frame.
+  if (!core_->preparing()) {
+    for (AudioSource* s : sources) {
+      if (s && s->clip()) s->clip()->samples();
+    }
   }
-  std::lock_guard g(core_->lock);
+  core_->beginGroup();
   for (AudioSource* s : sources) {
     if (s) s->play();
   }
+  core_->endGroup();
 }
 
 void SoftMixer::prepare(std::vector<ClipPtr> clips) {
   stopPreparing();
+  for (ClipPtr& c : clips) core_->want(std::move(c), false);
   stopWorker_ = std::make_shared<std::atomic<bool>>(false);
-  worker_ = std::thread([clips = std::move(clips), stop = stopWorker_] {
-    for (const ClipPtr& c : clips) {
-      if (stop->load()) return;
-      if (c) c->samples();
-    }
-  });
+  core_->setPreparing(true);
+  worker_ = std::thread([core = core_, stop = stopWorker_] { core->work(*stop); });
 }
 
 void SoftMixer::render(std::int16_t* out, int frames) {

@@ -6,6 +6,7 @@
 // directly.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -27,7 +28,9 @@ class SoftMixer : public AudioDevice {
   std::unique_ptr<AudioSource> createSource() override;
   void playTogether(std::span<AudioSource* const> sources) override;
   bool hasOutput() const override { return true; }
-  // Makes the clips' samples one after another on a worker thread.
+  // Makes the clips' samples one after another on a worker thread. From then on a source
+  // whose clip is not made yet does not wait for it: the clip goes to the head of the
+  // worker's queue and the source is heard from when it is there.
   void prepare(std::vector<ClipPtr> clips) override;
 
   // The next `frames` frames of interleaved stereo. Safe to call from any one thread.
