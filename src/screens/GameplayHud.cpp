@@ -1,6 +1,7 @@
 // The game screen's HUD: the widgets over every layer (items button and its new-item badge,
 // draw button, pause button, the battle's gem counter).
 #include "loot/InventoryButtonBehavior.h"
+#include "platform/ScreenAnchor.h"
 #include "presentation/ButtonEffects.h"
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
@@ -27,21 +28,25 @@ Hud buildGameplayHud(tw::Engine& e) {
   auto* items = roundButton(e, "inventoryButton", {2.4f, -1.12f, 0}, "ui/icon_bag", "ITEMS");
   hud.inventoryButton = items;
   hud.inventoryButtonScript = items->addComponent<InventoryButtonBehavior>();
+  items->addComponent<tw::ScreenAnchor>(tw::Vec2{1, -1}, tw::Vec2{0.38f, 0.42f});
   auto* badge = build::object(e, "newIndicator", {0.22f, 0.22f, 0}, items);
   build::sprite(badge, "ui/gem", "UI", 13);
   badge->setActive(false);
   hud.newIndicator = badge;
 
   hud.drawButton = roundButton(e, "drawButton", {0, -1.2f, 0}, "ui/icon_dice", "DRAW");
+  hud.drawButton->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{0, 0.34f});
   hud.drawButton->setActive(false);
 
   hud.pauseBTN = roundButton(e, "pauseBTN", {-2.45f, 1.3f, 0}, "ui/icon_pause", "");
   hud.pauseButtonScript = hud.pauseBTN->addComponent<PauseButtonBehavior>();
+  hud.pauseBTN->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.36f, 0.36f});
 
   auto* gems = build::object(e, "battleGemCounter", {2.25f, 1.35f, 0});
   build::sprite(gems, "ui/gem_counter_bg", "UI", 10);
   build::sprite(build::object(e, "Gem", {-0.38f, 0, 0}, gems), "ui/gem", "UI", 11);
   build::label(build::object(e, "Count", {0.08f, 0.01f, 0}, gems), "0", 0.17f, "UI", 12);
+  gems->addComponent<tw::ScreenAnchor>(tw::Vec2{1, 1}, tw::Vec2{0.6f, 0.25f});
   gems->setActive(false);
   hud.battleGemCounter = gems;
   return hud;

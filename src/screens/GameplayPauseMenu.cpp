@@ -2,6 +2,7 @@
 // button's object name picks its action.
 #include "presentation/ButtonEffects.h"
 #include "screens/Build.h"
+#include "screens/Frame.h"
 #include "screens/GameplayLayers.h"
 #include "story/PauseMenu.h"
 
@@ -27,6 +28,9 @@ tw::GameObject* menuButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
 PauseMenuLayer buildPauseMenuLayer(tw::Engine& e) {
   PauseMenuLayer menu;
   menu.root = build::object(e, "PauseMenu", {-8, 0, 0});
+  // A night sky across the whole screen while the map is hidden.
+  build::sprite(build::object(e, "Backdrop", {}, menu.root), "ui/pause_backdrop", "Overlay", -1)
+      ->size = frame::kBleed;
   build::sprite(menu.root, "ui/panel", "Overlay", 0);
   build::label(build::object(e, "Title", {0, 0.85f, 0}, menu.root), "Paused", 0.24f, "Overlay", 1,
                {255, 214, 102, 255});
