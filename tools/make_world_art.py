@@ -68,20 +68,21 @@ def poly(points):
 
 # The sky pieces are shown 8 x 3.6 world units, wide enough for a 21:9 screen with room for
 # a shaken camera. They are smooth gradients, so they are drawn smaller and stretched: the
-# gradient halves do not change across, and the glow loses nothing at half size.
+# gradient halves do not change across, so they are thin strips, and the glow loses nothing
+# at half size.
 def sky_pieces():
-    s = Svg(200, 180)
-    s.add('<rect width="200" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 1, 0))
+    s = Svg(4, 180)
+    s.add('<rect width="4" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 1, 0))
     s.write("sky_gradient_top")
-    s = Svg(200, 180)
-    s.add('<rect width="200" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 0, 1))
+    s = Svg(4, 180)
+    s.add('<rect width="4" height="180" fill="%s"/>' % s.grad("#ffffff", "#ffffff", 0, 1))
     s.write("sky_gradient_bottom")
     s = Svg(400, 170)
     s.add('<ellipse cx="200" cy="85" rx="200" ry="85" fill="%s"/>'
           % s.radial("#ffffff", "#ffffff", 1, 0))
     s.write("bg_light")
-    s = Svg(100, 100)
-    s.add('<rect width="100" height="100" fill="#ffffff"/>')
+    s = Svg(4, 4)
+    s.add('<rect width="4" height="4" fill="#ffffff"/>')
     s.write("bg_plain")
 
 

@@ -4,12 +4,20 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
+
 #include "platform/Log.h"
 
 namespace tw {
 
 Assets::Assets(std::filesystem::path dir, std::filesystem::path fontFile)
     : dir_(std::move(dir)), fontFile_(std::move(fontFile)) {
+  // The sets the build made, smallest first (see CMakeLists.txt).
+  for (ArtSet set : {ArtSet{"art", 225.0f}, ArtSet{"art-hd", 337.5f}}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir_ / set.folder, ec)) sets_.push_back(set);
+  }
+  if (sets_.empty()) sets_.push_back({"art", 225.0f});
   IMG_Init(IMG_INIT_PNG);
   ttfReady_ = TTF_WasInit() || TTF_Init() == 0;
   if (!ttfReady_) tw::log::error("Text renderer unavailable: {}", TTF_GetError());
@@ -30,7 +38,7 @@ SDL_Surface* Assets::sprite(const std::string& name) {
     tw::log::warn("Sprite name \"{}\" is not an art path", name);
     return nullptr;
   }
-  auto path = dir_ / "art" / (name + ".png");
+  auto path = dir_ / sets_[set_].folder / (name + ".png");
   SDL_Surface* raw = IMG_Load(path.string().c_str());
   if (!raw) {
     missing_.insert(name);
@@ -41,12 +49,29 @@ SDL_Surface* Assets::sprite(const std::string& name) {
   SDL_FreeSurface(raw);
   if (!s) return nullptr;
   sprites_[name] = s;
-  sizes_[name] = {float(s->w) / kPixelsPerUnit, float(s->h) / kPixelsPerUnit};
+  // Art is drawn in whole SVG units, 100 to a world unit: the size does not depend on the set.
+  const float zoom = sets_[set_].ppu / 100.0f;
+  sizes_.try_emplace(
+      name, Vec2{std::round(float(s->w) / zoom) / 100.0f, std::round(float(s->h) / zoom) / 100.0f});
   return s;
 }
 
 bool Assets::hasSprite(const std::string& name) {
   return sizes_.count(name) || sprite(name) != nullptr;
+}
+
+bool Assets::useResolution(float ppu) {
+  std::size_t pick = sets_.size() - 1;
+  for (std::size_t i = 0; i < sets_.size(); ++i)
+    if (sets_[i].ppu >= ppu * 0.98f) {
+      pick = i;
+      break;
+    }
+  if (pick == set_) return false;
+  set_ = pick;
+  for (auto& [_, s] : sprites_) SDL_FreeSurface(s);
+  sprites_.clear();
+  return true;
 }
 
 void Assets::release(const std::string& name) {

@@ -1,5 +1,6 @@
-// Art and fonts by name. Sprites are the PNGs the build rasterised from assets/art/*.svg;
-// a missing sprite or font is one log line and an empty draw.
+// Art and fonts by name. Sprites are the PNGs the build rasterised from assets/art/*.svg at
+// two resolutions; the renderer picks the one its output needs. A missing sprite or font is
+// one log line and an empty draw.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -17,9 +19,6 @@ namespace tw {
 
 class Assets {
  public:
-  // The build rasterises 100 SVG units per world unit at zoom 3.
-  static constexpr float kPixelsPerUnit = 300.0f;
-
   explicit Assets(std::filesystem::path assetDir, std::filesystem::path fontFile = TW_FONT_FILE);
   ~Assets();
   Assets(const Assets&) = delete;
@@ -33,11 +32,22 @@ class Assets {
   bool hasSprite(const std::string& name);
   // The art's own size in world units; (0, 0) when missing.
   Vec2 spriteSize(const std::string& name);
+  // Chooses the smallest art set with at least `pixelsPerUnit` (the highest when none has);
+  // true when that changed the set, so that renderers drop what they made from the old one.
+  bool useResolution(float pixelsPerUnit);
+  float artPixelsPerUnit() const { return sets_[set_].ppu; }
+
   // The game font at a pixel size, optionally with an outline of that many pixels.
   TTF_Font* font(int px, int outlinePx = 0);
 
  private:
+  struct ArtSet {
+    std::string folder;
+    float ppu;
+  };
   std::filesystem::path dir_, fontFile_;
+  std::vector<ArtSet> sets_;
+  std::size_t set_ = 0;
   std::map<std::string, SDL_Surface*> sprites_;
   std::map<std::string, Vec2> sizes_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;

@@ -82,6 +82,12 @@ void Renderer::draw(Scene& scene, Camera& cam) {
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   SDL_RenderSetViewport(r_, nullptr);
   list_.build(scene, cam, assets_, ow, oh);
+  if (assets_.useResolution(list_.ppu)) {
+    // The output changed enough to want the other art set: textures come again from it.
+    for (auto& [_, t] : sprites_)
+      if (t) SDL_DestroyTexture(t);
+    sprites_.clear();
+  }
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(r_, &scaleX, &scaleY);
   if (canvas_ && scaleX == 1 && scaleY == 1)

@@ -257,6 +257,7 @@ void SoftwareCanvas::draw(const DrawList& list) {
     background_.clear();
   }
   if (w_ == 0 || h_ == 0) return;
+  if (assets_.useResolution(list.ppu)) dropCaches();
   const auto& vr = list.viewport;
   clipX0_ = std::max(0, vr.x), clipY0_ = std::max(0, vr.y);
   clipX1_ = std::min(w_, vr.x + vr.w), clipY1_ = std::min(h_, vr.y + vr.h);
