@@ -10,6 +10,7 @@
 #include "TestEngine.h"
 #include "app/App.h"
 #include "map/OverworldColorGrader.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
@@ -132,4 +133,30 @@ TEST(SoftwareRender, CachedBackdropMatchesAFreshDraw) {
   }
   EXPECT_GE(cached.canvas().backgroundReuses(), 5u);
   EXPECT_EQ(fresh.canvas().backgroundReuses(), 0u);
+}
+
+// Art comes at the resolution the output needs: the smaller set up to 720 lines, the larger
+// above, switching back and forth with the output; sizes in world units never change.
+TEST(Assets, ArtSetFollowsTheOutput) {
+  TestEngine e;
+  tw::Assets& a = e->assets();
+  const tw::Vec2 size = a.spriteSize("ui/gem");
+  const struct {
+    float ppu;
+    bool switches;
+    float setPpu;
+  } rows[] = {{112.5f, false, 225},
+              {225, false, 225},
+              {337.5f, true, 337.5f},
+              {900, false, 337.5f},
+              {225, true, 225}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.ppu);
+    EXPECT_EQ(a.useResolution(r.ppu), r.switches);
+    EXPECT_EQ(a.artPixelsPerUnit(), r.setPpu);
+    SDL_Surface* s = a.sprite("ui/gem");
+    ASSERT_NE(s, nullptr);
+    EXPECT_NEAR(float(s->w), size.x * r.setPpu, 1.0f);
+    EXPECT_EQ(a.spriteSize("ui/gem"), size);
+  }
 }
