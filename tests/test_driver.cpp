@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -78,6 +79,86 @@ TEST(Driver, RunsCommandsInProcess) {
     EXPECT_FALSE(d.runLine(line, err)) << line;
     EXPECT_NE(err.find(msg), std::string::npos) << line << " -> " << err;
   }
+}
+
+TEST(Driver, WaitUntilStopsOnTheFrameTheValueArrivesOrFailsAfterItsTime) {
+  TestEngine e;
+  std::ostringstream out;
+  tw::Driver d(*e, out);
+  std::string err;
+  ASSERT_TRUE(d.runLine("waituntil frame 40 1", err)) << err;
+  EXPECT_EQ(e->frameCount(), 40u);
+  ASSERT_TRUE(d.runLine("waituntil frame 40 0", err)) << err;  // already there: no frame
+  EXPECT_EQ(e->frameCount(), 40u);
+  ASSERT_TRUE(d.runLine("pref mood calm and bright", err)) << err;
+  ASSERT_TRUE(d.runLine("waituntil prefs.mood calm and bright 0", err)) << err;
+
+  // Not within the time: exactly that many frames ran, and the last value is named.
+  EXPECT_FALSE(d.runLine("waituntil frame 1000 0.5", err));
+  EXPECT_EQ(e->frameCount(), 70u);
+  EXPECT_NE(err.find("waituntil frame = 1000: not within 0.5 s, got 70"), std::string::npos) << err;
+  EXPECT_FALSE(d.runLine("waituntil prefs.nothing 1 0.1", err));
+  EXPECT_NE(err.find("no such value"), std::string::npos) << err;
+  for (const char* bad : {"waituntil frame 3", "waituntil frame 3 soon", "waituntil frame 3 -1"}) {
+    err.clear();
+    EXPECT_FALSE(d.runLine(bad, err)) << bad;
+    EXPECT_NE(err.find("usage: waituntil PATH VALUE SECONDS"), std::string::npos) << err;
+  }
+}
+
+TEST(Driver, IncludeRunsFilesBesideTheIncludingScriptAndNamesWhatFails) {
+  TestEngine e;
+  auto dir = freshTempDir("include");
+  std::filesystem::create_directories(dir / "sub");
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  };
+  write("main.tw", "pref a 1\ninclude sub/inner.tw\n");
+  write("sub/inner.tw", "# beside inner.tw, not main.tw\ninclude leaf.tw\n");
+  write("sub/leaf.tw", "pref b 2\n");
+  write("loop.tw", "pref c 3\ninclude sub/back.tw\n");
+  write("sub/back.tw", "include ../loop.tw\n");
+  write("bad.tw", "pref d 4\n\nexpect prefs.d 5\n");
+  write("self.tw", "include self.tw\n");
+
+  std::ostringstream out;
+  tw::Driver d(*e, out);
+  std::string err;
+  ASSERT_TRUE(d.runLine("include " + (dir / "main.tw").string(), err)) << err;
+  ASSERT_TRUE(d.runLine("expect prefs.b 2", err)) << err;
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"loop.tw",
+       "include loop.tw: line 2: include sub/back.tw: line 1: include ../loop.tw: "
+       "include cycle loop.tw -> back.tw -> loop.tw"},
+      {"self.tw", "include self.tw: line 1: include self.tw: include cycle self.tw -> self.tw"},
+      {"bad.tw", "include bad.tw: line 3: expect prefs.d = 5, got 4"},
+      {"missing.tw", "include missing.tw: cannot read"},
+      {"sub", "include sub: is a folder"},
+  };
+  for (const auto& [file, msg] : cases) {
+    err.clear();
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);  // a line run on its own includes from the working folder
+    EXPECT_FALSE(d.runLine("include " + file, err)) << file;
+    std::filesystem::current_path(cwd);
+    EXPECT_NE(err.find(msg), std::string::npos) << file << " -> " << err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Driver, AWaitUntilThatCannotSucceedFailsTheScriptAtItsLine) {
+  auto dir = freshTempDir("waituntil");
+  std::ofstream(dir / "never.tw") << "load Title\n# the title waits for a tap\n\n"
+                                     "waituntil screen Gameplay 1.5\nexpect screen Title\n";
+  auto r = runGame("--headless --data-dir " + (dir / "data").string() + " --script " +
+                       (dir / "never.tw").string(),
+                   "", dir.string());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("line 4: waituntil screen = Gameplay: not within 1.5 s, got \"Title\""),
+            std::string::npos)
+      << r.err;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, ScriptEndToEndAndAcrossRuns) {

@@ -1,4 +1,5 @@
-// Every driver script in tests/scripts runs through the game binary on a new install.
+// Every driver script in tests/scripts runs through the game binary on a new install, each as
+// its own test. Files under tests/scripts/parts are pieces that scripts include.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,26 +14,38 @@ namespace {
 
 std::vector<std::filesystem::path> scripts() {
   std::vector<std::filesystem::path> out;
-  for (auto& entry : std::filesystem::directory_iterator(TW_SCRIPT_DIR))
+  std::error_code ec;
+  for (auto& entry : std::filesystem::directory_iterator(TW_SCRIPT_DIR, ec))
     if (entry.path().extension() == ".tw") out.push_back(entry.path());
   std::sort(out.begin(), out.end());
   return out;
 }
 
-TEST(Scripts, EveryScriptPassesOnAFreshDataDir) {
-  auto all = scripts();
-  ASSERT_FALSE(all.empty()) << "no scripts in " << TW_SCRIPT_DIR;
-  for (auto& script : all) {
-    auto data = freshTempDir("script-data"), scratch = freshTempDir("script-run");
-    RunResult r = runGame(
-        "--headless --seed 7 --data-dir '" + data.string() + "' --script '" + script.string() + "'",
-        "", scratch.string());
-    // The driver names the failing line last; show the tail of the log.
-    std::string tail = r.err.size() > 2000 ? r.err.substr(r.err.size() - 2000) : r.err;
-    EXPECT_EQ(r.code, 0) << script.filename() << ":\n" << tail;
-    std::filesystem::remove_all(data);
-    std::filesystem::remove_all(scratch);
-  }
+class Script : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(Script, PassesOnAFreshDataDir) {
+  const auto& script = GetParam();
+  auto data = freshTempDir("script-data"), scratch = freshTempDir("script-run");
+  RunResult r = runGame(
+      "--headless --seed 7 --data-dir '" + data.string() + "' --script '" + script.string() + "'",
+      "", scratch.string());
+  // The driver names the failing line last; show the tail of the log.
+  std::string tail = r.err.size() > 2000 ? r.err.substr(r.err.size() - 2000) : r.err;
+  EXPECT_EQ(r.code, 0) << script.filename() << ":\n" << tail;
+  std::filesystem::remove_all(data);
+  std::filesystem::remove_all(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Script, ::testing::ValuesIn(scripts()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                           std::string name = info.param.stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(Scripts, FolderHoldsScripts) {
+  EXPECT_FALSE(scripts().empty()) << "no scripts in " << TW_SCRIPT_DIR;
 }
 
 }  // namespace

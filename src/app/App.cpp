@@ -220,7 +220,7 @@ int runHeadless(const AppOptions& opt) {
     std::cerr << "cannot read script " << opt.script << std::endl;
     return 2;
   }
-  return driver.run(in);
+  return driver.run(in, opt.script);
 }
 
 }  // namespace tw

@@ -1,13 +1,16 @@
 // The headless driver: runs the real screens with virtual time and scripted input, one
 // command per line, and answers with the state JSON. Lines run as they arrive, so another
-// program can drive the game through standard input.
+// program can drive the game through standard input. The commands themselves are the table
+// in DriverCommands.cpp.
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -21,18 +24,33 @@ class Driver {
   // Runs one line; false with `error` set ("unknown command ...") when it fails.
   bool runLine(const std::string& line, std::string& error);
   // Runs every line of `in`; returns the exit code (0, or 1 with "line N: ..." on stderr).
-  int run(std::istream& in);
+  // `scriptFile` names the file `in` reads, when it is one: includes are found beside it
+  // (else beside the working folder), and it cannot include itself.
+  int run(std::istream& in, const std::filesystem::path& scriptFile = {});
   // The state JSON of the running game.
   nlohmann::json state() const;
   // Advances n frames of exactly 1/60 s.
   void frames(int n);
 
+  // What the commands act on.
+  Engine& engine() { return engine_; }
+  std::ostream& out() { return out_; }
+  // Renders the current frame in software to a PNG; false when it cannot be written.
+  bool screenshot(const std::string& file);
+  // Press, one frame, release, one frame, at a world point, through the real hit test.
+  void tapWorld(float x, float y);
+  // Runs the lines of a script file, relative to the folder of the script running now.
+  bool include(const std::string& file, std::string& error);
+
  private:
-  bool tapWorld(float x, float y);
+  // Runs lines until the end of `in`; false with "line N: ..." in `error`.
+  bool runLines(std::istream& in, std::string& error);
+
   Engine& engine_;
   std::ostream& out_;
   int shotW_, shotH_;
-  std::unique_ptr<SoftwareFrames> shots_;  // one canvas for every screenshot of the run
+  std::unique_ptr<SoftwareFrames> shots_;       // one canvas for every screenshot of the run
+  std::vector<std::filesystem::path> running_;  // script files being run, outermost first
 };
 
 // Reads a value of the state JSON by a dotted path with [i] for list items.
