@@ -183,7 +183,7 @@ TEST_F(Generator, FirstMapOfNewGameIsTheTutorialRow) {
       EXPECT_EQ(r.nodeNumber, i);
       EXPECT_EQ(r.position, row[i].first);
       EXPECT_EQ(r.rType, row[i].second);
-      EXPECT_EQ(r.size, tw::Vec2(1, 1));
+      EXPECT_EQ(r.size, (tw::Vec2{1, 1}));
       EXPECT_FLOAT_EQ(r.roomDist, 0.65f);
       EXPECT_FALSE(r.cleared);
     }
@@ -267,7 +267,7 @@ TEST_F(Generator, AcceptedRandomMapsKeepTheLayoutRules) {
     const int n = int(cells.size());
     ASSERT_GE(n, lo);
     ASSERT_LE(n, hi);
-    EXPECT_EQ(cells[0], tw::Vec2(0, 0));
+    EXPECT_EQ(cells[0], (tw::Vec2{0, 0}));
     EXPECT_EQ(kinds[0], LevelGenerator::kStart);
     std::set<std::pair<float, float>> distinct;
     for (auto c : cells) distinct.insert(key(c));
@@ -348,7 +348,7 @@ TEST_F(Generator, MissingStoredKeysReadAsFallbacks) {
   gen->GenerateMap();
   ASSERT_TRUE(build());
   ASSERT_EQ(int(gen->rooms.size()), n + 2);
-  EXPECT_EQ(gen->rooms[n].size, tw::Vec2(0, 0));
+  EXPECT_EQ(gen->rooms[n].size, (tw::Vec2{0, 0}));
   EXPECT_EQ(int(gen->tileObjects.size()), n);  // a zero-size room has no tiles
 }
 
