@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "TestEngine.h"
 #include "platform/Graphics.h"
@@ -131,6 +132,38 @@ TEST_F(ScreenFx, ZoomsEaseToTheirEndsAndShortOnesJumpInOneStep) {
   EXPECT_FLOAT_EQ(camera->zoom, 0.1f);
   fx->CamZoomOut(0);
   EXPECT_FLOAT_EQ(camera->zoom, 1.6f);
+}
+
+// Virtual seconds from now until `done` holds, in frames of 1 / fps.
+float secondsUntil(TestEngine& e, float fps, const std::function<bool()>& done) {
+  const double t0 = e->time();
+  while (!done() && e->time() - t0 < 5) e->runFrame(1.0f / fps);
+  return float(e->time() - t0);
+}
+
+TEST_F(ScreenFx, SteppedEffectsLastTheirLengthAtAnyFrameRate) {
+  // Each 0.02 s step stands for the time it waits, so the first step already counts one
+  // step: the end value shows one step early, and the effect ends at its length.
+  for (float fps : {30.0f, 60.0f, 120.0f}) {
+    SCOPED_TRACE(::testing::Message() << fps << " fps");
+    const float frame = 1 / fps;
+    auto fillHidden = [&] { return !fill().gameObject().activeSelf(); };
+    fx->DarkenScreen(1);
+    EXPECT_NEAR(secondsUntil(e, fps, [&] { return fill().color.a == 128; }), 0.98f, frame);
+    fx->UndarkenScreen(1);
+    EXPECT_NEAR(secondsUntil(e, fps, fillHidden), 1.0f, frame);
+    fx->WhitenScreen(50.8f);
+    EXPECT_NEAR(secondsUntil(e, fps, [&] { return fill().color.a == 204; }), 0.48f, frame);
+    fx->UndarkenScreen(0.5f);
+    EXPECT_NEAR(secondsUntil(e, fps, fillHidden), 0.5f, frame);
+    fx->CamZoomIn(1);
+    EXPECT_NEAR(secondsUntil(e, fps, [&] { return camera->zoom == 0.1f; }), 0.98f, frame);
+    fx->CamZoomOut(1);
+    EXPECT_NEAR(secondsUntil(e, fps, [&] { return camera->zoom == 1.6f; }), 0.98f, frame);
+    fx->FlashScreen(1);
+    EXPECT_NEAR(secondsUntil(e, fps, [&] { return !flash().gameObject().activeSelf(); }), 0.24f,
+                frame);
+  }
 }
 
 TEST_F(ScreenFx, DutchTiltsAndStraightResets) {

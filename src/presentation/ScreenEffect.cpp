@@ -18,6 +18,15 @@ tw::GameObject* findAny(tw::Scene& scene, const std::string& name) {
   return nullptr;
 }
 
+// The time waited once `steps` steps of ScreenEffect::kStep have run, counted rather than summed
+// so that 50 steps are 1 s exactly; a rounding error short of a length is not one more step.
+float steppedTime(int steps) {
+  return float(steps) * ScreenEffect::kStep;
+}
+bool before(float t, float length) {
+  return t < length - 1e-4f;
+}
+
 std::uint8_t toByte(float v) {
   return std::uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f)));
 }
@@ -104,22 +113,26 @@ tw::Sequence ScreenEffect::flashSeq(float intensity) {
   const tw::Color to = withOpacity({255, 255, 255, 255}, 0);
   const float length = 0.2f;
   float t = 0;
+  int steps = 0;
   do {
-    t += engine().deltaTime();
+    t = steppedTime(++steps);
     if (auto* f = flash.get()) f->color = lerpColor(from, to, t / length);
     co_await tw::wait(kStep);
-  } while (t < length);
+  } while (before(t, length));
   if (auto* f = flash.get()) f->gameObject().setActive(false);
 }
 
 tw::Sequence ScreenEffect::fadeFill(tw::Color from, tw::Color to, float length, bool hideAtEnd) {
+  // t counts the time the steps wait, not frames: each wait ends on time whatever the frame
+  // rate, so the fade lasts its length. At least one step, so a zero length still lands on
+  // the end colour.
   float t = 0;
-  // At least one step, so a zero length still lands on the end colour.
+  int steps = 0;
   do {
-    t += engine().deltaTime();
+    t = steppedTime(++steps);
     if (auto* f = fill.get()) f->color = lerpColor(from, to, length > 0 ? t / length : 1);
     co_await tw::wait(kStep);
-  } while (t < length);
+  } while (before(t, length));
   if (hideAtEnd)
     if (auto* f = fill.get()) f->gameObject().setActive(false);
 }
@@ -182,12 +195,13 @@ void ScreenEffect::CamZoomOut(float length) {
 }
 
 tw::Sequence ScreenEffect::zoom(float from, float to, float length) {
-  float t = 0;
+  float t = 0;  // the time the steps wait, as for the fades
+  int steps = 0;
   do {
-    t += engine().deltaTime();
+    t = steppedTime(++steps);
     if (auto* c = cameraComponent()) c->zoom = smoothStep(from, to, length > 0 ? t / length : 1);
     co_await tw::wait(kStep);
-  } while (t < length);
+  } while (before(t, length));
 }
 
 void ScreenEffect::GoDutch(float angle) {
