@@ -1,6 +1,7 @@
 // Objects, components, scheduling, sequences, tweens, animator, taps, random and rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +125,44 @@ TEST(Scheduler, CancelInvokeAndReschedule) {
   a->cancelInvoke();
   e.frames(30);
   EXPECT_EQ(r, 5);
+}
+
+namespace {
+// Schedules from its own update, as game code does, on frame 5: a call, and a sequence that
+// waits for the next frame and then for the same delay. Records the frames they run in.
+struct SchedulesInUpdate : Component {
+  float delay = 0;
+  std::uint64_t called = 0, nextFrame = 0, waited = 0;
+  void update(float) override {
+    if (engine().frameCount() != 5) return;
+    invoke("call", delay, [this] { called = engine().frameCount(); });
+    startSequence(waits());
+  }
+  Sequence waits() {
+    co_await tw::nextFrame();
+    nextFrame = engine().frameCount();
+    co_await wait(delay);
+    waited = engine().frameCount();
+  }
+};
+}  // namespace
+
+TEST(Scheduler, TheFrameACallIsScheduledInDoesNotCountTowardsItsDelay) {
+  // Frames from frame 5 to the call, and from the next frame (6) to the end of the sequence's
+  // wait: the title's 0.4 s load takes 24 frames; a delay of 0 runs in the same frame.
+  const struct {
+    float delay;
+    std::uint64_t frames;
+  } rows[] = {{0.4f, 24}, {0.5f, 30}, {1.0f / 60, 1}, {0, 0}};
+  for (const auto& row : rows) {
+    TestEngine e;
+    auto* c = e->scene().createObject("A")->addComponent<SchedulesInUpdate>();
+    c->delay = row.delay;
+    e.frames(60);
+    EXPECT_EQ(c->called, 5 + row.frames) << "delay " << row.delay;
+    EXPECT_EQ(c->nextFrame, 6u) << "delay " << row.delay;
+    EXPECT_EQ(c->waited, 6 + row.frames) << "delay " << row.delay;
+  }
 }
 
 namespace {

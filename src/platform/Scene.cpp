@@ -61,7 +61,8 @@ void Scene::schedule(Component& owner, const std::string& name, float delay, flo
                      std::function<void()> fn) {
   for (auto& t : timers_)
     if (!t.cancelled && t.owner == &owner && t.name == name) t.cancelled = true;
-  timers_.push_back({&owner, owner.lifeHandle(), name, delay, repeat, std::move(fn)});
+  timers_.push_back(
+      {&owner, owner.lifeHandle(), name, delay, repeat, std::move(fn), engine_.frameCount()});
 }
 
 void Scene::unschedule(const Component& owner, const std::string& name) {
@@ -83,7 +84,8 @@ bool Scene::isScheduled(const Component& owner, const std::string& name) const {
 void Scene::addSequence(Component& owner, Sequence seq) {
   auto s = std::make_unique<Sequence>(std::move(seq));
   s->start();
-  if (!s->done()) sequences_.push_back({&owner, owner.lifeHandle(), std::move(s)});
+  if (!s->done())
+    sequences_.push_back({&owner, owner.lifeHandle(), std::move(s), engine_.frameCount()});
 }
 
 void Scene::stopSequences(const Component& owner) {
@@ -121,6 +123,10 @@ void Scene::runUpdates(float dt) {
 }
 
 void Scene::runTimers(float dt) {
+  // What was scheduled earlier in this frame (a start, a tap, an update) has waited none of
+  // this frame's time yet: its delay counts from the next frame on, so a 0.4 s call made in
+  // an update runs 24 frames later, and a delay of 0 still runs now.
+  const std::uint64_t frame = engine_.frameCount();
   const std::size_t n = timers_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (timers_[i].cancelled) continue;
@@ -129,8 +135,9 @@ void Scene::runTimers(float dt) {
       timers_[i].cancelled = true;
       continue;
     }
-    timers_[i].left -= dt;
-    if (timers_[i].left > 0) continue;
+    if (timers_[i].frame != frame) timers_[i].left -= dt;
+    // A float rounding error left over from summing frames is not one more frame.
+    if (timers_[i].left > 1e-5f) continue;
     std::function<void()> fn = timers_[i].fn;  // the call may schedule more timers
     if (timers_[i].repeat > 0)
       timers_[i].left += timers_[i].repeat;
@@ -147,8 +154,10 @@ void Scene::runTimers(float dt) {
       sequences_[i].seq.reset();
       continue;
     }
-    Sequence* s = sequences_[i].seq.get();
-    s->tick(dt);
+    // Likewise a sequence started this frame: its first wait, even for the next frame,
+    // begins with the next frame.
+    if (sequences_[i].frame == frame) continue;
+    sequences_[i].seq->tick(dt);
   }
   std::erase_if(sequences_, [](const Running& r) { return !r.seq || r.seq->done(); });
 

@@ -82,12 +82,14 @@ class Scene {
     std::string name;
     float left, repeat;
     std::function<void()> fn;
+    std::uint64_t frame;  // the frame it was scheduled in
     bool cancelled = false;
   };
   struct Running {
     Component* owner;
     std::weak_ptr<Life> life;
     std::unique_ptr<Sequence> seq;
+    std::uint64_t frame;  // the frame it was started in
   };
   struct Doomed {
     GameObject* obj;
