@@ -15,6 +15,11 @@ using namespace std::chrono;
 
 namespace {
 
+// The stored text for a time given in seconds since 1970, built by hand, not by the code tested.
+std::string ticksText(long long unixSeconds) {
+  return std::to_string((621355968000000000LL + unixSeconds * 10'000'000LL) | (1LL << 62));
+}
+
 struct TimerFixture : ::testing::Test {
   TestEngine e;
   system_clock::time_point wall = system_clock::time_point(seconds(1'900'000'000));
@@ -82,6 +87,10 @@ TEST_F(TimerFixture, StoredEndsInThePastFarFutureOrDamaged) {
       {at(hours(24 * 365 * 5)), false},  // beyond one countdown: a fresh one, not five years
       {"not a time", true},
       {"-5", true},
+      // Valid calendar times past what the clock holds (after 2262): far future, so a fresh
+      // countdown, and no overflow on the way.
+      {ticksText(32'503'680'000LL), false},   // 3000-01-01
+      {ticksText(253'402'300'799LL), false},  // 9999-12-31 23:59:59, the last one
   };
   for (const auto& r : rows) {
     e->prefs().setString("unbiasedTimer", r.stored);
@@ -91,6 +100,19 @@ TEST_F(TimerFixture, StoredEndsInThePastFarFutureOrDamaged) {
     auto left = timer->unbiasedTimerEndTimestamp - wall;
     EXPECT_LE(left, hours(4)) << r.stored;
   }
+}
+
+TEST_F(TimerFixture, ACheckBeforeTheTimerStartedKeepsARunningCountdown) {
+  // A holder may check a new timer in the frame it is made, before its start() ran.
+  auto stored = TimeStampLogic::toBinaryText(wall + hours(2));
+  e->prefs().setString("unbiasedTimer", stored);
+  auto* fresh = e->scene().createObject("Second Timer")->addComponent<TimeStampLogic>();
+  ASSERT_FALSE(fresh->started());
+  fresh->checkTimer();
+  EXPECT_FALSE(fresh->itemAvailable);
+  EXPECT_EQ(fresh->hoursRemaining, 2);
+  EXPECT_EQ(fresh->minutesRemaining, 0);
+  EXPECT_EQ(e->prefs().getString("unbiasedTimer"), stored);
 }
 
 TEST(TimeStampText, RoundTripsAndHasTheUtcForm) {

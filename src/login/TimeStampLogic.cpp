@@ -1,5 +1,6 @@
 #include "login/TimeStampLogic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -33,8 +34,12 @@ bool TimeStampLogic::fromBinaryText(const std::string& text, Time& out) {
   if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
   std::int64_t ticks = std::int64_t(std::uint64_t(v) & ~kKindMask);
   if (ticks < kEpochTicks || ticks > kMaxTicks) return false;
-  out = Time(std::chrono::duration_cast<Time::duration>(
-      std::chrono::nanoseconds((ticks - kEpochTicks) * 100)));
+  // Range-checked in ticks first: a valid calendar time after 2262 overflows the clock's
+  // nanoseconds, and any end that far away is treated as far future anyway.
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  constexpr Ticks kLast = std::chrono::duration_cast<Ticks>(Time::duration::max());
+  const Ticks since(ticks - kEpochTicks);
+  out = since > kLast ? Time::max() : Time(std::chrono::duration_cast<Time::duration>(since));
   return true;
 }
 
@@ -44,7 +49,7 @@ TimeStampLogic::Time TimeStampLogic::now() {
 }
 
 void TimeStampLogic::start() {
-  numberOfHoursForLogin = 4;
+  numberOfHoursForLogin = kCountdownHours;
 }
 
 void TimeStampLogic::update(float) {
@@ -62,8 +67,9 @@ void TimeStampLogic::checkTimer() {
   }
   // A countdown never runs longer than one period; an end further away is damage, not a
   // countdown, and would lock the chest for good.
-  auto period = std::chrono::duration_cast<Time::duration>(
-      std::chrono::duration<double>(double(numberOfHoursForLogin) * 3600.0));
+  const double hours = std::max(double(numberOfHoursForLogin), double(kCountdownHours));
+  auto period =
+      std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(hours * 3600.0));
   if (end - t > period) {
     tw::log::warn("Login timer: stored end lies beyond one countdown; starting a fresh one");
     end = t + period;

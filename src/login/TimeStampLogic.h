@@ -14,7 +14,11 @@ class TimeStampLogic : public tw::Component, public tw::StateSource {
  public:
   using Time = std::chrono::system_clock::time_point;
 
-  float numberOfHoursForLogin = 0.05f;  // 4 once active
+  // The length of a full countdown, which start() sets; the guard against damaged stored ends
+  // uses it from construction on, since a check may come before start().
+  static constexpr float kCountdownHours = 4;
+
+  float numberOfHoursForLogin = 0.05f;  // kCountdownHours once active
   Time unbiasedTimerEndTimestamp{};
   bool itemAvailable = false;
   int hoursRemaining = 0, minutesRemaining = 0, secondsRemaining = 0;
@@ -31,7 +35,8 @@ class TimeStampLogic : public tw::Component, public tw::StateSource {
   void resetTimer();
 
   // A calendar time as the decimal text of its 64-bit binary form (100 ns ticks since
-  // 0001-01-01 UTC, with the UTC kind bit), and back; nullopt-like false for damaged text.
+  // 0001-01-01 UTC, with the UTC kind bit), and back; false for damaged text. A time past the
+  // last one the clock holds (after 2262) reads as that last one.
   static std::string toBinaryText(Time t);
   static bool fromBinaryText(const std::string& text, Time& out);
 
