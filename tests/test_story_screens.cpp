@@ -114,6 +114,39 @@ TEST_F(StoryScreens, CutsceneCardNamesTheSceneThenReturnsToTheGame) {
   EXPECT_EQ(e->currentScreen(), "Gameplay");
 }
 
+TEST_F(StoryScreens, EachSceneEndsWhereItsStoryGoes) {
+  // Where the card leads, left alone for a while or tapped, and the scene stored after it;
+  // on the cutscene screen, the card it shows then.
+  const struct {
+    const char* scene;
+    bool tapped;
+    const char* screen;
+    const char* playScene;
+    const char* caption;
+  } rows[] = {
+      {"worldIntro", false, "Gameplay", "worldIntro", ""},
+      {"levelComplete", true, "Gameplay", "levelComplete", ""},
+      {"gameOver", false, "Title", "gameOver", ""},
+      {"gameOver", true, "Title", "gameOver", ""},
+      {"ending", false, "Cutscenes", "ending", "The End"},   // the ending stays until a tap
+      {"ending", true, "Cutscenes", "intro", "Tumblewick"},  // then the story starts again
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.scene << (row.tapped ? ", tapped" : ""));
+    prefs().setString("playScene", row.scene);
+    load("Cutscenes");
+    if (row.tapped)
+      tap();
+    else
+      seconds(10);
+    EXPECT_EQ(e->currentScreen(), row.screen);
+    EXPECT_EQ(prefs().getString("playScene"), row.playScene);
+    if (e->currentScreen() == "Cutscenes") {
+      EXPECT_EQ(find("Caption")->getComponent<tw::TextLabel>()->text, row.caption);
+    }
+  }
+}
+
 class Pause : public StoryScreens {
  protected:
   void SetUp() override {

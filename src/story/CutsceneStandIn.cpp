@@ -27,11 +27,13 @@ CutsceneStandIn::Card CutsceneStandIn::cardFor(const std::string& scene, int wor
 
 void CutsceneStandIn::start() {
   tw::Preferences& prefs = engine().prefs();
-  const Card card = cardFor(prefs.getString("playScene"), prefs.getInt("worldLevel", 1),
-                            prefs.getInt("currentLevel", 1));
+  scene_ = prefs.getString("playScene");
+  const Card card = cardFor(scene_, prefs.getInt("worldLevel", 1), prefs.getInt("currentLevel", 1));
   if (tw::TextLabel* c = caption.get()) c->text = card.caption;
   if (tw::TextLabel* s = subtitle.get()) s->text = card.subtitle;
-  invoke("finish", holdSeconds, [this] { finish(); });
+  // The ending stays until a tap; a game over returns to the title 2 s into its card.
+  if (scene_ == "ending") return;
+  invoke("finish", scene_ == "gameOver" ? gameOverSeconds : holdSeconds, [this] { finish(); });
 }
 
 void CutsceneStandIn::update(float) {
@@ -42,6 +44,13 @@ void CutsceneStandIn::finish() {
   if (done_) return;
   done_ = true;
   cancelInvoke("finish");
-  // Every scene, a game over too, goes back to the game screen: it restores or restarts the run.
-  engine().loadScreen("Gameplay");
+  if (scene_ == "ending") {
+    // The story starts again with the intro, while the world number keeps growing.
+    engine().prefs().setString("playScene", "intro");
+    engine().loadScreen("Cutscenes");
+  } else if (scene_ == "gameOver") {
+    engine().loadScreen("Title");
+  } else {
+    engine().loadScreen("Gameplay");
+  }
 }

@@ -1,5 +1,6 @@
-// Stands in for the cutscenes until they exist: a title card for the scene asked for, then
-// on to the game screen after a moment or a tap.
+// Stands in for the cutscenes until they exist: a title card for the scene asked for, then,
+// after a moment or a tap, on to the game screen; a game over goes to the title instead, and
+// the ending waits for a tap that starts the story again with the intro.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@ class CutsceneStandIn : public tw::Component {
   tw::Ref<tw::TextLabel> caption;
   tw::Ref<tw::TextLabel> subtitle;
   float holdSeconds = 2.5f;
+  float gameOverSeconds = 2.0f;
 
   void start() override;
   void update(float dt) override;
@@ -25,5 +27,6 @@ class CutsceneStandIn : public tw::Component {
   static Card cardFor(const std::string& scene, int world, int level);
 
  private:
+  std::string scene_;  // "playScene" when the card was made
   bool done_ = false;
 };
