@@ -143,6 +143,7 @@ TEST_F(StoryScreens, EachSceneEndsWhereItsStoryGoes) {
     EXPECT_EQ(prefs().getString("playScene"), row.playScene);
     if (e->currentScreen() == "Cutscenes") {
       EXPECT_EQ(find("Caption")->getComponent<tw::TextLabel>()->text, row.caption);
+      EXPECT_EQ(find("Tap To Continue") != nullptr, row.playScene == std::string("ending"));
     }
   }
 }

@@ -96,7 +96,11 @@ void buildCutscenesScreen(tw::Engine& e) {
   auto* subtitle = build::label(build::object(e, "Subtitle", {0, -0.35f, 0}, card), "", 0.14f, "UI",
                                 0, kCream, 0.1f);
   subtitle->maxWidth = 3.9f;  // inside the 4:3 centre
+  auto* tap = build::object(e, "Tap To Continue", {0, -1.05f, 0}, card);
+  build::label(tap, "Tap to continue", 0.2f, "UI", 1, kCream, 0.12f);
+  tap->addComponent<tw::Animator>()->addClip(pulse("pulse", 1.6f, 1.1f));
   auto* standIn = card->addComponent<CutsceneStandIn>();
   standIn->caption = caption;
   standIn->subtitle = subtitle;
+  standIn->tapToContinue = tap;
 }

@@ -32,6 +32,7 @@ void CutsceneStandIn::start() {
   if (tw::TextLabel* c = caption.get()) c->text = card.caption;
   if (tw::TextLabel* s = subtitle.get()) s->text = card.subtitle;
   // The ending stays until a tap; a game over returns to the title 2 s into its card.
+  if (tw::GameObject* t = tapToContinue.get()) t->setActive(scene_ == "ending");
   if (scene_ == "ending") return;
   invoke("finish", scene_ == "gameOver" ? gameOverSeconds : holdSeconds, [this] { finish(); });
 }

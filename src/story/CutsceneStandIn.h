@@ -13,6 +13,7 @@ class CutsceneStandIn : public tw::Component {
  public:
   tw::Ref<tw::TextLabel> caption;
   tw::Ref<tw::TextLabel> subtitle;
+  tw::ObjectRef tapToContinue;  // the ending's tap prompt, shown only there
   float holdSeconds = 2.5f;
   float gameOverSeconds = 2.0f;
 
