@@ -13,6 +13,7 @@
 
 #include "TestEngine.h"
 #include "core/GameLoop.h"
+#include "core/SaveKeys.h"
 #include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
@@ -99,7 +100,7 @@ class Generator : public ::testing::Test {
   std::vector<Room> stored() {
     std::vector<Room> out;
     for (int i = 0; i < prefs().getInt("numberOfNodesOnMap"); ++i) {
-      auto k = [i](const char* s) { return LevelGenerator::roomKey(i, s); };
+      auto k = [i](const char* s) { return keys::saveRoom(i, s); };
       out.emplace_back(save().getVec2(k("size")), save().getVec2(k("position")),
                        save().getInt16(k("type")), save().getFloat(k("distance")),
                        save().getBool(k("cleared")), save().getInt32(k("nodeNumber")));
@@ -317,8 +318,8 @@ TEST_F(Generator, StoredLayoutIsWrittenAndRestoredAsStored) {
   const int n = int(gen->rooms.size());
   const int boss = bossIndex();
   for (int i = 0; i < n; ++i) {
-    save().setBool(LevelGenerator::roomKey(i, "cleared"), i != boss && i % 2 == 0);
-    save().setInt32(LevelGenerator::roomKey(i, "nodeNumber"), 100 + i);
+    save().setBool(keys::saveRoom(i, "cleared"), i != boss && i % 2 == 0);
+    save().setInt32(keys::saveRoom(i, "nodeNumber"), 100 + i);
   }
   const auto before = stored();
 
@@ -360,12 +361,9 @@ TEST_F(Generator, StaleStoredLayoutGivesAFreshStoredMap) {
   };
   const Case cases[] = {
       {"boss cleared",
-       [](Generator& g) {
-         g.save().setBool(LevelGenerator::roomKey(g.bossIndex(), "cleared"), true);
-       },
+       [](Generator& g) { g.save().setBool(keys::saveRoom(g.bossIndex(), "cleared"), true); },
        "no boss left"},
-      {"no boss",
-       [](Generator& g) { g.save().setInt16(LevelGenerator::roomKey(g.bossIndex(), "type"), 1); },
+      {"no boss", [](Generator& g) { g.save().setInt16(keys::saveRoom(g.bossIndex(), "type"), 1); },
        "no boss left"},
       {"count 0", [](Generator& g) { g.prefs().setInt("numberOfNodesOnMap", 0); }, "no boss left"},
       {"count negative", [](Generator& g) { g.prefs().setInt("numberOfNodesOnMap", -4); },
@@ -374,7 +372,7 @@ TEST_F(Generator, StaleStoredLayoutGivesAFreshStoredMap) {
        "has 5000000 rooms"},
       {"size absurd",
        [](Generator& g) {
-         g.save().setVec2(LevelGenerator::roomKey(0, "size"), {1e9f, 1});
+         g.save().setVec2(keys::saveRoom(0, "size"), {1e9f, 1});
        },
        "damaged room"},
   };

@@ -4,6 +4,7 @@
 
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
+#include "core/SaveKeys.h"
 #include "loot/GambleLogic.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "loot/ShopScript.h"
@@ -50,7 +51,7 @@ void GameLoop::modesChanged() {
 
 void GameLoop::awake() {
   modes_.onChange = [this] { modesChanged(); };
-  int w = engine().prefs().getInt("worldLevel");
+  int w = engine().prefs().getInt(keys::worldLevel);
   environmentNumber = w >= 1 ? (w - 1) % 8 : 0;
   ChooseMapColor(environmentNumber);
 }
@@ -65,7 +66,7 @@ void GameLoop::start() {
     auto l = life.lock();
     return !l || l->dead || modes_.acceptsPress(o);
   };
-  worldLevel = prefs.getInt("worldLevel");
+  worldLevel = prefs.getInt(keys::worldLevel);
   if (worldLevel == 0) worldLevel = 1;
   gambleRollCost = int(std::ceil(float(currentLevel) * 0.5f));
 
@@ -78,10 +79,11 @@ void GameLoop::start() {
   modes_.close("login");
   initializePlay();
 
-  if (prefs.getInt("beatFirstBoss") == 0) {
-    for (const char* k : {"wipeData", "firstTimeRun", "movementTutorialFinished",
-                          "battleTutorialFinished", "gambleTutorialFinished",
-                          "InventoryTutorialFinished", "playerDied", "Map2TutorialFinished"})
+  if (prefs.getInt(keys::beatFirstBoss) == 0) {
+    for (const char* k :
+         {keys::wipeData, keys::firstTimeRun, keys::movementTutorialFinished,
+          keys::battleTutorialFinished, keys::gambleTutorialFinished,
+          keys::InventoryTutorialFinished, keys::playerDied, keys::Map2TutorialFinished})
       prefs.setInt(k, 0);
     clearForRun();
     if (VsliceInstructions* v = vsliceInstructions.get()) v->runTutorial();
@@ -110,8 +112,8 @@ void GameLoop::update(float) {
   // The back key is read here alone and goes to the top mode, so one press does one thing.
   if (in.keyPressed("escape")) modes_.back();
   if (in.keyPressed("space")) {
-    engine().prefs().setInt("craftingTutorialReady", 0);
-    engine().prefs().setInt("craftingTutorialViewed", 0);
+    engine().prefs().setInt(keys::craftingTutorialReady, 0);
+    engine().prefs().setInt(keys::craftingTutorialViewed, 0);
   }
 }
 
@@ -148,7 +150,7 @@ void GameLoop::battleStart(NodeBehavior* node) {
   else
     tw::log::error("No Battle Found");
   setShown(inventoryButton, false);
-  setShown(drawButton, engine().prefs().getInt("battleTutorialFinished") == 1);
+  setShown(drawButton, engine().prefs().getInt(keys::battleTutorialFinished) == 1);
   DiceBarAppear();
   setShown(mapObject, false);
   setShown(pauseBTN, false);
@@ -210,7 +212,7 @@ void GameLoop::gambleClosed(bool wasBossGamble) {
   if (NodeBehavior* n = currentNodeScript.get()) n->checkNearbyNodes();
   setShown(inventoryButton, true);
   DiceSlotsAppear();
-  if (engine().prefs().getInt("InventoryTutorialFinished") == 0 && !playerInventory.empty()) {
+  if (engine().prefs().getInt(keys::InventoryTutorialFinished) == 0 && !playerInventory.empty()) {
     // A hint left from an earlier gamble would otherwise stay on screen for good.
     killToolTips();
     if (tw::GameObject* hint = engine().instantiate("Prefabs/UI/Tutorial Dialog", {0, 0, 0})) {
@@ -237,18 +239,18 @@ void GameLoop::killToolTips() {
 
 void GameLoop::inventoryButtonPressed() {
   auto& prefs = engine().prefs();
-  if (prefs.getInt("InventoryTutorialFinished") == 0) modes_.close("hint");
+  if (prefs.getInt(keys::InventoryTutorialFinished) == 0) modes_.close("hint");
   MapBehavior* map = theMapScript.get();
-  if (!map || !map->mapActive || prefs.getInt("gambleTutorialFinished") != 1 ||
+  if (!map || !map->mapActive || prefs.getInt(keys::gambleTutorialFinished) != 1 ||
       lockedForLoginReward)
     return;
   InventoryScreenBehavior* inv = theInventoryScript.get();
   if (inventoryOpen) {
-    if (prefs.getInt("InventoryTutorialFinished") != 1) return;
+    if (prefs.getInt(keys::InventoryTutorialFinished) != 1) return;
     setShown(mapObject, true);
     if (inv) inv->closeInventory();
     setShown(inventoryObject, false);
-    if (prefs.getInt("Map2TutorialFinished") != 1)
+    if (prefs.getInt(keys::Map2TutorialFinished) != 1)
       if (VsliceInstructions* v = vsliceInstructions.get()) v->BeginTutorial("map2");
     return;
   }
@@ -278,7 +280,7 @@ void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   DiceBarHide();
   DiceBarAppear();
   if (VsliceInstructions* v = vsliceInstructions.get();
-      v && v->startMapBoss && prefs.getInt("Map3TutorialFinished") != 1) {
+      v && v->startMapBoss && prefs.getInt(keys::Map3TutorialFinished) != 1) {
     v->startMapBoss = false;
     v->BeginTutorial("map3");
   }
@@ -289,22 +291,21 @@ void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   }
   setShown(drawButton, false);
   DiceBarHide();
-  prefs.setInt("beatFirstBoss", 1);
-  prefs.setInt("firstTimeRun", 1);
+  prefs.setInt(keys::beatFirstBoss, 1);
+  prefs.setInt(keys::firstTimeRun, 1);
   if (AudioManager* a = audioManager.get()) a->playOverworldMusic();
   reportEvent("bossDefeated", {{"world", worldLevel}, {"level", currentLevel}});
   if (worldLevel >= 1 && worldLevel <= 8) {
-    std::string key =
-        "defeatedBoss" + std::to_string(worldLevel) + "_" + std::to_string(currentLevel);
+    std::string key = keys::defeatedBoss(worldLevel, currentLevel);
     if (prefs.getInt(key) != 1) {
       prefs.setInt(key, 1);
       reportEvent("bossFirstDefeat", {{"world", worldLevel}, {"level", currentLevel}});
     }
   }
   currentLevel += 1;
-  if ((currentLevel > 2 || worldLevel >= 2) && prefs.getInt("loginRewardsOn") == 0) {
-    prefs.setInt("loginRewardsOn", 1);
-    prefs.setInt("currentDay", 1);
+  if ((currentLevel > 2 || worldLevel >= 2) && prefs.getInt(keys::loginRewardsOn) == 0) {
+    prefs.setInt(keys::loginRewardsOn, 1);
+    prefs.setInt(keys::currentDay, 1);
   }
   calculateStats();
   saveStats();
@@ -312,20 +313,20 @@ void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   if (currentLevel == 5) {
     currentLevel = 1;
     worldLevel += 1;
-    prefs.setInt("worldLevel", worldLevel);
-    prefs.setInt("currentLevel", 1);
-    prefs.setString("playScene", worldLevel % 8 == 1 ? "ending" : "worldComplete");
+    prefs.setInt(keys::worldLevel, worldLevel);
+    prefs.setInt(keys::currentLevel, 1);
+    prefs.setString(keys::playScene, worldLevel % 8 == 1 ? "ending" : "worldComplete");
   } else {
-    prefs.setInt("currentLevel", currentLevel);
-    prefs.setInt("worldLevel", worldLevel);
-    prefs.setString("playScene", "levelComplete");
+    prefs.setInt(keys::currentLevel, currentLevel);
+    prefs.setInt(keys::worldLevel, worldLevel);
+    prefs.setString(keys::playScene, "levelComplete");
   }
   gambleStart(nullptr, true);
   if (skipGamble) engine().loadScreen("Cutscenes");
 }
 
 void GameLoop::clearMapForNewLevel() {
-  engine().prefs().setInt("mapSaved", 0);
+  engine().prefs().setInt(keys::mapSaved, 0);
 }
 
 std::string GameLoop::pickItemClass(bool excludeBook) {

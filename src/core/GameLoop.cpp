@@ -5,6 +5,7 @@
 
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
+#include "core/SaveKeys.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -134,12 +135,12 @@ std::pair<int, int> GameLoop::restartStatsFor(int world) {
 void GameLoop::resetStatsForDeath() {
   auto [power, health] = restartStatsFor(worldLevel);
   auto& prefs = engine().prefs();
-  prefs.setInt("playerDied", 1);
-  prefs.setInt("mapSaved", 0);
-  prefs.setInt("currentLevel", 1);
-  prefs.setInt("playerPowerRaw", power);
-  prefs.setInt("playerMaxHealthRaw", health);
-  prefs.setInt("playerHealthCurrent", health);
+  prefs.setInt(keys::playerDied, 1);
+  prefs.setInt(keys::mapSaved, 0);
+  prefs.setInt(keys::currentLevel, 1);
+  prefs.setInt(keys::playerPowerRaw, power);
+  prefs.setInt(keys::playerMaxHealthRaw, health);
+  prefs.setInt(keys::playerHealthCurrent, health);
 }
 
 void GameLoop::clearForRun() {
@@ -154,12 +155,12 @@ void GameLoop::clearForRun() {
   numberOfNodesVisited = 0;
   modes_.close("travel");
 
-  if (prefs.getInt("wipeData") != 1) {
-    prefs.setInt("revivesAvailable", 1);
+  if (prefs.getInt(keys::wipeData) != 1) {
+    prefs.setInt(keys::revivesAvailable, 1);
     worldLevel = 1;
-    prefs.setInt("worldLevel", 1);
+    prefs.setInt(keys::worldLevel, 1);
     resetStatsForDeath();
-    prefs.setInt("gems", startingGems);
+    prefs.setInt(keys::gems, startingGems);
     gemCount = startingGems;
     playerInventory.clear();
 
@@ -181,55 +182,55 @@ void GameLoop::clearForRun() {
     dress(weaponSlot, "Heal", 4);
     dress(spellBook, "Heal", 4);
 
-    prefs.setInt("dust", 0);
+    prefs.setInt(keys::dust, 0);
     if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
     // Marked as a run only once stats, gems and equipment are all stored, so a start that
     // was cut short is started afresh rather than continued half-written.
-    prefs.setInt("wipeData", 1);
+    prefs.setInt(keys::wipeData, 1);
     calculateStats();
     healPlayer();
   } else {
-    worldLevel = prefs.getInt("worldLevel");
+    worldLevel = prefs.getInt(keys::worldLevel);
     if (InventoryScreenBehavior* inv = theInventoryScript.get())
       inv->loadInventory();
     else
       tw::log::error("No Inventory Screen Found");
-    gemCount = std::max(0, prefs.getInt("gems"));
-    currentLevel = prefs.getInt("currentLevel");
-    playerPowerRaw = prefs.getInt("playerPowerRaw");
-    playerMaxHealthRaw = prefs.getInt("playerMaxHealthRaw");
-    playerHealthCurrent = prefs.getInt("playerHealthCurrent");
+    gemCount = std::max(0, prefs.getInt(keys::gems));
+    currentLevel = prefs.getInt(keys::currentLevel);
+    playerPowerRaw = prefs.getInt(keys::playerPowerRaw);
+    playerMaxHealthRaw = prefs.getInt(keys::playerMaxHealthRaw);
+    playerHealthCurrent = prefs.getInt(keys::playerHealthCurrent);
     calculateStats();
-    if (prefs.getInt("playerDied") == 1) {
-      prefs.setInt("revivesAvailable", 1);
-      prefs.setInt("playerDied", 0);
+    if (prefs.getInt(keys::playerDied) == 1) {
+      prefs.setInt(keys::revivesAvailable, 1);
+      prefs.setInt(keys::playerDied, 0);
       healPlayer();
     }
   }
-  gambleRollCost = gambleRollCostFor(prefs.getInt("worldLevel"), currentLevel);
+  gambleRollCost = gambleRollCostFor(prefs.getInt(keys::worldLevel), currentLevel);
   saveStats();
 }
 
 void GameLoop::resetData() {
   auto& prefs = engine().prefs();
   for (const char* k :
-       {"wipeData", "firstTimeRun", "movementTutorialFinished", "battleTutorialFinished",
-        "gambleTutorialFinished", "InventoryTutorialFinished", "playerDied", "beatFirstBoss",
-        "Map2TutorialFinished", "Battle2TutorialFinished", "Map3TutorialFinished",
-        "loginRewardsOn"})
+       {keys::wipeData, keys::firstTimeRun, keys::movementTutorialFinished,
+        keys::battleTutorialFinished, keys::gambleTutorialFinished, keys::InventoryTutorialFinished,
+        keys::playerDied, keys::beatFirstBoss, keys::Map2TutorialFinished,
+        keys::Battle2TutorialFinished, keys::Map3TutorialFinished, keys::loginRewardsOn})
     prefs.setInt(k, 0);
-  prefs.setInt("currentDay", 1);
-  prefs.setInt("craftingTutorialReady", 0);
-  prefs.setInt("craftingTutorialViewed", 0);
+  prefs.setInt(keys::currentDay, 1);
+  prefs.setInt(keys::craftingTutorialReady, 0);
+  prefs.setInt(keys::craftingTutorialViewed, 0);
   clearForRun();
   engine().loadScreen("Title");
 }
 
 void GameLoop::saveStats() {
   auto& prefs = engine().prefs();
-  prefs.setInt("currentLevel", currentLevel);
-  prefs.setInt("playerPowerRaw", playerPowerRaw);
-  prefs.setInt("playerMaxHealthRaw", playerMaxHealthRaw);
-  prefs.setInt("playerHealthCurrent", playerHealthCurrent);
+  prefs.setInt(keys::currentLevel, currentLevel);
+  prefs.setInt(keys::playerPowerRaw, playerPowerRaw);
+  prefs.setInt(keys::playerMaxHealthRaw, playerMaxHealthRaw);
+  prefs.setInt(keys::playerHealthCurrent, playerHealthCurrent);
   if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
 }

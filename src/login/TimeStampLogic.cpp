@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "core/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -59,7 +60,7 @@ void TimeStampLogic::update(float) {
 void TimeStampLogic::checkTimer() {
   auto& prefs = engine().prefs();
   Time t = now();
-  std::string stored = prefs.getString("unbiasedTimer", "0");
+  std::string stored = prefs.getString(keys::unbiasedTimer, "0");
   Time end = t;
   if (!stored.empty() && stored != "0" && !fromBinaryText(stored, end)) {
     tw::log::warn("Login timer: stored end \"{}\" is not a time; the chest opens now", stored);
@@ -81,7 +82,7 @@ void TimeStampLogic::checkTimer() {
     unbiasedTimerEndTimestamp = t;
     remaining = unbiasedTimerEndTimestamp - t;
   }
-  prefs.setString("unbiasedTimer", toBinaryText(unbiasedTimerEndTimestamp));
+  prefs.setString(keys::unbiasedTimer, toBinaryText(unbiasedTimerEndTimestamp));
   auto secs = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
   secondsRemaining = int(secs % 60);
   minutesRemaining = int((secs / 60) % 60);
@@ -92,7 +93,7 @@ void TimeStampLogic::resetTimer() {
   double seconds = double(numberOfHoursForLogin) * 3600.0;
   unbiasedTimerEndTimestamp =
       now() + std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(seconds));
-  engine().prefs().setString("unbiasedTimer", toBinaryText(unbiasedTimerEndTimestamp));
+  engine().prefs().setString(keys::unbiasedTimer, toBinaryText(unbiasedTimerEndTimestamp));
   itemAvailable = false;
   if (auto& n = engine().services().notifications) {
     n->initialise();

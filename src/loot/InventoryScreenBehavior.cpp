@@ -1,5 +1,6 @@
 #include "loot/InventoryScreenBehavior.h"
 
+#include "core/SaveKeys.h"
 #include "items/itemSavedForm.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -38,7 +39,7 @@ void InventoryScreenBehavior::saveInventory() {
   setUniqueIDs();
   inventoryHasNewItem = false;
   auto& e = engine();
-  e.prefs().setInt("gems", g.gemCount);
+  e.prefs().setInt(keys::gems, g.gemCount);
   std::vector<std::string> list;
   const int equipped[] = {g.headSlot.IDnumber, g.bodySlot.IDnumber, g.weaponSlot.IDnumber,
                           g.spellBook.IDnumber};
@@ -49,11 +50,11 @@ void InventoryScreenBehavior::saveInventory() {
     list.insert(list.end(), seven.begin(), seven.end());
     if (it.isNew == "yes") inventoryHasNewItem = true;
   }
-  e.save().setStrings("inventorySave", list);
-  e.save().setStrings("headSave", g.headSlot.savedForm());
-  e.save().setStrings("bodySave", g.bodySlot.savedForm());
-  e.save().setStrings("weaponSave", g.weaponSlot.savedForm());
-  e.save().setStrings("bookSave", g.spellBook.savedForm());
+  e.save().setStrings(keys::inventorySave, list);
+  e.save().setStrings(keys::headSave, g.headSlot.savedForm());
+  e.save().setStrings(keys::bodySave, g.bodySlot.savedForm());
+  e.save().setStrings(keys::weaponSave, g.weaponSlot.savedForm());
+  e.save().setStrings(keys::bookSave, g.spellBook.savedForm());
   setInventoryButtonStatus();
   checkSetStatus();
 }
@@ -66,7 +67,7 @@ void InventoryScreenBehavior::loadInventory() {
   }
   RunItems g = host->runItems();
   auto& save = engine().save();
-  g.playerInventory = saved::itemsFromList(save.getStrings("inventorySave"));
+  g.playerInventory = saved::itemsFromList(save.getStrings(keys::inventorySave));
   inventoryHasNewItem = false;
   for (auto& it : g.playerInventory)
     if (it.isNew == "yes") inventoryHasNewItem = true;
@@ -80,10 +81,10 @@ void InventoryScreenBehavior::loadInventory() {
     tw::log::warn("Saved \"{}\" is missing or damaged; equipping a plain {} item", key, kind);
     dst = item(kind, 1, 1, 1, 1, 1, "no");
   };
-  slot("headSave", "head", g.headSlot);
-  slot("bodySave", "body", g.bodySlot);
-  slot("weaponSave", "weapon", g.weaponSlot);
-  slot("bookSave", "book", g.spellBook);
+  slot(keys::headSave, "head", g.headSlot);
+  slot(keys::bodySave, "body", g.bodySlot);
+  slot(keys::weaponSave, "weapon", g.weaponSlot);
+  slot(keys::bookSave, "book", g.spellBook);
   setInventoryButtonStatus();
   setUniqueIDs();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/SaveKeys.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Engine.h"
@@ -52,10 +53,6 @@ std::string LevelGenerator::nodeKindText(std::int16_t rType, bool cleared) {
   }
 }
 
-std::string LevelGenerator::roomKey(int index, const std::string& suffix) {
-  return "saveRoom" + std::to_string(index) + suffix;
-}
-
 void LevelGenerator::update(float) {
   if (!generateMap) return;
   if (minimumNumberOfRooms > 2 && maximumNumberOfRooms > 2) {
@@ -90,8 +87,8 @@ void LevelGenerator::OddCheck() {
 
 bool LevelGenerator::firstMapOfNewGame() const {
   auto& prefs = engine().prefs();
-  return prefs.getInt("mapSaved") == 0 && prefs.getInt("currentLevel") == 1 &&
-         prefs.getInt("worldLevel") == 1;
+  return prefs.getInt(keys::mapSaved) == 0 && prefs.getInt(keys::currentLevel) == 1 &&
+         prefs.getInt(keys::worldLevel) == 1;
 }
 
 bool LevelGenerator::occupied(tw::Vec2 cell) const {
@@ -164,12 +161,12 @@ void LevelGenerator::ConstructRooms() {
                          kTutorialSpacing, false, std::int32_t(i));
   }
 
-  if (engine().prefs().getInt("mapSaved") == 1) {
+  if (engine().prefs().getInt(keys::mapSaved) == 1) {
     if (restoreStoredLayout()) {
       BuildMap();
       return;
     }
-    engine().prefs().setInt("mapSaved", 0);
+    engine().prefs().setInt(keys::mapSaved, 0);
     roomPositions.clear();
     roomType.clear();
     CreateMap();
@@ -181,7 +178,7 @@ void LevelGenerator::ConstructRooms() {
 }
 
 bool LevelGenerator::restoreStoredLayout() {
-  const int count = engine().prefs().getInt("numberOfNodesOnMap");
+  const int count = engine().prefs().getInt(keys::numberOfNodesOnMap);
   rooms.clear();
   if (count < 0 || count > kMaxStoredRooms) {
     tw::log::warn("Stored map has {} rooms; making a new map", count);
@@ -190,9 +187,12 @@ bool LevelGenerator::restoreStoredLayout() {
   const tw::SaveFile& save = engine().save();
   bool bossExists = false, bossUncleared = true, sane = true;
   for (int i = 0; i < count; ++i) {
-    Room r(save.getVec2(roomKey(i, "size")), save.getVec2(roomKey(i, "position")),
-           save.getInt16(roomKey(i, "type")), save.getFloat(roomKey(i, "distance")),
-           save.getBool(roomKey(i, "cleared")), save.getInt32(roomKey(i, "nodeNumber")));
+    Room r(save.getVec2(keys::saveRoom(i, keys::roomSize)),
+           save.getVec2(keys::saveRoom(i, keys::roomPosition)),
+           save.getInt16(keys::saveRoom(i, keys::roomType)),
+           save.getFloat(keys::saveRoom(i, keys::roomDistance)),
+           save.getBool(keys::saveRoom(i, keys::roomCleared)),
+           save.getInt32(keys::saveRoom(i, keys::roomNodeNumber)));
     if (!finite(r.size) || !finite(r.position) || !std::isfinite(r.roomDist) ||
         std::fabs(r.size.x) > Room::kMaxTilesPerSide ||
         std::fabs(r.size.y) > Room::kMaxTilesPerSide)
@@ -215,17 +215,17 @@ bool LevelGenerator::restoreStoredLayout() {
 void LevelGenerator::storeLayout() {
   auto& prefs = engine().prefs();
   tw::SaveFile& save = engine().save();
-  prefs.setInt("mapSaved", 1);
-  prefs.setInt("numberOfNodesOnMap", int(rooms.size()));
+  prefs.setInt(keys::mapSaved, 1);
+  prefs.setInt(keys::numberOfNodesOnMap, int(rooms.size()));
   for (std::size_t n = 0; n < rooms.size(); ++n) {
     const int i = int(n);
     const Room& r = rooms[n];
-    save.setVec2(roomKey(i, "size"), r.size);
-    save.setVec2(roomKey(i, "position"), r.position);
-    save.setInt16(roomKey(i, "type"), r.rType);
-    save.setFloat(roomKey(i, "distance"), r.roomDist);
-    save.setBool(roomKey(i, "cleared"), r.cleared);
-    save.setInt32(roomKey(i, "nodeNumber"), r.nodeNumber);
+    save.setVec2(keys::saveRoom(i, keys::roomSize), r.size);
+    save.setVec2(keys::saveRoom(i, keys::roomPosition), r.position);
+    save.setInt16(keys::saveRoom(i, keys::roomType), r.rType);
+    save.setFloat(keys::saveRoom(i, keys::roomDistance), r.roomDist);
+    save.setBool(keys::saveRoom(i, keys::roomCleared), r.cleared);
+    save.setInt32(keys::saveRoom(i, keys::roomNodeNumber), r.nodeNumber);
   }
 }
 

@@ -51,8 +51,6 @@ class LevelGenerator : public tw::Component {
 
   // The kind text a node gets for a room.
   static std::string nodeKindText(std::int16_t rType, bool cleared);
-  // Save-file key of one stored room value, e.g. "saveRoom3position".
-  static std::string roomKey(int index, const std::string& suffix);
 
  private:
   bool firstMapOfNewGame() const;

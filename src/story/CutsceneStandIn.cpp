@@ -1,5 +1,6 @@
 #include "story/CutsceneStandIn.h"
 
+#include "core/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -27,8 +28,9 @@ CutsceneStandIn::Card CutsceneStandIn::cardFor(const std::string& scene, int wor
 
 void CutsceneStandIn::start() {
   tw::Preferences& prefs = engine().prefs();
-  scene_ = prefs.getString("playScene");
-  const Card card = cardFor(scene_, prefs.getInt("worldLevel", 1), prefs.getInt("currentLevel", 1));
+  scene_ = prefs.getString(keys::playScene);
+  const Card card =
+      cardFor(scene_, prefs.getInt(keys::worldLevel, 1), prefs.getInt(keys::currentLevel, 1));
   if (tw::TextLabel* c = caption.get()) c->text = card.caption;
   if (tw::TextLabel* s = subtitle.get()) s->text = card.subtitle;
   // The ending stays until a tap; a game over returns to the title 2 s into its card.
@@ -47,7 +49,7 @@ void CutsceneStandIn::finish() {
   cancelInvoke("finish");
   if (scene_ == "ending") {
     // The story starts again with the intro, while the world number keeps growing.
-    engine().prefs().setString("playScene", "intro");
+    engine().prefs().setString(keys::playScene, "intro");
     engine().loadScreen("Cutscenes");
   } else if (scene_ == "gameOver") {
     engine().loadScreen("Title");

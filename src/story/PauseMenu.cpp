@@ -1,5 +1,6 @@
 #include "story/PauseMenu.h"
 
+#include "core/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ModeStack.h"
@@ -73,7 +74,7 @@ bool PauseButtonBehavior::allowed() const {
   // open, so that the back key can resume.
   const std::string top = g->modes().top();
   if ((top != "map" && top != "pause") || g->storeWaiting()) return false;
-  return engine().prefs().getInt("Map3TutorialFinished") == 1;
+  return engine().prefs().getInt(keys::Map3TutorialFinished) == 1;
 }
 
 void PauseButtonBehavior::start() {

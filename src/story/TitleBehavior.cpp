@@ -1,5 +1,6 @@
 #include "story/TitleBehavior.h"
 
+#include "core/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -23,12 +24,12 @@ void TitleBehavior::update(float) {
 
 void TitleBehavior::loadGame() {
   tw::Preferences& prefs = engine().prefs();
-  if (prefs.getInt("firstTimeRun") != 0) {
+  if (prefs.getInt(keys::firstTimeRun) != 0) {
     engine().loadScreen("Gameplay");
     return;
   }
-  prefs.setString("playScene", "intro");
-  prefs.setInt("worldLevel", 1);
-  prefs.setInt("firstTimeRun", 1);
+  prefs.setString(keys::playScene, "intro");
+  prefs.setInt(keys::worldLevel, 1);
+  prefs.setInt(keys::firstTimeRun, 1);
   engine().loadScreen("Cutscenes");
 }
