@@ -1,7 +1,6 @@
 // The level map generator: random layouts and their rules, the tutorial row, the stored
 // layout and its restore, and the node objects it builds.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "LogCapture.h"
 #include "TestEngine.h"
 #include "core/GameLoop.h"
 #include "core/SaveKeys.h"
@@ -24,28 +24,6 @@
 #include "screens/Screens.h"
 
 namespace {
-
-// Collects log lines while alive.
-struct LogCapture {
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink =
-      std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
-  spdlog::level::level_enum was = spdlog::default_logger()->level();
-  LogCapture() {
-    spdlog::default_logger()->sinks().push_back(sink);
-    spdlog::default_logger()->set_level(spdlog::level::info);
-  }
-  ~LogCapture() {
-    auto& s = spdlog::default_logger()->sinks();
-    s.erase(std::remove(s.begin(), s.end(), sink), s.end());
-    spdlog::default_logger()->set_level(was);
-  }
-  int count(const std::string& text) const {
-    int n = 0;
-    for (auto& l : sink->last_formatted())
-      if (l.find(text) != std::string::npos) ++n;
-    return n;
-  }
-};
 
 int neighbours(const std::vector<tw::Vec2>& cells, tw::Vec2 c) {
   int n = 0;

@@ -10,6 +10,7 @@
 #include "loot/ShopScript.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
+#include "platform/Database.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -80,6 +81,7 @@ void GameLoop::start() {
   initializePlay();
 
   if (prefs.getInt(keys::beatFirstBoss) == 0) {
+    tw::Database::Transaction save(engine().database());
     for (const char* k :
          {keys::wipeData, keys::firstTimeRun, keys::movementTutorialFinished,
           keys::battleTutorialFinished, keys::gambleTutorialFinished,
@@ -291,35 +293,40 @@ void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   }
   setShown(drawButton, false);
   DiceBarHide();
-  prefs.setInt(keys::beatFirstBoss, 1);
-  prefs.setInt(keys::firstTimeRun, 1);
   if (AudioManager* a = audioManager.get()) a->playOverworldMusic();
   reportEvent("bossDefeated", {{"world", worldLevel}, {"level", currentLevel}});
-  if (worldLevel >= 1 && worldLevel <= 8) {
-    std::string key = keys::defeatedBoss(worldLevel, currentLevel);
-    if (prefs.getInt(key) != 1) {
-      prefs.setInt(key, 1);
-      reportEvent("bossFirstDefeat", {{"world", worldLevel}, {"level", currentLevel}});
+  {
+    // The boss, the level and world advance and the new map request are one save, and the
+    // level stored is always 1 to 4.
+    tw::Database::Transaction save(engine().database());
+    prefs.setInt(keys::beatFirstBoss, 1);
+    prefs.setInt(keys::firstTimeRun, 1);
+    if (worldLevel >= 1 && worldLevel <= 8) {
+      std::string key = keys::defeatedBoss(worldLevel, currentLevel);
+      if (prefs.getInt(key) != 1) {
+        prefs.setInt(key, 1);
+        reportEvent("bossFirstDefeat", {{"world", worldLevel}, {"level", currentLevel}});
+      }
     }
-  }
-  currentLevel += 1;
-  if ((currentLevel > 2 || worldLevel >= 2) && prefs.getInt(keys::loginRewardsOn) == 0) {
-    prefs.setInt(keys::loginRewardsOn, 1);
-    prefs.setInt(keys::currentDay, 1);
-  }
-  calculateStats();
-  saveStats();
-  clearMapForNewLevel();
-  if (currentLevel == 5) {
-    currentLevel = 1;
-    worldLevel += 1;
+    currentLevel += 1;
+    if ((currentLevel > 2 || worldLevel >= 2) && prefs.getInt(keys::loginRewardsOn) == 0) {
+      prefs.setInt(keys::loginRewardsOn, 1);
+      prefs.setInt(keys::currentDay, 1);
+    }
+    const bool worldDone = currentLevel == 5;
+    if (worldDone) {
+      currentLevel = 1;
+      worldLevel += 1;
+    }
+    calculateStats();
+    saveStats();
+    clearMapForNewLevel();
     prefs.setInt(keys::worldLevel, worldLevel);
-    prefs.setInt(keys::currentLevel, 1);
-    prefs.setString(keys::playScene, worldLevel % 8 == 1 ? "ending" : "worldComplete");
-  } else {
     prefs.setInt(keys::currentLevel, currentLevel);
-    prefs.setInt(keys::worldLevel, worldLevel);
-    prefs.setString(keys::playScene, "levelComplete");
+    if (worldDone)
+      prefs.setString(keys::playScene, worldLevel % 8 == 1 ? "ending" : "worldComplete");
+    else
+      prefs.setString(keys::playScene, "levelComplete");
   }
   gambleStart(nullptr, true);
   if (skipGamble) engine().loadScreen("Cutscenes");

@@ -6,7 +6,9 @@
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
 #include "core/SaveKeys.h"
+#include "core/StoredRun.h"
 #include "loot/InventoryScreenBehavior.h"
+#include "platform/Database.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -135,6 +137,7 @@ std::pair<int, int> GameLoop::restartStatsFor(int world) {
 void GameLoop::resetStatsForDeath() {
   auto [power, health] = restartStatsFor(worldLevel);
   auto& prefs = engine().prefs();
+  tw::Database::Transaction save(engine().database());
   prefs.setInt(keys::playerDied, 1);
   prefs.setInt(keys::mapSaved, 0);
   prefs.setInt(keys::currentLevel, 1);
@@ -145,6 +148,8 @@ void GameLoop::resetStatsForDeath() {
 
 void GameLoop::clearForRun() {
   auto& prefs = engine().prefs();
+  // A fresh run, or a continued one with what it repaired, is stored whole or not at all.
+  tw::Database::Transaction save(engine().database());
   spellDrawBonusRate = 0;
   playerInventory.clear();
   modes_.close("inventory");
@@ -190,6 +195,7 @@ void GameLoop::clearForRun() {
     calculateStats();
     healPlayer();
   } else {
+    saved::repairStoredRun(prefs);
     worldLevel = prefs.getInt(keys::worldLevel);
     if (InventoryScreenBehavior* inv = theInventoryScript.get())
       inv->loadInventory();
@@ -201,6 +207,7 @@ void GameLoop::clearForRun() {
     playerMaxHealthRaw = prefs.getInt(keys::playerMaxHealthRaw);
     playerHealthCurrent = prefs.getInt(keys::playerHealthCurrent);
     calculateStats();
+    playerHealthCurrent = saved::boundedHealth(playerHealthCurrent, playerHealthMax);
     if (prefs.getInt(keys::playerDied) == 1) {
       prefs.setInt(keys::revivesAvailable, 1);
       prefs.setInt(keys::playerDied, 0);
@@ -213,6 +220,7 @@ void GameLoop::clearForRun() {
 
 void GameLoop::resetData() {
   auto& prefs = engine().prefs();
+  tw::Database::Transaction save(engine().database());
   for (const char* k :
        {keys::wipeData, keys::firstTimeRun, keys::movementTutorialFinished,
         keys::battleTutorialFinished, keys::gambleTutorialFinished, keys::InventoryTutorialFinished,
@@ -228,6 +236,8 @@ void GameLoop::resetData() {
 
 void GameLoop::saveStats() {
   auto& prefs = engine().prefs();
+  // The stats and the inventory are one save: a crash never leaves new gems with old items.
+  tw::Database::Transaction save(engine().database());
   prefs.setInt(keys::currentLevel, currentLevel);
   prefs.setInt(keys::playerPowerRaw, playerPowerRaw);
   prefs.setInt(keys::playerMaxHealthRaw, playerMaxHealthRaw);

@@ -2,6 +2,7 @@
 
 #include "core/SaveKeys.h"
 #include "items/itemSavedForm.h"
+#include "platform/Database.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ModeStack.h"
@@ -39,6 +40,8 @@ void InventoryScreenBehavior::saveInventory() {
   setUniqueIDs();
   inventoryHasNewItem = false;
   auto& e = engine();
+  // The purse and the five item lists are one save.
+  tw::Database::Transaction save(e.database());
   e.prefs().setInt(keys::gems, g.gemCount);
   std::vector<std::string> list;
   const int equipped[] = {g.headSlot.IDnumber, g.bodySlot.IDnumber, g.weaponSlot.IDnumber,

@@ -6,6 +6,7 @@
 #include "core/SaveKeys.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
+#include "platform/Database.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -214,6 +215,8 @@ bool LevelGenerator::restoreStoredLayout() {
 
 void LevelGenerator::storeLayout() {
   auto& prefs = engine().prefs();
+  // The count, the flag and every room are one save, so a stored map is always whole.
+  tw::Database::Transaction group(engine().database());
   tw::SaveFile& save = engine().save();
   prefs.setInt(keys::mapSaved, 1);
   prefs.setInt(keys::numberOfNodesOnMap, int(rooms.size()));

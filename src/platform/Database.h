@@ -1,11 +1,23 @@
-// The one SQLite file that holds both stores. Opening never fails hard: a file that is not a
-// readable database is moved aside to a timestamped backup beside it, one line is logged, and
-// an empty database takes its place.
+// The one SQLite file that holds both stores. Opening never fails hard, and only real damage
+// moves a file: a database that SQLite reports as corrupt or as not a database is moved aside
+// to a timestamped backup beside it, one line is logged, and an empty database takes its
+// place. Everything else keeps the file as it is and plays on a copy in memory:
+// - the save is in use by another copy of the game (an advisory lock beside the file);
+// - the database stays busy or locked past the busy timeout;
+// - the folder or file is read-only, the disk is full, or the file cannot be read or written.
+// In memory the stored game still plays (what could be read is copied in); nothing is written
+// back, and savingDisabled() says why, so the screen can tell the player.
+//
+// Writes: each store write is one statement; a Transaction groups the writes of one save so
+// that they reach the disk all or nothing, as one durable write.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -13,8 +25,7 @@ namespace tw {
 
 class Database {
  public:
-  // Opens (or creates) `file`; never throws. When even an empty database cannot be created
-  // (read-only folder, full disk) the stores run in memory and say so in the log.
+  // Opens (or creates) `file`; never throws.
   explicit Database(const std::filesystem::path& file);
   ~Database();
   Database(const Database&) = delete;
@@ -24,13 +35,61 @@ class Database {
   const std::filesystem::path& file() const { return file_; }
   // Where a damaged file was moved at open, empty when nothing was moved.
   const std::filesystem::path& movedAside() const { return movedAside_; }
+  // Tables of the wrong shape that were renamed inside the database and rebuilt.
+  const std::vector<std::string>& tablesKeptAside() const { return tablesKeptAside_; }
   bool inMemory() const { return inMemory_; }
+  // Empty while saves reach the file; otherwise a short reason ("the save folder is
+  // read-only", "the save is in use by another copy of the game", ...).
+  const std::string& savingDisabled() const { return savingDisabled_; }
+
+  // Commits that reached the file since open: each costs one sync of the journal.
+  std::uint64_t durableWrites() const { return durableWrites_; }
+
+  // How long a write waits for another connection's lock before it gives up.
+  static constexpr int kBusyTimeoutMs = 3000;
+
+  // One save: the store writes made while it lives are committed together when the outermost
+  // one ends. Nested ones join the outer one. A failed save is rolled back whole and logged;
+  // the values stay in the stores' memory and the stores are told (onCommit).
+  class Transaction {
+   public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Database& db_;
+  };
+  bool inTransaction() const { return depth_ > 0; }
+
+  // For the stores. Before a write statement: starts the open save's transaction; false when
+  // the statement must not run (the save has already failed, or there is no store at all).
+  bool prepareWrite();
+  // After a write statement that failed: the open save will be rolled back whole.
+  void writeFailed();
+  // Called with whether it landed at the end of every save; returns an id for removeListener.
+  int onCommit(std::function<void(bool landed)> f);
+  void removeListener(int id);
 
  private:
+  void openFile();
+  void openInMemory(const std::string& why, bool copyFromFile, const std::string& detail);
+  void commit();
+
   std::filesystem::path file_;
   std::filesystem::path movedAside_;
+  std::vector<std::string> tablesKeptAside_;
   sqlite3* db_ = nullptr;
+  int lockFd_ = -1;
   bool inMemory_ = false;
+  std::string savingDisabled_;
+  std::uint64_t durableWrites_ = 0;
+  int depth_ = 0;
+  bool began_ = false;
+  bool broken_ = false;
+  int nextListener_ = 0;
+  std::vector<std::pair<int, std::function<void(bool)>>> commitListeners_;
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/Log.h"
 #include "platform/SqliteStatement.h"
+#include "platform/Utf8.h"
 
 namespace tw {
 
@@ -21,23 +22,45 @@ enum Kind : int { kInt = 0, kString = 1 };
 }  // namespace
 
 Preferences::Preferences(Database& db) : db_(db) {
+  // A save that did not land leaves its keys to be written again by the next one.
+  listener_ = db_.onCommit([this](bool landed) {
+    if (!landed) unsaved_.insert(pending_.begin(), pending_.end());
+    pending_.clear();
+  });
   Stmt s(db_.handle(), "SELECT key, kind, ival, sval FROM prefs");
   if (!s.st) return;
   int rc;
   while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     std::string key = columnText(s.st, 0);
+    if (!isValidUtf8(key)) {
+      // Under a repaired name it could never be found again; it is simply not read.
+      tw::log::warn("Preferences: ignoring entry whose key is not valid UTF-8 ('{}')",
+                    validUtf8(key));
+      continue;
+    }
     int kind = sqlite3_column_int(s.st, 1);
     sqlite3_int64 ival = sqlite3_column_int64(s.st, 2);
     if (kind == kInt && sqlite3_column_type(s.st, 2) == SQLITE_INTEGER && ival >= INT_MIN &&
-        ival <= INT_MAX)
+        ival <= INT_MAX) {
       cache_[key] = static_cast<int>(ival);
-    else if (kind == kString && sqlite3_column_type(s.st, 3) != SQLITE_NULL)
-      cache_[key] = columnText(s.st, 3);
-    else
+    } else if (kind == kString && sqlite3_column_type(s.st, 3) != SQLITE_NULL) {
+      std::string text = columnText(s.st, 3);
+      if (!isValidUtf8(text)) {
+        text = validUtf8(text);
+        tw::log::warn("Preferences: '{}' held text that is not valid UTF-8; replaced the bad bytes",
+                      key);
+      }
+      cache_[key] = std::move(text);
+    } else {
       tw::log::warn("Preferences: ignoring damaged entry '{}'", key);
+    }
   }
   if (rc != SQLITE_DONE)
     tw::log::error("Preferences: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
+}
+
+Preferences::~Preferences() {
+  db_.removeListener(listener_);
 }
 
 int Preferences::getInt(const std::string& key, int fallback) const {
@@ -54,7 +77,8 @@ std::string Preferences::getString(const std::string& key, const std::string& fa
   return v ? *v : fallback;
 }
 
-void Preferences::setInt(const std::string& key, int value) {
+void Preferences::setInt(const std::string& name, int value) {
+  const std::string key = validUtf8(name);
   // Rewriting the value that is already on disk would cost a sync for nothing (some callers
   // store every frame).
   if (auto it = cache_.find(key);
@@ -66,10 +90,12 @@ void Preferences::setInt(const std::string& key, int value) {
     s.text(1, key);
     sqlite3_bind_int64(s.st, 2, value);
   }
-  remember(key, finish(db_.handle(), "Preferences", s, "store", key));
+  remember(key, finish(db_, "Preferences", s, "store", key));
 }
 
-void Preferences::setString(const std::string& key, const std::string& value) {
+void Preferences::setString(const std::string& name, const std::string& text) {
+  const std::string key = validUtf8(name);
+  const std::string value = validUtf8(text);
   if (auto it = cache_.find(key);
       it != cache_.end() && it->second == Value(value) && !unsaved_.count(key))
     return;
@@ -79,7 +105,7 @@ void Preferences::setString(const std::string& key, const std::string& value) {
     s.text(1, key);
     s.text(2, value);
   }
-  remember(key, finish(db_.handle(), "Preferences", s, "store", key));
+  remember(key, finish(db_, "Preferences", s, "store", key));
 }
 
 void Preferences::remember(const std::string& key, bool landed) {
@@ -87,6 +113,7 @@ void Preferences::remember(const std::string& key, bool landed) {
     unsaved_.erase(key);
   else
     unsaved_.insert(key);
+  if (landed && db_.inTransaction()) pending_.insert(key);
 }
 
 bool Preferences::hasKey(const std::string& key) const {
@@ -97,7 +124,7 @@ void Preferences::deleteKey(const std::string& key) {
   cache_.erase(key);
   Stmt s(db_.handle(), "DELETE FROM prefs WHERE key = ?");
   if (s.st) s.text(1, key);
-  finish(db_.handle(), "Preferences", s, "delete", key);
+  finish(db_, "Preferences", s, "delete", key);
 }
 
 std::map<std::string, std::variant<int, std::string>> Preferences::all() const {

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
 #include "platform/Database.h"
 #include "platform/Log.h"
 #include "platform/SqliteStatement.h"
+#include "platform/Utf8.h"
 
 namespace tw {
 
@@ -69,6 +72,40 @@ bool fits(const std::string& type, const json& v) {
   return false;
 }
 
+// A list of strings whose text does not parse as a whole, read entry by entry so that one bad
+// entry (a broken escape, a stray value) costs only itself. Empty when it is not a list at all.
+std::optional<json> salvageStrings(const std::string& text, std::size_t& dropped) {
+  std::size_t i = 0;
+  auto skipSpace = [&] {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  };
+  skipSpace();
+  if (i >= text.size() || text[i] != '[') return std::nullopt;
+  ++i;
+  json out = json::array();
+  dropped = 0;
+  while (true) {
+    skipSpace();
+    if (i >= text.size() || text[i] == ']') break;
+    std::size_t start = i;
+    if (text[i] == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      ++i;
+    } else {
+      while (i < text.size() && text[i] != ',' && text[i] != ']') ++i;
+    }
+    json entry = json::parse(text.substr(start, std::min(i, text.size()) - start), nullptr, false);
+    if (entry.is_string())
+      out.push_back(std::move(entry));
+    else
+      ++dropped;
+    skipSpace();
+    if (i < text.size() && text[i] == ',') ++i;
+  }
+  return out;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(Database& db) : db_(db) {
@@ -78,7 +115,25 @@ SaveFile::SaveFile(Database& db) : db_(db) {
   while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     std::string key = columnText(s.st, 0);
     std::string type = columnText(s.st, 1);
-    json value = json::parse(columnText(s.st, 2), nullptr, false);
+    if (!isValidUtf8(key)) {
+      tw::log::warn("SaveFile: ignoring entry whose key is not valid UTF-8 ('{}')", validUtf8(key));
+      continue;
+    }
+    std::string text = columnText(s.st, 2);
+    if (!isValidUtf8(text)) {
+      text = validUtf8(text);
+      tw::log::warn("SaveFile: '{}' held text that is not valid UTF-8; replaced the bad bytes",
+                    key);
+    }
+    json value = json::parse(text, nullptr, false);
+    std::size_t dropped = 0;
+    if (value.is_discarded() && type == "strings") {
+      if (auto salvaged = salvageStrings(text, dropped)) {
+        value = std::move(*salvaged);
+        tw::log::warn("SaveFile: '{}' had {} damaged entries; kept the {} others", key, dropped,
+                      value.size());
+      }
+    }
     if (value.is_discarded() || !fits(type, value)) {
       tw::log::warn("SaveFile: ignoring damaged entry '{}' (stored as '{}')", key, type);
       continue;
@@ -89,9 +144,12 @@ SaveFile::SaveFile(Database& db) : db_(db) {
     tw::log::error("SaveFile: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
 }
 
-void SaveFile::put(const std::string& key, const std::string& type, nlohmann::json value) {
-  // Invalid UTF-8 would make dump() throw; replacing it keeps the write going.
+void SaveFile::put(const std::string& name, const std::string& type, nlohmann::json value) {
+  // Invalid UTF-8 would make every later dump throw; the stored and the kept value both have
+  // the bad bytes replaced.
+  const std::string key = validUtf8(name);
   std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (type.rfind(kRecordPrefix, 0) == 0) value = json::parse(text, nullptr, false);
   cache_[key] = Entry{type, std::move(value)};
   Stmt s(db_.handle(), "INSERT OR REPLACE INTO save(key, type, value) VALUES(?, ?, ?)");
   if (s.st) {
@@ -99,7 +157,7 @@ void SaveFile::put(const std::string& key, const std::string& type, nlohmann::js
     s.text(2, type);
     s.text(3, text);
   }
-  finish(db_.handle(), "SaveFile", s, "store", key);
+  finish(db_, "SaveFile", s, "store", key);
 }
 
 const SaveFile::Entry* SaveFile::get(const std::string& key, const std::string& type) const {
@@ -114,7 +172,9 @@ const SaveFile::Entry* SaveFile::get(const std::string& key, const std::string& 
 }
 
 void SaveFile::setStrings(const std::string& key, const std::vector<std::string>& v) {
-  put(key, "strings", json(v));
+  json list = json::array();
+  for (const std::string& s : v) list.push_back(validUtf8(s));
+  put(key, "strings", std::move(list));
 }
 void SaveFile::setVec2(const std::string& key, Vec2 v) {
   put(key, "vec2", json::array({floatToJson(v.x), floatToJson(v.y)}));
@@ -182,7 +242,7 @@ void SaveFile::deleteKey(const std::string& key) {
   cache_.erase(key);
   Stmt s(db_.handle(), "DELETE FROM save WHERE key = ?");
   if (s.st) s.text(1, key);
-  finish(db_.handle(), "SaveFile", s, "delete", key);
+  finish(db_, "SaveFile", s, "delete", key);
 }
 
 nlohmann::json SaveFile::all() const {

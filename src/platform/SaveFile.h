@@ -1,6 +1,8 @@
 // Typed save file: string lists, 2-vectors, 16- and 32-bit ints, floats and bools by key, plus
 // records of registered layouts. A key read as a type it was not written with, or never
-// written, gives the caller's fallback.
+// written, gives the caller's fallback. Writes join the open Database::Transaction. Stored
+// text is kept valid UTF-8, and a list of strings that no longer parses whole is read entry
+// by entry, losing only the damaged entries.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/Database.h"
 #include "platform/Log.h"
 
 namespace tw::sql {
@@ -27,15 +28,18 @@ inline std::string columnText(sqlite3_stmt* st, int col) {
   return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : "";
 }
 
-// Steps a write statement to completion; one log line when it does not land on disk.
-// Returns whether the write landed.
-inline bool finish(sqlite3* db, const char* store, Stmt& s, const char* what,
+// Steps a write statement to completion, inside the open save if there is one; one log line
+// when it does not land (one per save, not per key). Returns whether the write landed or, in
+// a save, whether it is still on its way to the commit.
+inline bool finish(Database& db, const char* store, Stmt& s, const char* what,
                    const std::string& key) {
-  if (!db) return false;  // no store at all; the open already said so
-  int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db);
+  if (!db.prepareWrite()) return false;  // no store, or the save already failed and said so
+  int rc = s.st ? sqlite3_step(s.st) : sqlite3_errcode(db.handle());
   if (rc == SQLITE_DONE) return true;
-  tw::log::error("{}: could not {} '{}' ({}); the value lives only in memory", store, what, key,
-                 sqlite3_errmsg(db));
+  tw::log::error("{}: could not {} '{}' ({}); {}", store, what, key, sqlite3_errmsg(db.handle()),
+                 db.inTransaction() ? "the whole save lives only in memory"
+                                    : "the value lives only in memory");
+  db.writeFailed();
   return false;
 }
 

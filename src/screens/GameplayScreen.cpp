@@ -1,5 +1,6 @@
 // The game screen, assembled layer by layer and then wired (see GameplayLayers.h).
 #include "screens/GameplayLayers.h"
+#include "screens/SaveNoticeLayer.h"
 #include "screens/Screens.h"
 
 void buildGameplayScreen(tw::Engine& e) {
@@ -14,4 +15,5 @@ void buildGameplayScreen(tw::Engine& e) {
   layers.hud = buildGameplayHud(e);
   layers.pauseMenu = buildPauseMenuLayer(e);
   wireGameplay(layers);
+  addSaveNotice(e);
 }

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "screens/Build.h"
 #include "screens/Frame.h"
+#include "screens/SaveNoticeLayer.h"
 #include "screens/Screens.h"
 #include "story/CutsceneStandIn.h"
 #include "story/DummySceneBehavior.h"
@@ -83,6 +84,7 @@ void buildTitleScreen(tw::Engine& e) {
 
   auto* title = build::object(e, "Title")->addComponent<TitleBehavior>();
   title->logo = anim;
+  addSaveNotice(e);
 }
 
 void buildCutscenesScreen(tw::Engine& e) {
