@@ -1,40 +1,88 @@
 // tumblewick: the game in a window, or headless under a script.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <regex>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/App.h"
+
+namespace {
+
+// A bad value on the command line: one line on standard error and exit code 2.
+int usage(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 2;
+}
+
+bool wholeNumber(const std::string& text, std::uint64_t& out) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+constexpr int kMaxSide = 8192;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tumblewick, a dice-battle roguelike"};
   tw::AppOptions opt;
-  std::uint64_t seed = 0;
-  std::string dataDir, size;
+  std::string seed, dataDir, size, quitAfter;
   cli.add_flag("--headless", opt.headless, "Run without a window under a driver script");
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random generator");
-  cli.add_option("--data-dir", dataDir, "Folder of the save database");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random generator (0 and up)");
+  auto* dataOpt = cli.add_option("--data-dir", dataDir, "Folder of the save database");
   cli.add_option("--script", opt.script, "Driver script (headless), - for standard input");
   cli.add_option("--size", size, "Frame size WxH for headless screenshots (default 1280x720)");
-  cli.add_option("--quit-after", opt.quitAfter, "Windowed: quit by itself after SECONDS");
+  auto* quitOpt =
+      cli.add_option("--quit-after", quitAfter, "Windowed: quit by itself after SECONDS");
   cli.add_option("--screen", opt.firstScreen, "First screen (default Start)");
-  CLI11_PARSE(cli, argc, argv);
-  if (*seedOpt) opt.seed = seed;
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help is a "parse error" that succeeds.
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
+
+  if (*seedOpt) {
+    std::uint64_t v = 0;
+    if (!wholeNumber(seed, v))
+      return usage("--seed must be a whole number from 0 to 18446744073709551615, not '" + seed +
+                   "'");
+    opt.seed = v;
+  }
+  if (*dataOpt && dataDir.empty()) return usage("--data-dir must name a folder");
   opt.dataDir = dataDir;
+  if (!opt.script.empty() && opt.script != "-") {
+    std::error_code ec;
+    std::ifstream readable(opt.script);
+    if (!std::filesystem::is_regular_file(opt.script, ec) || !readable)
+      return usage("--script '" + opt.script + "' is not a readable file");
+  }
   if (!size.empty()) {
-    std::smatch m;
-    if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
-      std::fprintf(stderr, "--size must be WxH, e.g. 1280x720\n");
-      return 2;
-    }
-    opt.width = std::stoi(m[1]);
-    opt.height = std::stoi(m[2]);
+    const auto x = size.find('x');
+    std::uint64_t w = 0, h = 0;
+    if (x == std::string::npos || !wholeNumber(size.substr(0, x), w) ||
+        !wholeNumber(size.substr(x + 1), h) || w < 1 || w > kMaxSide || h < 1 || h > kMaxSide)
+      return usage("--size must be WxH with each side 1 to " + std::to_string(kMaxSide) +
+                   ", e.g. 1280x720, not '" + size + "'");
+    opt.width = int(w);
+    opt.height = int(h);
+  }
+  if (*quitOpt) {
+    char* end = nullptr;
+    const double v = std::strtod(quitAfter.c_str(), &end);
+    if (quitAfter.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
+      return usage("--quit-after must be a number of seconds, 0 or more, not '" + quitAfter + "'");
+    opt.quitAfter = v;
   }
   tw::setUpLogging();
   if (opt.headless) {
-    if (opt.script.empty()) {
-      std::fprintf(stderr, "--headless needs --script FILE (or - for standard input)\n");
-      return 2;
-    }
+    if (opt.script.empty())
+      return usage("--headless needs --script FILE (or - for standard input)");
     return tw::runHeadless(opt);
   }
   return tw::runWindowed(opt);
