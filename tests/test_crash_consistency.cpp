@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "TestEngine.h"
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "platform/Database.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"

@@ -13,7 +13,7 @@
 #include "LogCapture.h"
 #include "TestEngine.h"
 #include "core/GameLoop.h"
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"

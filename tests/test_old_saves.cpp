@@ -8,7 +8,7 @@
 #include "TestEngine.h"
 #include "app/App.h"
 #include "core/GameLoop.h"
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "TestEngine.h"
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "platform/Database.h"
 #include "platform/Preferences.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "loot/GambleLogic.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "loot/ShopScript.h"

@@ -5,8 +5,8 @@
 
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
-#include "core/SaveKeys.h"
 #include "core/StoredRun.h"
+#include "items/SaveKeys.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "platform/Database.h"
 #include "platform/Engine.h"

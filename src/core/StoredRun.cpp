@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 

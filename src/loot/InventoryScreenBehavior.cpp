@@ -1,6 +1,6 @@
 #include "loot/InventoryScreenBehavior.h"
 
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "items/itemSavedForm.h"
 #include "platform/Database.h"
 #include "platform/Engine.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Database.h"

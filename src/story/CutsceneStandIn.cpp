@@ -1,6 +1,6 @@
 #include "story/CutsceneStandIn.h"
 
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

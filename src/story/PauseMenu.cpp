@@ -1,6 +1,6 @@
 #include "story/PauseMenu.h"
 
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ModeStack.h"

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "core/GameLoop.h"
-#include "core/SaveKeys.h"
+#include "items/SaveKeys.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"

@@ -1,6 +1,7 @@
-// Every key of the preference store and the save file, named once. Code uses these names,
-// never the texts: the texts are the stored form and never change, or existing saves would be
-// lost. Each line gives the stored type and what the value means.
+// Every key of the preference store and the save file, named once, at the bottom of the
+// game's layers so that every subsystem may use them. Code uses these names, never the texts:
+// the texts are the stored form and never change, or existing saves would be lost. Each line
+// gives the stored type and what the value means.
 #pragma once
 
 #include <string>
