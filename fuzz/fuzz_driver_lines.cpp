@@ -1,0 +1,75 @@
+// libFuzzer target: driver lines, as a bad or hostile script would send them, on one live
+// headless engine running the real screens. A line may fail (that is the driver's answer);
+// it must never crash, hang or corrupt the engine. Lines that would touch files outside the
+// engine's own folder (screenshot, dump to a file, include) or run for long stretches of
+// virtual time are left out.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/Driver.h"
+#include "platform/Engine.h"
+
+namespace {
+
+// A folder in memory where there is one, so that the stores' syncs cost little.
+std::filesystem::path scratch() {
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                   ? std::filesystem::path("/dev/shm")
+                                   : std::filesystem::temp_directory_path();
+  return base / ("tw-fuzz-driver-" + std::to_string(::getpid()));
+}
+
+struct Live {
+  std::unique_ptr<tw::Engine> engine;
+  std::ostringstream out;
+  std::unique_ptr<tw::Driver> driver;
+  Live() {
+    tw::EngineConfig cfg;
+    cfg.dataDir = scratch();
+    cfg.silentAudio = true;
+    cfg.seeded = true;
+    engine = std::make_unique<tw::Engine>(cfg);
+    registerGame(*engine);
+    driver = std::make_unique<tw::Driver>(*engine, out, 64, 36);
+    engine->loadScreen("Start");
+    driver->frames(1);
+  }
+};
+
+// Whether a line stays inside what one fuzz input may do.
+bool allowed(const std::string& line) {
+  std::istringstream in(line);
+  std::string cmd, arg;
+  in >> cmd >> arg;
+  if (cmd == "screenshot" || cmd == "include") return false;
+  if (cmd == "dump") return arg == "-";
+  if (cmd == "wait" || cmd == "waituntil") {
+    if (cmd == "waituntil") in >> arg >> arg;
+    char* end = nullptr;
+    double s = std::strtod(arg.c_str(), &end);
+    return !(s > 2.0);  // NaN and bad numbers are the driver's to refuse
+  }
+  if (cmd == "frames") return std::strtoll(arg.c_str(), nullptr, 10) <= 120;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Live live;
+  if (size > 2048) return 0;
+  std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
+  std::string line, error;
+  for (int n = 0; n < 16 && std::getline(lines, line); ++n)
+    if (allowed(line)) live.driver->runLine(line, error);
+  live.out.str({});
+  return 0;
+}
