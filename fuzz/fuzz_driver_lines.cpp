@@ -3,6 +3,7 @@
 // it must never crash, hang or corrupt the engine. Lines that would touch files outside the
 // engine's own folder (screenshot, dump to a file, include) or run for long stretches of
 // virtual time are left out.
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct Live {
   std::ostringstream out;
   std::unique_ptr<tw::Driver> driver;
   Live() {
+    spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
     tw::EngineConfig cfg;
     cfg.dataDir = scratch();
     cfg.silentAudio = true;

@@ -6,6 +6,7 @@
 //   3  raw preference and save-file rows (NUL-separated fields), read by the stores, with the
 //      run values then checked as a continued run checks them
 // Every read must end in values the game can use: no crash, no throw, valid UTF-8 out.
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ std::vector<std::string> fields(const std::string& data) {
 
 tw::Engine& engine() {
   static std::unique_ptr<tw::Engine> e = [] {
+    spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
     tw::EngineConfig cfg;
     cfg.dataDir = scratch();
     cfg.silentAudio = true;
