@@ -29,9 +29,9 @@ struct Killed {
   int ranMs = 0;
 };
 
-// Starts the helper on `dir` and kills it `ms` after start, or, with ms < 0, right after its
-// first acknowledgement; returns the last generation it acknowledged and how long it ran.
-Killed runAndKill(const std::string& dir, int ms) {
+// Starts the helper on `dir` and kills it `ms` after start or, with `afterSave`, `ms` after
+// its first acknowledged save; returns the last generation it acknowledged and how long it ran.
+Killed runAndKill(const std::string& dir, int ms, bool afterSave = false) {
   Killed k;
   int out[2];
   if (::pipe(out) != 0) return k;
@@ -54,10 +54,11 @@ Killed runAndKill(const std::string& dir, int ms) {
   }
   std::string text;
   char buf[4096];
-  if (ms < 0) {
+  if (afterSave) {
     for (ssize_t n;
          text.find('\n') == std::string::npos && (n = ::read(out[0], buf, sizeof buf)) > 0;)
       text.append(buf, std::size_t(n));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   } else {
     std::this_thread::sleep_until(t0 + std::chrono::milliseconds(ms));
   }
@@ -114,16 +115,17 @@ TEST(CrashConsistency, EveryRestartFindsOneWholeGeneration) {
   std::mt19937 rng(std::random_device{}());
   // How long the helper takes to open existing stores and land a save on this build (the
   // very first run also creates the file, so it is measured on the second).
-  runAndKill(dir.string(), -1);
-  Killed calibration = runAndKill(dir.string(), -1);
+  runAndKill(dir.string(), 0, true);
+  Killed calibration = runAndKill(dir.string(), 0, true);
   ASSERT_GE(calibration.acknowledged, 2);
   const int startMs = calibration.ranMs;
   int previous = storedGeneration(dir), advanced = 0;
   for (int t = 0; t < trials && !HasFailure(); ++t) {
-    // A third of the kills land during the open, the rest inside or between saves.
-    const int ms = t % 3 == 0 ? std::uniform_int_distribution<int>(0, startMs)(rng)
-                              : std::uniform_int_distribution<int>(startMs, startMs + 80)(rng);
-    Killed k = runAndKill(dir.string(), ms);
+    // A third of the kills land during the open, the rest inside or between the saves that
+    // follow the first one.
+    const bool duringOpen = t % 3 == 0;
+    const int ms = std::uniform_int_distribution<int>(0, duringOpen ? startMs : 60)(rng);
+    Killed k = runAndKill(dir.string(), ms, !duringOpen);
     SCOPED_TRACE("trial " + std::to_string(t) + ", killed after " + std::to_string(ms) + " ms");
     const int g = storedGeneration(dir);
     EXPECT_GE(g, k.acknowledged) << "an acknowledged save was lost";
@@ -133,7 +135,7 @@ TEST(CrashConsistency, EveryRestartFindsOneWholeGeneration) {
     previous = g;
   }
   // The kills must have landed across real writing, not only before the first save.
-  EXPECT_GT(advanced, trials / 3);
+  EXPECT_GE(advanced, trials / 2);
   std::printf("crash: %d kills, %d of them after a new save landed, generation %d reached\n",
               trials, advanced, previous);
   std::filesystem::remove_all(dir);
