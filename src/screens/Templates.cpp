@@ -4,6 +4,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/TapEffect.h"
 #include "screens/Build.h"
+#include "screens/EnemyTemplates.h"
 #include "screens/NodeArt.h"
 #include "screens/Screens.h"
 #include "story/popupHelper.h"
@@ -69,4 +70,5 @@ void registerTemplates(tw::Engine& engine) {
   t.add("Prefabs/UI/TransitionBlackout", transitionBlackout);
   registerNodeTemplate(engine);
   registerNodeArtTemplates(engine);
+  registerEnemyTemplates(engine);
 }

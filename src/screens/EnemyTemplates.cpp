@@ -1,0 +1,206 @@
+// The enemy figures: parts cut from assets/art/enemies/T/TIER_PART.svg, put together at their
+// joints, with a gentle idle motion. Joints and pivots match tools/make_enemy_art.py --layout.
+#include "screens/EnemyTemplates.h"
+
+#include <array>
+#include <cctype>
+
+#include "platform/Animator.h"
+#include "platform/Graphics.h"
+#include "platform/Registry.h"
+#include "screens/Build.h"
+
+namespace {
+
+struct PartLayout {
+  const char* type;
+  const char* part;
+  tw::Vec2 joint;  // world units from the feet (parts) or from the head's joint (Crown)
+  tw::Vec2 pivot;  // the joint within the part's art, 0..1 from its bottom left
+};
+
+// Joints in world units from the feet; the crown's is re-based on the head below.
+constexpr PartLayout kLayout[] = {
+    {"Ogre", "Legs", {0.00f, 0.22f}, {0.500f, 0.750f}},
+    {"Ogre", "Body", {0.00f, 0.26f}, {0.500f, 0.152f}},
+    {"Ogre", "ArmBack", {-0.24f, 0.68f}, {0.615f, 0.826f}},
+    {"Ogre", "Head", {0.02f, 0.72f}, {0.500f, 0.208f}},
+    {"Ogre", "ArmFront", {0.24f, 0.66f}, {0.333f, 0.477f}},
+    {"Ogre", "Crown", {0.02f, 1.04f}, {0.500f, 0.154f}},
+    {"Skeleton", "Legs", {0.00f, 0.34f}, {0.500f, 0.857f}},
+    {"Skeleton", "Body", {0.00f, 0.38f}, {0.500f, 0.148f}},
+    {"Skeleton", "ArmBack", {-0.14f, 0.76f}, {0.833f, 0.862f}},
+    {"Skeleton", "Head", {0.00f, 0.80f}, {0.480f, 0.174f}},
+    {"Skeleton", "ArmFront", {0.10f, 0.76f}, {0.200f, 0.450f}},
+    {"Skeleton", "Crown", {0.02f, 1.14f}, {0.500f, 0.154f}},
+    {"Zombie", "Legs", {0.00f, 0.28f}, {0.480f, 0.789f}},
+    {"Zombie", "Body", {0.00f, 0.30f}, {0.500f, 0.138f}},
+    {"Zombie", "ArmBack", {-0.10f, 0.70f}, {0.167f, 0.667f}},
+    {"Zombie", "Head", {0.02f, 0.76f}, {0.480f, 0.136f}},
+    {"Zombie", "ArmFront", {0.06f, 0.66f}, {0.185f, 0.615f}},
+    {"Zombie", "Crown", {0.03f, 1.08f}, {0.500f, 0.154f}},
+    {"Golem", "Legs", {0.00f, 0.26f}, {0.500f, 0.778f}},
+    {"Golem", "Body", {0.00f, 0.28f}, {0.500f, 0.111f}},
+    {"Golem", "ArmBack", {-0.30f, 0.76f}, {0.714f, 0.806f}},
+    {"Golem", "Head", {0.02f, 0.84f}, {0.500f, 0.167f}},
+    {"Golem", "ArmFront", {0.28f, 0.78f}, {0.321f, 0.806f}},
+    {"Golem", "Crown", {0.03f, 1.08f}, {0.500f, 0.154f}},
+    {"Knight", "Legs", {0.00f, 0.28f}, {0.480f, 0.789f}},
+    {"Knight", "Body", {0.00f, 0.30f}, {0.500f, 0.156f}},
+    {"Knight", "ArmBack", {-0.16f, 0.74f}, {0.750f, 0.844f}},
+    {"Knight", "Head", {0.02f, 0.78f}, {0.458f, 0.111f}},
+    {"Knight", "ArmFront", {0.14f, 0.74f}, {0.280f, 0.386f}},
+    {"Knight", "Crown", {0.03f, 1.14f}, {0.500f, 0.154f}},
+    {"Ent", "Legs", {0.00f, 0.20f}, {0.500f, 0.733f}},
+    {"Ent", "Body", {0.00f, 0.22f}, {0.500f, 0.098f}},
+    {"Ent", "ArmBack", {-0.16f, 0.80f}, {0.864f, 0.667f}},
+    {"Ent", "Head", {0.00f, 0.90f}, {0.488f, 0.138f}},
+    {"Ent", "ArmFront", {0.16f, 0.78f}, {0.154f, 0.686f}},
+    {"Ent", "Crown", {0.00f, 1.32f}, {0.500f, 0.154f}},
+    {"Snakeman", "Legs", {0.00f, 0.26f}, {0.500f, 0.778f}},
+    {"Snakeman", "Body", {0.00f, 0.28f}, {0.480f, 0.121f}},
+    {"Snakeman", "ArmBack", {-0.10f, 0.72f}, {0.800f, 0.800f}},
+    {"Snakeman", "Head", {0.00f, 0.80f}, {0.433f, 0.174f}},
+    {"Snakeman", "ArmFront", {0.10f, 0.72f}, {0.208f, 0.388f}},
+    {"Snakeman", "Crown", {0.12f, 1.14f}, {0.500f, 0.154f}},
+    {"Beholder", "Legs", {0.00f, 0.40f}, {0.500f, 0.833f}},
+    {"Beholder", "Body", {0.00f, 0.36f}, {0.500f, 0.067f}},
+    {"Beholder", "Eye", {0.04f, 0.76f}, {0.545f, 0.500f}},
+    {"Beholder", "Head", {0.00f, 1.06f}, {0.476f, 0.150f}},
+    {"Beholder", "ArmBack", {-0.32f, 0.72f}, {0.824f, 0.200f}},
+    {"Beholder", "ArmFront", {0.34f, 0.66f}, {0.222f, 0.120f}},
+    {"Beholder", "Crown", {0.02f, 1.36f}, {0.500f, 0.154f}},
+};
+
+constexpr std::array<const char*, 8> kTypes = {"Ogre",   "Skeleton", "Zombie",   "Golem",
+                                               "Knight", "Ent",      "Snakeman", "Beholder"};
+
+struct Tier {
+  const char* suffix;  // of the template path
+  const char* art;     // file prefix
+  float scale;
+  float period;  // of the idle loop, s: bigger creatures breathe slower
+};
+constexpr std::array<Tier, 3> kTiers = {
+    {{"", "normal", 0.85f, 1.6f}, {"2", "elite", 0.95f, 1.7f}, {"Boss", "boss", 1.1f, 2.0f}}};
+
+// Back to front.
+int drawOrder(const std::string& part) {
+  static const std::array<const char*, 7> order = {"ArmBack", "Legs",  "Body",    "Eye",
+                                                   "Head",    "Crown", "ArmFront"};
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (part == order[i]) return int(i) + 1;
+  return 0;
+}
+
+const PartLayout* find(const std::string& type, const std::string& part) {
+  for (const auto& l : kLayout)
+    if (type == l.type && part == l.part) return &l;
+  return nullptr;
+}
+
+tw::AnimTrack track(const std::string& target, tw::AnimProperty p, float base, float peak,
+                    float length, float peakAt = 0.5f) {
+  return {target, p, {{0, base}, {length * peakAt, peak}, {length, base}}, {}, false};
+}
+
+// A gentle bob and breath: the body rises and swells a little, the head follows a beat later,
+// the arms sway. Beholders float, so the whole figure drifts up and down instead.
+tw::AnimClip idleClip(const std::string& type, float length) {
+  tw::AnimClip c{"idle", length, true, {}, {}};
+  const bool floats = type == "Beholder";
+  const float bob = floats ? 0.035f : 0.012f;
+  for (const auto& l : kLayout) {
+    if (type != l.type) continue;
+    const std::string part = l.part;
+    if (part == "Crown" || part == "Eye") continue;  // they ride on the head and body
+    const float y = l.joint.y;
+    if (part == "Body") {
+      c.tracks.push_back(track(part, tw::AnimProperty::PosY, y, y + bob, length));
+      if (!floats) c.tracks.push_back(track(part, tw::AnimProperty::ScaleY, 1, 1.03f, length));
+    } else if (part == "Head") {
+      c.tracks.push_back(track(part, tw::AnimProperty::PosY, y, y + bob * 1.5f, length, 0.6f));
+      c.tracks.push_back(track(part, tw::AnimProperty::Rotation, 0, -2, length, 0.6f));
+    } else if (part == "ArmFront" || part == "ArmBack") {
+      c.tracks.push_back(track(part, tw::AnimProperty::PosY, y, y + bob, length));
+      c.tracks.push_back(
+          track(part, tw::AnimProperty::Rotation, 0, part == "ArmFront" ? -5 : 4, length, 0.55f));
+    } else if (part == "Legs" && floats) {
+      c.tracks.push_back(track(part, tw::AnimProperty::PosY, y, y + bob, length, 0.45f));
+      c.tracks.push_back(track(part, tw::AnimProperty::ScaleY, 1, 0.9f, length, 0.45f));
+    }
+  }
+  if (floats) {
+    const auto* eye = find(type, "Eye");
+    const auto* body = find(type, "Body");
+    if (eye && body) {
+      // The big eye glances about.
+      const float x = eye->joint.x - body->joint.x;
+      c.tracks.push_back(
+          {"Body/Eye",
+           tw::AnimProperty::PosX,
+           {{0, x}, {length * 0.3f, x + 0.02f}, {length * 0.7f, x - 0.015f}, {length, x}},
+           {},
+           false});
+    }
+  }
+  return c;
+}
+
+tw::GameObject* figure(tw::Engine& e, tw::GameObject* parent, const std::string& type,
+                       const Tier& tier) {
+  auto* root = build::object(e, type + tier.suffix + "(Clone)", {}, parent);
+  auto* shadow = build::object(e, "Shadow", {0, 0.01f, 0}, root);
+  build::sprite(shadow, "hero/shadow", "Characters", 0, {255, 255, 255, 200});
+  shadow->transform().localScale = {1.3f * tier.scale, 1.1f * tier.scale, 1};
+  auto* holder = build::object(e, "CharacterHolder", {}, root);
+  holder->transform().localScale = {tier.scale, tier.scale, 1};
+  const std::string art = "enemies/" + type + "/" + tier.art + "_";
+  const bool worldBoss = std::string(tier.art) == "boss";
+  tw::GameObject* head = nullptr;
+  tw::GameObject* body = nullptr;
+  for (const auto& l : kLayout) {
+    if (type != l.type) continue;
+    std::string part = l.part;
+    if (part == "Crown" || part == "Eye") continue;
+    auto* o = build::object(e, part, {l.joint.x, l.joint.y, 0}, holder);
+    std::string file = part;
+    for (auto& ch : file) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    build::sprite(o, art + file, "Characters", drawOrder(part))->pivot = l.pivot;
+    if (part == "Head") head = o;
+    if (part == "Body") body = o;
+  }
+  // Riders sit on their carrier's joint so they follow its motion.
+  auto rider = [&](const char* name, tw::GameObject* carrier, const char* file) {
+    const auto* l = find(type, name);
+    const auto* c = carrier ? find(type, carrier->name) : nullptr;
+    if (!l || !c) return;
+    auto* o =
+        build::object(e, name, {l->joint.x - c->joint.x, l->joint.y - c->joint.y, 0}, carrier);
+    build::sprite(o, art + file, "Characters", drawOrder(name))->pivot = l->pivot;
+  };
+  if (worldBoss) rider("Crown", head, "crown");
+  rider("Eye", body, "eye");
+  holder->addComponent<tw::Animator>()->addClip(idleClip(type, tier.period));
+  return root;
+}
+
+}  // namespace
+
+std::vector<std::string> enemyTemplatePaths() {
+  std::vector<std::string> paths;
+  for (const char* type : kTypes)
+    for (const auto& tier : kTiers)
+      paths.push_back(std::string("Prefabs/Enemies/") + type + "/" + type + tier.suffix);
+  return paths;
+}
+
+void registerEnemyTemplates(tw::Engine& engine) {
+  for (const char* type : kTypes)
+    for (const auto& tier : kTiers) {
+      const std::string t = type;
+      engine.templates().add(
+          "Prefabs/Enemies/" + t + "/" + t + tier.suffix,
+          [t, tier](tw::Engine& e, tw::GameObject* parent) { return figure(e, parent, t, tier); });
+    }
+}
