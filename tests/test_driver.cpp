@@ -67,6 +67,8 @@ TEST(Driver, RunsCommandsInProcess) {
       {"tap Nobody", "no active tappable object"},
       {"jump 3", "unknown command"},
       {"wait soon", "usage: wait"},
+      {"wait 1e30", "usage: wait"},
+      {"frames 999999999", "usage: frames"},
       {"save k int16 40000", "bad int16"},
       {"save k colour red", "unknown save type"},
       {"key f12", "unknown key"},
@@ -135,6 +137,7 @@ TEST(Driver, IncludeRunsFilesBesideTheIncludingScriptAndNamesWhatFails) {
       {"bad.tw", "include bad.tw: line 3: expect prefs.d = 5, got 4"},
       {"missing.tw", "include missing.tw: cannot read"},
       {"sub", "include sub: is a folder"},
+      {"/dev/zero", "include /dev/zero: not a plain file"},
   };
   for (const auto& [file, msg] : cases) {
     err.clear();

@@ -195,6 +195,12 @@ bool Driver::include(const std::string& file, std::string& error) {
              false;
     }
   if (fs::is_directory(path, ec)) return error = "include " + file + ": is a folder", false;
+  // Only a plain file of script size: a device or a pipe could be read for ever.
+  constexpr std::uintmax_t kMaxBytes = 4u << 20;
+  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+    return error = "include " + file + ": not a plain file", false;
+  if (fs::exists(path, ec) && fs::file_size(path, ec) > kMaxBytes)
+    return error = "include " + file + ": larger than 4 MB, not a script", false;
   std::ifstream in(path);
   if (!in) return error = "include " + file + ": cannot read " + path.string(), false;
   running_.push_back(path);

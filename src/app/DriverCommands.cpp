@@ -91,11 +91,15 @@ bool parseFloat(const std::string& s, float& out) {
   }
 }
 
-// Seconds of virtual time as whole 1/60 s frames; false for text, negatives and more than a
-// day, which no script needs and which would overflow the frame count.
+// No script needs more than a day of virtual time in one line; more would only hang the run
+// (or overflow the frame count).
+constexpr float kMaxSeconds = 86400;
+constexpr int kMaxFrames = int(kMaxSeconds) * 60;
+
+// Seconds of virtual time as whole 1/60 s frames; false for text, negatives and over a day.
 bool parseSeconds(const std::string& s, int& frames) {
   float v;
-  if (!parseFloat(s, v) || v < 0 || v > 86400) return false;
+  if (!parseFloat(s, v) || v < 0 || v > kMaxSeconds) return false;
   frames = VirtualClock::framesFor(v);
   return true;
 }
@@ -181,7 +185,7 @@ bool wait(Driver& d, const Args& a, std::string& error) {
 
 bool frames(Driver& d, const Args& a, std::string& error) {
   int n;
-  if (!parseInt(a[0], n) || n < 0) return error = "usage: frames N", false;
+  if (!parseInt(a[0], n) || n < 0 || n > kMaxFrames) return error = "usage: frames N", false;
   d.frames(n);
   return true;
 }
