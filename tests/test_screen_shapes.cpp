@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,10 +17,12 @@
 #include "app/Driver.h"
 #include "core/GameLoop.h"
 #include "map/MapBehavior.h"
+#include "platform/Assets.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "screens/Frame.h"
 
 namespace {
 
@@ -164,4 +167,34 @@ TEST(ScreenShapesDriver, SizeOfAnyShapeRendersAndReportsTheCamera) {
   EXPECT_EQ(png->h, 1080);
   SDL_FreeSurface(png);
   std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenShapesLayout, WhatMustBeSeenOrTappedStaysInsideTheFourThreeCentre) {
+  TestEngine e;
+  registerGame(*e);
+  // Half of the 4:3 centre, the part every supported screen shows.
+  const tw::Vec2 half = frame::kSafe * 0.5f;
+  auto inside = [&](const std::string& name, tw::Vec2 size) {
+    tw::GameObject* o = e->scene().find(name);
+    ASSERT_NE(o, nullptr) << name;
+    tw::Vec3 p = o->transform().position();
+    EXPECT_LE(std::fabs(p.x) + size.x / 2, half.x) << name;
+    EXPECT_LE(std::fabs(p.y) + size.y / 2, half.y) << name;
+  };
+  auto spriteSize = [&](const std::string& name) {
+    auto* s = e->scene().find(name)->getComponent<tw::SpriteRenderer>();
+    return s->size.x > 0 ? s->size : e->assets().spriteSize(s->sprite);
+  };
+  e->loadScreen("Title");
+  e.frames(2);
+  inside("Logo", spriteSize("Logo"));
+  inside("Tap To Play", {0, 0});
+  e->prefs().setInt("Map3TutorialFinished", 1);
+  e->loadScreen("Gameplay");
+  e.frames(2);
+  e->input().keyDown("escape");
+  e.frames(1);
+  inside("PauseMenu", spriteSize("PauseMenu"));
+  for (const char* b : {"resumeBTN", "muteBTN", "quitBTN"})
+    inside(b, e->scene().find(b)->getComponent<tw::BoxCollider>()->size);
 }
