@@ -186,4 +186,33 @@ BENCHMARK(BM_GameplayFrame200MovingWindowSoftware)
     ->UseManualTime()
     ->Iterations(300);
 
+// A driver screenshot of the map: the run's one kept canvas, and a cold one made for it.
+void screenshots(benchmark::State& state, bool kept) {
+  auto e = gameplay();
+  const auto file = std::filesystem::temp_directory_path() / "tw-bench-shot.png";
+  tw::SoftwareFrames frames(e->assets(), kW, kH);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    e->runFrame(1.0f / 60);
+    auto t0 = std::chrono::steady_clock::now();
+    if (kept)
+      frames.screenshot(e->scene(), *e->mainCamera(), file);
+    else
+      tw::writeScreenshot(e->scene(), *e->mainCamera(), e->assets(), kW, kH, file);
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["median_ms"] = medianOf(ms);
+  state.counters["floor_copy_ms"] = copyFloorMs();
+  std::filesystem::remove(file);
+}
+void BM_GameplayScreenshot(benchmark::State& state) {
+  screenshots(state, true);
+}
+BENCHMARK(BM_GameplayScreenshot)->Unit(benchmark::kMillisecond)->Iterations(30);
+void BM_GameplayScreenshotCold(benchmark::State& state) {
+  screenshots(state, false);
+}
+BENCHMARK(BM_GameplayScreenshotCold)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 }  // namespace

@@ -1,0 +1,137 @@
+// Durable store writes per player action, beside the time one durable write takes on this disk:
+// a level start (the game screen opened for a returning player) and a won battle. Each write
+// is one SQLite transaction (WAL, synchronous=FULL); the count is of commits on the database.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "core/GameLoop.h"
+#include "map/NodeBehavior.h"
+#include "platform/Database.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// /tmp may be a RAM disk; /var/tmp is disk-backed on the usual layouts.
+fs::path diskDir(const char* name) {
+  fs::path base = fs::exists("/var/tmp") ? fs::path("/var/tmp") : fs::temp_directory_path();
+  return base / ("tw-bench-" + std::to_string(::getpid()) + "-" + name);
+}
+
+struct Game {
+  fs::path dir = diskDir("actions");
+  std::unique_ptr<tw::Engine> e;
+  long commits = 0;
+  Game() {
+    fs::remove_all(dir);
+    tw::EngineConfig cfg;
+    cfg.dataDir = dir;
+    cfg.silentAudio = true;
+    cfg.seeded = true;
+    cfg.seed = 7;
+    e = std::make_unique<tw::Engine>(cfg);
+    registerGame(*e);
+    sqlite3_commit_hook(
+        e->database().handle(),
+        [](void* n) {
+          ++*static_cast<long*>(n);
+          return 0;
+        },
+        &commits);
+  }
+  ~Game() {
+    e.reset();
+    fs::remove_all(dir);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) e->runFrame(1.0f / 60);
+  }
+  GameLoop* loop() {
+    tw::GameObject* o = e->scene().find("Game Loop");
+    return o ? o->getComponent<GameLoop>() : nullptr;
+  }
+};
+
+double msPerWrite() {
+  fs::path dir = diskDir("write");
+  fs::remove_all(dir);
+  std::vector<double> ms;
+  {
+    tw::Database db(dir / "tumblewick.db");
+    tw::Preferences prefs(db);
+    for (int i = 0; i < 100; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      prefs.setInt("benchWrite", i);
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+  }
+  fs::remove_all(dir);
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+void report(benchmark::State& state, const std::vector<long>& writes) {
+  std::vector<long> w = writes;
+  std::sort(w.begin(), w.end());
+  const double perWrite = msPerWrite();
+  state.counters["durable_writes"] = w.empty() ? 0 : double(w[w.size() / 2]);
+  state.counters["ms_per_write"] = perWrite;
+  state.counters["writes_ms"] = (w.empty() ? 0 : double(w[w.size() / 2])) * perWrite;
+}
+
+// A returning player opens the game screen: the run is rebuilt and the level's map rolled.
+void BM_DurableWritesLevelStart(benchmark::State& state) {
+  std::vector<long> writes;
+  for (auto _ : state) {
+    Game g;
+    g.e->prefs().setInt("beatFirstBoss", 1);
+    g.commits = 0;
+    g.e->loadScreen("Gameplay");
+    g.frames(60);
+    writes.push_back(g.commits);
+  }
+  report(state, writes);
+}
+BENCHMARK(BM_DurableWritesLevelStart)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A battle node visited and won.
+void BM_DurableWritesWonBattle(benchmark::State& state) {
+  std::vector<long> writes;
+  for (auto _ : state) {
+    Game g;
+    g.e->prefs().setInt("beatFirstBoss", 1);
+    g.e->loadScreen("Gameplay");
+    g.frames(60);
+    GameLoop* loop = g.loop();
+    if (!loop) {
+      state.SkipWithError("no Game Loop on the game screen");
+      break;
+    }
+    auto* node = g.e->scene().createObject("Node bench")->addComponent<NodeBehavior>();
+    node->nodeType = "enemy";
+    node->columnNumber = 2;
+    g.commits = 0;
+    loop->battleStart(node);
+    g.frames(2);
+    loop->battleWon(false, false);
+    g.frames(60);
+    writes.push_back(g.commits);
+  }
+  report(state, writes);
+}
+BENCHMARK(BM_DurableWritesWonBattle)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
