@@ -152,7 +152,9 @@ void startup(benchmark::State& state, const std::string& screen, const std::stri
   state.counters["floor_video_ms"] = median(floor["video"]);
   state.counters["floor_audio_ms"] = median(floor["audio"]);
   state.counters["floor_first_frame_ms"] = floorFirst;
+  state.counters["floor_window_ms"] = median(floor["window"]);
   state.counters["video_ms"] = median(game["video"]);
+  state.counters["window_ms"] = median(game["window"]);
   state.counters["engine_audio_ms"] = median(game["engine and audio"]);
   const double first = median(game[phase]);
   state.counters["first_ms"] = first;
