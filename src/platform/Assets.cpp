@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 
 #include "platform/Log.h"
 
@@ -83,6 +85,23 @@ void Assets::release(const std::string& name) {
 
 Vec2 Assets::spriteSize(const std::string& name) {
   if (auto it = sizes_.find(name); it != sizes_.end()) return it->second;
+  // The PNG header gives the size without decoding the pixels (a sprite that is laid out but
+  // never drawn costs nothing).
+  if (!name.empty() && !missing_.count(name) && name.find("..") == std::string::npos &&
+      name.front() != '/') {
+    std::ifstream f(dir_ / sets_[set_].folder / (name + ".png"), std::ios::binary);
+    unsigned char head[24] = {};
+    if (f.read(reinterpret_cast<char*>(head), sizeof head) && head[1] == 'P' && head[2] == 'N' &&
+        head[3] == 'G') {
+      auto be32 = [&](int at) {
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+               std::uint32_t(head[at + 2]) << 8 | head[at + 3];
+      };
+      const float zoom = sets_[set_].ppu / 100.0f;
+      return sizes_[name] = {std::round(float(be32(16)) / zoom) / 100.0f,
+                             std::round(float(be32(20)) / zoom) / 100.0f};
+    }
+  }
   return sprite(name) ? sizes_[name] : Vec2{0, 0};
 }
 
