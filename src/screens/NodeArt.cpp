@@ -1,12 +1,11 @@
 // The node art by environment and the node's two effects.
 #include "screens/NodeArt.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
 
 #include "platform/Animator.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "presentation/RemovalComponents.h"
 #include "screens/Build.h"
@@ -19,7 +18,7 @@ constexpr std::array<const char*, 8> kNames = {"Sky Meadows", "Haunted Marsh", "
 
 int checkedEnvironment(int environment) {
   if (environment >= 0 && environment < int(kNames.size())) return environment;
-  spdlog::warn("No node art for environment {}, using 0", environment);
+  tw::log::warn("No node art for environment {}, using 0", environment);
   return 0;
 }
 
