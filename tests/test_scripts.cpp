@@ -12,11 +12,16 @@
 
 namespace {
 
+// The scripts found when the build was configured, '|' between paths.
 std::vector<std::filesystem::path> scripts() {
   std::vector<std::filesystem::path> out;
-  std::error_code ec;
-  for (auto& entry : std::filesystem::directory_iterator(TW_SCRIPT_DIR, ec))
-    if (entry.path().extension() == ".tw") out.push_back(entry.path());
+  const std::string list = TW_SCRIPT_LIST;
+  for (std::size_t b = 0; b < list.size();) {
+    std::size_t e = list.find('|', b);
+    if (e == std::string::npos) e = list.size();
+    if (e > b) out.emplace_back(list.substr(b, e - b));
+    b = e + 1;
+  }
   std::sort(out.begin(), out.end());
   return out;
 }
