@@ -67,6 +67,7 @@ class Game : public ::testing::Test {
   // A map node object for the flow to visit.
   NodeBehavior* node(const std::string& type, bool boss = false, int column = 2) {
     auto* n = e->scene().createObject("Node " + type)->addComponent<NodeBehavior>();
+    n->gameObject().tag = "Node";
     n->nodeType = type;
     n->isBoss = boss;
     n->columnNumber = column;
@@ -369,11 +370,11 @@ TEST_F(Game, BossWonAdvancesLevelAndWorld) {
 TEST_F(Game, QuittingDuringTheBossChestResumesOnTheNextLevel) {
   GameLoop* g = continued(2, 4);
   g->battleWon(true, false);
-  g = load();  // the chest never closed
+  EXPECT_EQ(prefs().getInt("mapSaved"), 0);  // the next level grows its own map
+  g = load();                                // the chest never closed
   EXPECT_EQ(g->worldLevel, 3);
   EXPECT_EQ(g->currentLevel, 1);
   EXPECT_EQ(g->gambleRollCost, 4);
-  EXPECT_EQ(prefs().getInt("mapSaved"), 0);
 }
 
 TEST_F(Game, LoginChestsTurnOnOnceFromTheSecondBossOfWorldOne) {
@@ -460,7 +461,7 @@ TEST_F(Game, EncountersReturnToTheMapAndSave) {
     if (kind == Gamble) g->gambleClosed(false);
     if (kind == Shop) g->shopClosed();
     EXPECT_EQ(g->modes().modes(), std::vector<std::string>{"map"});
-    EXPECT_EQ(n->nearbyChecks, 1);
+    EXPECT_TRUE(n->isInvoking("nodeRevealed"));  // its neighbourhood (itself too) is revealed
     EXPECT_TRUE(g->theMapScript->mapActive);
     EXPECT_TRUE(g->mapObject->activeSelf());
     EXPECT_TRUE(g->inventoryButton->activeSelf());

@@ -55,7 +55,19 @@ class Generator : public ::testing::Test {
     screen = e->scene().createObject("MapScreen");
     gen = screen->addComponent<LevelGenerator>();
     gen->gameScript = game;
+    // The hero is hidden until the map screen is handed a finished map.
+    hero = e->scene().createObject("overworldMage");
+    hero->transform().localScale = {0, 0, 1};
+    map->playerActor = hero;
+    game->overworldMage = hero;
     atLevel(1, 2);
+  }
+  tw::GameObject* hero = nullptr;
+  // Whether a finished map was handed to the map screen since the last call.
+  bool handedOver() {
+    const bool shown = hero->transform().localScale.x == 1;
+    hero->transform().localScale = {0, 0, 1};
+    return shown;
   }
   tw::Preferences& prefs() { return e->prefs(); }
   tw::SaveFile& save() { return e->save(); }
@@ -169,8 +181,8 @@ TEST_F(Generator, FirstMapOfNewGameIsTheTutorialRow) {
     EXPECT_EQ(prefs().getInt("mapSaved"), 1);
     expectSameRooms(stored(), gen->rooms);
     ASSERT_EQ(gen->tileObjects.size(), 5u);
+    EXPECT_TRUE(handedOver());
   }
-  EXPECT_EQ(map->mapsFinished, 4);
 }
 
 TEST_F(Generator, NodesAreNamedChildrenOfTheGeneratorAtTheirRooms) {
@@ -191,7 +203,7 @@ TEST_F(Generator, NodesAreNamedChildrenOfTheGeneratorAtTheirRooms) {
     EXPECT_EQ(ns[i]->nodeType, kinds[i]);
     EXPECT_EQ(o.tag, "Node");
   }
-  EXPECT_EQ(map->mapsFinished, 1);
+  EXPECT_TRUE(handedOver());
 
   // A new map replaces the old nodes; a size-3 room stacks nine nodes on its spot.
   prefs().setInt("mapSaved", 0);
@@ -211,7 +223,7 @@ TEST_F(Generator, NodesAreNamedChildrenOfTheGeneratorAtTheirRooms) {
     EXPECT_EQ(o->transform().position(),
               tw::Vec3(r.position.x * 3 * 0.5f, r.position.y * 3 * 0.5f, 0));
   }
-  EXPECT_EQ(map->mapsFinished, 2);
+  EXPECT_TRUE(handedOver());
 }
 
 // n is the first draw, then a room index and a direction per added room.
@@ -282,8 +294,8 @@ TEST_F(Generator, AcceptedRandomMapsKeepTheLayoutRules) {
       EXPECT_EQ(gen->rooms[i].rType, kinds[i]);
     }
     EXPECT_EQ(int(gen->tileObjects.size()), n);
+    EXPECT_TRUE(handedOver());
   }
-  EXPECT_EQ(map->mapsFinished, 60);
 }
 
 TEST_F(Generator, StoredLayoutIsWrittenAndRestoredAsStored) {
@@ -310,7 +322,8 @@ TEST_F(Generator, StoredLayoutIsWrittenAndRestoredAsStored) {
   for (int i = 0; i < n; ++i) {
     const Room& r = before[i];
     EXPECT_EQ(ns[i]->nodeNumber, 100 + i);
-    EXPECT_EQ(ns[i]->cleared, r.cleared);
+    // A cleared start is still the start; every other cleared room comes back "clear".
+    EXPECT_EQ(ns[i]->cleared, r.cleared && r.rType != LevelGenerator::kStart);
     EXPECT_EQ(ns[i]->gameObject().name, "Node " + std::to_string(100 + i));
     EXPECT_EQ(ns[i]->nodeType, LevelGenerator::nodeKindText(r.rType, r.cleared));
     EXPECT_EQ(ns[i]->gameObject().transform().position(),
@@ -318,17 +331,6 @@ TEST_F(Generator, StoredLayoutIsWrittenAndRestoredAsStored) {
   }
   EXPECT_EQ(ns[0]->nodeType, "start");  // cleared, yet still the entry point
   EXPECT_EQ(prefs().getInt("mapSaved"), 1);
-}
-
-TEST_F(Generator, MissingStoredKeysReadAsFallbacks) {
-  ASSERT_TRUE(build());
-  const int n = int(gen->rooms.size());
-  prefs().setInt("numberOfNodesOnMap", n + 2);
-  gen->GenerateMap();
-  ASSERT_TRUE(build());
-  ASSERT_EQ(int(gen->rooms.size()), n + 2);
-  EXPECT_EQ(gen->rooms[n].size, (tw::Vec2{0, 0}));
-  EXPECT_EQ(int(gen->tileObjects.size()), n);  // a zero-size room has no tiles
 }
 
 TEST_F(Generator, StaleStoredLayoutGivesAFreshStoredMap) {
@@ -353,6 +355,22 @@ TEST_F(Generator, StaleStoredLayoutGivesAFreshStoredMap) {
          g.save().setVec2(keys::saveRoom(0, "size"), {1e9f, 1});
        },
        "damaged room"},
+      // Written only in part: the count promises rooms whose keys never arrived.
+      {"keys missing",
+       [](Generator& g) {
+         g.prefs().setInt("numberOfNodesOnMap", g.prefs().getInt("numberOfNodesOnMap") + 2);
+       },
+       "missing keys"},
+      {"one key missing", [](Generator& g) { g.save().deleteKey(keys::saveRoom(1, "distance")); },
+       "missing keys"},
+      {"node numbers repeat",
+       [](Generator& g) { g.save().setInt32(keys::saveRoom(2, "nodeNumber"), 1); },
+       "repeated node numbers"},
+      {"boss without tiles",
+       [](Generator& g) {
+         g.save().setVec2(keys::saveRoom(g.bossIndex(), "size"), {0, 1});
+       },
+       "boss room without tiles"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -388,7 +406,7 @@ TEST_F(Generator, BoundsOfTwoOrLessLogEveryFrameAndBuildNothing) {
     EXPECT_TRUE(gen->rooms.empty());
     EXPECT_TRUE(gen->tileObjects.empty());
   }
-  EXPECT_EQ(map->mapsFinished, 0);
+  EXPECT_FALSE(handedOver());
   EXPECT_EQ(prefs().getInt("mapSaved"), 0);
 }
 

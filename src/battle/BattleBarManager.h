@@ -14,6 +14,9 @@ class BattleBarManager : public tw::Component {
   bool isBoss = false;
   int nodeNumber = 0, battleNumber = 0;
   int uiRefreshes = 0;  // how often the display was refreshed
+  // Set when the tutorial battle's super attack is cast: the map then points at the chance
+  // island once it is revealed.
+  bool placePointerOnGamble = false;
 
   void setUpBattle(int nodeNumber, int battleNumber, bool isABoss);
   void setOutOfBattle();

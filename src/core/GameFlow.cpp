@@ -366,3 +366,28 @@ void GameLoop::DiceSlotsAppear() {
   for (auto& o : diceSlotArray)
     if (o) o->transform().localScale = {1, 1, o->transform().localScale.z};
 }
+
+void GameLoop::reportMapEvent(const char* name) {
+  reportEvent(name, {{"world", worldLevel}, {"level", currentLevel}});
+}
+
+void GameLoop::mapShown() {
+  if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+}
+
+void GameLoop::mapHidden() {}
+
+void GameLoop::gambleNodeRevealedOnTutorialMap(tw::GameObject& node) {
+  BattleBarManager* battle = theBattleScript.get();
+  if (!battle || !battle->placePointerOnGamble) return;
+  battle->placePointerOnGamble = false;
+  VsliceInstructions* v = vsliceInstructions.get();
+  if (!v) return;
+  if (tw::GameObject* hand = v->pointerObject.get()) {
+    hand->transform().setParent(&node);
+    hand->transform().localPosition = {0.02f, 0, hand->transform().localPosition.z};
+    hand->transform().localScale = {1, 1, 1};
+    hand->setActive(true);
+  }
+  v->BeginTutorial("mapGamble");
+}

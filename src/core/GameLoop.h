@@ -140,7 +140,7 @@ class GameLoop : public tw::Component,
   void calculateStats();
   void increasePlayerPower(int amount);
   void increasePlayerMaxHealth(int amount);
-  void increaseGems(int amount);
+  void increaseGems(int amount) override;
   void decreaseGems(int amount);
   void healPlayer();
   void healPlayerNode();
@@ -156,15 +156,15 @@ class GameLoop : public tw::Component,
   void saveStats();
 
   // Flow.
-  void battleStart(NodeBehavior* nodeInQuestion);
-  void gambleStart(NodeBehavior* nodeInQuestion, bool isBossGamble);
-  void shopStart(NodeBehavior* nodeInQuestion);
+  void battleStart(NodeBehavior* nodeInQuestion) override;
+  void gambleStart(NodeBehavior* nodeInQuestion, bool isBossGamble) override;
+  void shopStart(NodeBehavior* nodeInQuestion) override;
   void battleWon(bool wasBoss, bool skipGamble) override;
   void gambleClosed(bool wasBossGamble) override;
   void shopClosed() override;
   void inventoryButtonPressed() override;
   void killToolTips();
-  void nodeVisited() { ++numberOfNodesVisited; }
+  void nodeVisited() override { ++numberOfNodesVisited; }
   void clearMapForNewLevel();
   std::string pickItemClass(bool excludeBook);
   void DiceBarHide();
@@ -192,6 +192,17 @@ class GameLoop : public tw::Component,
   int environment() const override { return environmentNumber; }
   int colorGrade() const override { return mapColor; }
   MapBehavior* mapScript() override { return theMapScript.get(); }
+  int world() const override { return worldLevel; }
+  int level() const override { return currentLevel; }
+  bool mapInputLocked() const override {
+    return lockedOut || inventoryOpen || shopOpen || lockedForLoginReward || paused;
+  }
+  bool gemStoreOpen() const override { return inGemStore; }
+  tw::GameObject* mapHero() override { return overworldMage.get(); }
+  void reportMapEvent(const char* name) override;
+  void mapShown() override;
+  void mapHidden() override;
+  void gambleNodeRevealedOnTutorialMap(tw::GameObject& node) override;
   bool cheatsOn() const override { return cheatsACTIVE; }
   AudioManager* audio() override { return audioManager.get(); }
   tw::GameObject* mapLayer() override;

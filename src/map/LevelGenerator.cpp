@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <set>
 
 #include "items/SaveKeys.h"
 #include "map/MapBehavior.h"
@@ -66,6 +67,11 @@ void LevelGenerator::update(float) {
 }
 
 void LevelGenerator::WipeMap() {
+  // The hero may stand on a node of the old map; it goes back to the map, not away with it.
+  MapHost* game = gameScript.get();
+  MapBehavior* map = game ? game->mapScript() : nullptr;
+  if (tw::GameObject* hero = game ? game->mapHero() : nullptr; hero && map && !tileObjects.empty())
+    hero->transform().setParent(&map->gameObject(), true);
   for (std::size_t i = tileObjects.size(); i-- > 0;) {
     if (tw::GameObject* o = tileObjects[i].get()) scene().destroy(o);
     if (shadowTiles && shadowExists && i < shadowObjects.size())
@@ -186,8 +192,14 @@ bool LevelGenerator::restoreStoredLayout() {
     return false;
   }
   const tw::SaveFile& save = engine().save();
-  bool bossExists = false, bossUncleared = true, sane = true;
+  static const char* const kRoomKeys[] = {keys::roomSize,    keys::roomPosition,
+                                          keys::roomType,    keys::roomDistance,
+                                          keys::roomCleared, keys::roomNodeNumber};
+  bool bossExists = false, bossUncleared = true, sane = true, complete = true;
+  bool bossHasTiles = true, numbersUnique = true;
+  std::set<std::int32_t> numbers;
   for (int i = 0; i < count; ++i) {
+    for (const char* k : kRoomKeys) complete = complete && save.hasKey(keys::saveRoom(i, k));
     Room r(save.getVec2(keys::saveRoom(i, keys::roomSize)),
            save.getVec2(keys::saveRoom(i, keys::roomPosition)),
            save.getInt16(keys::saveRoom(i, keys::roomType)),
@@ -198,14 +210,23 @@ bool LevelGenerator::restoreStoredLayout() {
         std::fabs(r.size.x) > Room::kMaxTilesPerSide ||
         std::fabs(r.size.y) > Room::kMaxTilesPerSide)
       sane = false;
+    if (!numbers.insert(r.nodeNumber).second) numbersUnique = false;
     if (r.rType == kBoss) {
       bossExists = true;
       if (r.cleared) bossUncleared = false;
+      if (Room::tilesAlong(r.size.x) == 0 || Room::tilesAlong(r.size.y) == 0) bossHasTiles = false;
     }
     rooms.push_back(std::move(r));
   }
-  if (!sane) {
-    tw::log::warn("Stored map has a damaged room; making a new map");
+  // A layout written only in part, or one that could not have come from the generator, is
+  // never half-trusted: the whole of it is replaced.
+  const char* why = !sane            ? "a damaged room"
+                    : !complete      ? "missing keys"
+                    : !numbersUnique ? "repeated node numbers"
+                    : !bossHasTiles  ? "a boss room without tiles"
+                                     : nullptr;
+  if (why) {
+    tw::log::warn("Stored map has {}; making a new map", why);
     return false;
   }
   if (count >= 1 && bossExists && bossUncleared) return true;
@@ -218,8 +239,8 @@ void LevelGenerator::storeLayout() {
   // The count, the flag and every room are one save, so a stored map is always whole.
   tw::Database::Transaction group(engine().database());
   tw::SaveFile& save = engine().save();
-  prefs.setInt(keys::mapSaved, 1);
-  prefs.setInt(keys::numberOfNodesOnMap, int(rooms.size()));
+  // Inside the save the rooms still go first and the flag that trusts them last, so even a
+  // store that cannot group writes never leaves a half-written layout marked as stored.
   for (std::size_t n = 0; n < rooms.size(); ++n) {
     const int i = int(n);
     const Room& r = rooms[n];
@@ -230,6 +251,8 @@ void LevelGenerator::storeLayout() {
     save.setBool(keys::saveRoom(i, keys::roomCleared), r.cleared);
     save.setInt32(keys::saveRoom(i, keys::roomNodeNumber), r.nodeNumber);
   }
+  prefs.setInt(keys::numberOfNodesOnMap, int(rooms.size()));
+  prefs.setInt(keys::mapSaved, 1);
 }
 
 void LevelGenerator::BuildMap() {

@@ -3,23 +3,196 @@
 #include <vector>
 
 #include "map/IslandGenerator.h"
+#include "map/LevelGenerator.h"
+#include "map/NodeBehavior.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "presentation/AudioManager.h"
 
-void MapBehavior::rollMap(const std::string& enemy1, const std::string& enemy2) {
-  std::vector<IslandGenerator*> islands;
-  gameObject().getComponentsInChildren(islands);
-  for (auto* g : islands) g->CreateIslands();
-  tw::log::info("Map: level rolled with {} and {}", enemy1, enemy2);
-}
-
-void MapBehavior::returnToMap() {
+void MapBehavior::start() {
   mapActive = true;
 }
 
-void MapBehavior::disableMap() {
-  mapActive = false;
+std::pair<int, int> MapBehavior::roomBoundsFor(int level) {
+  if (level == 1) return {8, 8};
+  return {int(tw::roundHalfEven(float(level) * 0.5f)) + 8,
+          int(tw::roundHalfEven(float(level) * 1.5f)) + 8};
+}
+
+std::string MapBehavior::rollEnemyType(int currentLevel) {
+  MapHost* game = host();
+  const int world = game ? game->world() : 1;
+  const int v = (currentLevel == 0 || world >= 2) ? engine().random().range(1, 7) : currentLevel;
+  return NodeBehavior::enemyTypeFor(v);
+}
+
+void MapBehavior::rollMap(const std::string&, const std::string&) {
+  std::vector<IslandGenerator*> islands;
+  gameObject().getComponentsInChildren(islands);
+  for (auto* g : islands) g->CreateIslands();
+
+  MapHost* game = host();
+  if (!game) tw::log::error("Map has no game loop; the level is rolled as world 1, level 1");
+  const int level = game ? game->level() : 1;
+  enemyType1 = rollEnemyType(level);
+  enemyType2 = minionsEnabled ? "Skeleton" : rollEnemyType(level);
+
+  if (LevelGenerator* gen = levelGenerationScript.get()) {
+    auto [lo, hi] = roomBoundsFor(level);
+    gen->minimumNumberOfRooms = lo;
+    gen->maximumNumberOfRooms = hi;
+    gen->generateMap = true;
+  } else {
+    tw::log::error("Map has no level generator; no nodes will be made");
+  }
+
+  // The hero stays out of sight until the nodes exist.
+  if (tw::GameObject* hero = playerActor.get()) hero->transform().localScale = {0, 0, 1};
+  if (game) game->refreshWidgets();  // the stage caption reads world-level
+  setMapPosition({0, 0});
 }
 
 void MapBehavior::mapFinished() {
-  ++mapsFinished;
+  for (tw::GameObject* o : scene().findAllWithTag("Node")) {
+    auto* node = o->getComponent<NodeBehavior>();
+    if (!node) continue;
+    node->setAsStart();
+    if (node->nodeType == "clear") node->handleClearNodes();
+  }
+  if (tw::GameObject* hero = playerActor.get()) hero->transform().localScale = {1, 1, 1};
+}
+
+tw::GameObject* MapBehavior::layer(int k) const {
+  const tw::ObjectRef* layers[kLayers] = {&parallax1, &parallax2, &parallax3,
+                                          &parallax4, &parallax5, &parallax6};
+  return layers[k]->get();
+}
+
+float MapBehavior::factor(int k) const {
+  const float f[kLayers] = {para1ScrollFactor, para2ScrollFactor, para3ScrollFactor,
+                            para4ScrollFactor, para5ScrollFactor, para6ScrollFactor};
+  return f[k];
+}
+
+float& MapBehavior::layerOrigX(int k) {
+  float* x[kLayers] = {&para1OrigX, &para2OrigX, &para3OrigX,
+                       &para4OrigX, &para5OrigX, &para6OrigX};
+  return *x[k];
+}
+
+float& MapBehavior::layerOrigY(int k) {
+  float* y[kLayers] = {&para1OrigY, &para2OrigY, &para3OrigY,
+                       &para4OrigY, &para5OrigY, &para6OrigY};
+  return *y[k];
+}
+
+tw::Vec2 MapBehavior::mapPosition() const {
+  tw::Vec3 p = transform().position();
+  return {p.x, p.y};
+}
+
+void MapBehavior::setMapPosition(tw::Vec2 p) {
+  transform().setPosition({p.x, p.y, transform().position().z});
+}
+
+void MapBehavior::anchorAt(tw::Vec2 from) {
+  dragStartX = from.x;
+  dragStartY = from.y;
+  const tw::Vec2 map = mapPosition();
+  origX = map.x;
+  origY = map.y;
+  for (int k = 0; k < kLayers; ++k) {
+    layerOrigX(k) = origX;
+    layerOrigY(k) = origY;
+  }
+}
+
+void MapBehavior::placeFor(tw::Vec2 at) {
+  const float dx = at.x - dragStartX, dy = at.y - dragStartY;
+  setMapPosition({origX + dx, origY + dy});
+  for (int k = 0; k < kLayers; ++k) {
+    tw::GameObject* l = layer(k);
+    if (!l) continue;
+    const float f = factor(k);
+    l->transform().setPosition(
+        {(layerOrigX(k) + dx) * f, (layerOrigY(k) + dy) * f, l->transform().position().z});
+  }
+}
+
+void MapBehavior::update(float) {
+  MapHost* game = host();
+  if (!game) return;
+  if (game->gemStoreOpen()) dragging = false;
+  if (!mapActive || game->mapInputLocked()) return;
+  if (game->world() == 1 && game->level() == 1) return;  // the tutorial map stays put
+
+  auto& in = engine().input();
+  const tw::Vec2 pointer = engine().pointerWorld();
+  if (dragging) {
+    placeFor(pointer);
+  } else if (in.pointerPressed()) {
+    anchorAt(pointer);
+    dragging = true;
+  }
+  if (dragging && in.pointerReleased()) dragging = false;
+}
+
+void MapBehavior::cameraSetHack() {
+  const tw::Vec2 pointer = engine().pointerWorld();
+  anchorAt(pointer);
+  placeFor(pointer);
+}
+
+void MapBehavior::returnToMap() {
+  setMapPosition({0, 0});
+  mapActive = true;
+  // The drag anchor is the pointer itself, so the map comes back at the origin and each
+  // layer at its factor times its own place.
+  const tw::Vec2 pointer = engine().pointerWorld();
+  dragStartX = pointer.x;
+  dragStartY = pointer.y;
+  origX = 0;
+  origY = 0;
+  for (int k = 0; k < kLayers; ++k) {
+    tw::GameObject* l = layer(k);
+    const tw::Vec3 p = l ? l->transform().position() : tw::Vec3{};
+    layerOrigX(k) = p.x;
+    layerOrigY(k) = p.y;
+  }
+  placeFor(pointer);
+  if (tw::GameObject* b = mapShopButton.get()) b->transform().localScale = {1, 1, 1};
+  if (MapHost* game = host()) {
+    game->mapShown();
+    if (AudioManager* a = game->audio()) a->playMapMusic();
+  }
+}
+
+void MapBehavior::disableMap() {
+  setMapPosition({0, 5});
+  if (tw::GameObject* b = mapShopButton.get()) b->transform().localScale = {0, 0, 1};
+  mapActive = false;
+  if (MapHost* game = host()) game->mapHidden();
+}
+
+void MapBehavior::clearMap() {
+  setMapPosition({0, -5});
+  std::vector<IslandGenerator*> islands;
+  gameObject().getComponentsInChildren(islands);
+  for (auto* g : islands) g->DestroyIslands();
+  if (tw::GameObject* hero = playerActor.get()) hero->transform().setParent(&gameObject());
+  for (tw::GameObject* o : scene().findAllWithTag("Node")) scene().destroy(o);
+}
+
+void MapBehavior::describe(tw::StateWriter& w) const {
+  w.field("mapActive", mapActive);
+  w.field("dragging", dragging);
+  w.field("enemyType1", enemyType1);
+  w.field("enemyType2", enemyType2);
+  const tw::Vec2 p = mapPosition();
+  w.field("x", p.x);
+  w.field("y", p.y);
 }

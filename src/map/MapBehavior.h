@@ -1,22 +1,80 @@
-// The map screen controller. This version keeps the contract the game flow relies on (the map
-// is shown, accepts input or not); the generated layout and its nodes come with the map work.
+// The map screen controller: prepares each level's map (islands, enemy types, room bounds,
+// the generator), hands out the hero's place once the nodes exist, drags the map with six
+// parallax layers, and shows or hides the map while an encounter is open.
 #pragma once
 
 #include <string>
 
+#include "map/MapHost.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/StateSource.h"
 
-class MapBehavior : public tw::Component {
+namespace tw {
+class Animator;
+class ParticleEmitter;
+}  // namespace tw
+class LevelGenerator;
+
+class MapBehavior : public tw::Component, public tw::StateSource {
  public:
-  bool mapActive = false;  // true while the map is the active mode
-  int mapsFinished = 0;    // how many generated maps were handed over
+  tw::ObjectRef playerActor;  // the hero's figure on the map
+  tw::ObjectRef playerCharacterHolder;
+  tw::Ref<tw::Animator> playerAnimator;  // states "move" and "idle"
+  tw::Ref<tw::ParticleEmitter> overworldMageRenderer;
+  bool minionsEnabled = true;  // the level's second enemy type is always "Skeleton"
+  int numberOfColumns = 10;
+  bool mapActive = false;  // the map accepts drags
+  float dragStartX = 0, dragStartY = 0;
+  float origX = 0, origY = 0;
+  float para1OrigX = 0, para1OrigY = 0, para2OrigX = 0, para2OrigY = 0;
+  float para3OrigX = 0, para3OrigY = 0, para4OrigX = 0, para4OrigY = 0;
+  float para5OrigX = 0, para5OrigY = 0, para6OrigX = 0, para6OrigY = 0;
+  bool dragging = false;
+  tw::Ref<LevelGenerator> levelGenerationScript;
+  tw::Ref<MapHost> theGameScript;
+  std::string enemyType1, enemyType2;
+  tw::ObjectRef parallax1, parallax2, parallax3, parallax4, parallax5, parallax6;
+  float para1ScrollFactor = 0.75f, para2ScrollFactor = 0.5f, para3ScrollFactor = 0.25f;
+  float para4ScrollFactor = 0.25f, para5ScrollFactor = 0.25f, para6ScrollFactor = 0.25f;
+  tw::ObjectRef mapShopButton;  // the gem-store button shown on the map
 
-  // Builds or restores the level's map and places the hero.
+  static constexpr int kLayers = 6;
+
+  void start() override;
+  void update(float dt) override;
+
+  // Prepares a new level's map (the two enemy names are not used).
   void rollMap(const std::string& enemy1, const std::string& enemy2);
-  // The map is shown and accepts input again.
-  void returnToMap();
-  // The map stops accepting input.
-  void disableMap();
-  // The generator has created every node of the current map.
+  std::string rollEnemyType(int currentLevel);
+  // Called by the generator once every node exists.
   void mapFinished();
+  void returnToMap();
+  void disableMap();
+  // Re-anchors the map and its layers at the pointer (the gem store calls it every frame).
+  void cameraSetHack();
+  void clearMap();
+  void centerMapOnMage() {}
+
+  // Room bounds of a level: (minimum, maximum).
+  static std::pair<int, int> roomBoundsFor(int currentLevel);
+
+  // The map's position, shown in the driver's state.
+  tw::Vec2 mapPosition() const;
+
+  std::string stateClass() const override { return "MapBehavior"; }
+  void describe(tw::StateWriter& w) const override;
+
+ private:
+  MapHost* host() const { return theGameScript.get(); }
+  tw::GameObject* layer(int k) const;
+  float factor(int k) const;
+  float& layerOrigX(int k);
+  float& layerOrigY(int k);
+  // Drag anchor at `from`: the map's origin is its position, every layer's the map's.
+  void anchorAt(tw::Vec2 from);
+  // Places map and layers for a pointer at `at` relative to the anchor.
+  void placeFor(tw::Vec2 at);
+  void setMapPosition(tw::Vec2 p);
 };

@@ -1,10 +1,16 @@
-// What the map (its generator, islands and colour grade) asks of the run. The game screen's
-// flow controller implements it.
+// What the map (its generator, nodes, islands and colour grade) asks of the run. The game
+// screen's flow controller implements it.
 #pragma once
 
 #include "platform/Host.h"
 
+class AudioManager;
 class MapBehavior;
+class NodeBehavior;
+namespace tw {
+class GameObject;
+class ModeStack;
+}  // namespace tw
 
 class MapHost : public tw::Host {
  public:
@@ -14,6 +20,42 @@ class MapHost : public tw::Host {
   virtual int colorGrade() const = 0;
   // The map screen controller that a finished layout is handed to.
   virtual MapBehavior* mapScript() = 0;
+
+  // Where the run is: worldLevel and currentLevel.
+  virtual int world() const = 0;
+  virtual int level() const = 0;
+  // The developer switch (cheatsACTIVE): reached nodes reveal the whole map.
+  virtual bool cheatsOn() const = 0;
+  // What is open on the game screen; a visit holds "travel" while the hero walks.
+  virtual tw::ModeStack& modes() = 0;
+  // Taps and drags on the map are refused: a visit, the inventory, the shop, the login
+  // reward or the pause menu is open.
+  virtual bool mapInputLocked() const = 0;
+  // The gem store is open over the map.
+  virtual bool gemStoreOpen() const = 0;
+  // The hero's figure on the map (overworldMage), or null.
+  virtual tw::GameObject* mapHero() = 0;
+  // The run's own widgets (gem counter, level caption) show the current numbers.
+  virtual void refreshWidgets() = 0;
+  // The one audio cue player, or null.
+  virtual AudioManager* audio() = 0;
+
+  // What a visited node opens.
+  virtual void battleStart(NodeBehavior* node) = 0;
+  virtual void gambleStart(NodeBehavior* node, bool isBossGamble) = 0;
+  virtual void shopStart(NodeBehavior* node) = 0;
+  virtual void increaseGems(int amount) = 0;
+  virtual void nodeVisited() = 0;
+  // Events for the usage-event service.
+  virtual void reportMapEvent(const char* name) = 0;
+
+  // Showing and hiding the map: the inventory is saved and the login chest's information
+  // follows the map.
+  virtual void mapShown() = 0;
+  virtual void mapHidden() = 0;
+  // The first reveal of the chance island on the tutorial map, while the battle asked for
+  // it, points at the node and begins the tutorial step "mapGamble".
+  virtual void gambleNodeRevealedOnTutorialMap(tw::GameObject& node) = 0;
 
  protected:
   ~MapHost() = default;

@@ -14,6 +14,7 @@ class ItemSpriteData;
 class VsliceInstructions;
 class loginRewardHolder;
 class MapBehavior;
+class LevelGenerator;
 class BattleBarManager;
 class HealthBarBehavior;
 class GambleLogic;
@@ -33,10 +34,12 @@ struct RunLayer {
 };
 RunLayer buildRunLayer(tw::Engine& e);
 
-// The map: the world's sky, the hero on the map and the level caption.
+// The map: the world's sky, the level's node generator, the hero on the map and the level
+// caption.
 struct MapLayer {
   tw::GameObject* root = nullptr;
   MapBehavior* script = nullptr;
+  LevelGenerator* generator = nullptr;
   tw::GameObject* overworldMage = nullptr;
   tw::GameObject* levelStageText = nullptr;
 };

@@ -1,19 +1,78 @@
-// The map layer: the world's sky, the hero on the map and the level caption.
+// The map layer: the world's sky in six parallax layers, the generator that grows the level's
+// nodes, the hero on the map and the level caption.
+#include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
+#include "platform/Animator.h"
 #include "platform/ScreenAnchor.h"
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
 #include "screens/WorldBackdrop.h"
+
+namespace {
+
+constexpr float kHeroScale = 0.55f;
+constexpr float kFigureY = 0.36f;
+
+// The backdrop's parts by how far they follow a drag: near islands most, the sky least.
+void groupParallax(tw::Engine& e, tw::GameObject* root, MapBehavior* map) {
+  const std::vector<std::vector<std::string>> layers = {
+      {"Islands"},    {"Clouds"},      {"Far Islands"},
+      {"Far Clouds"}, {"Gradient BG"}, {"BG", "Gradient Top", "Gradient Bottom"}};
+  tw::ObjectRef* refs[] = {&map->parallax1, &map->parallax2, &map->parallax3,
+                           &map->parallax4, &map->parallax5, &map->parallax6};
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    auto* holder = build::object(e, "Parallax " + std::to_string(k + 1), {}, root);
+    for (const std::string& part : layers[k])
+      if (tw::GameObject* o = root->findChild(part)) o->transform().setParent(holder);
+    *refs[k] = holder;
+  }
+}
+
+// The hero's walk and rest on the map: a hop while moving, a slow breath while standing.
+// Each state keys both tracks, so a switch never leaves the figure mid-hop.
+tw::Animator* mageMotion(tw::GameObject* mage) {
+  constexpr float y = kFigureY, s = kHeroScale;
+  auto* a = mage->addComponent<tw::Animator>();
+  tw::AnimClip idle{"idle", 2, true, {}, {}};
+  idle.tracks.push_back(
+      {"Figure", tw::AnimProperty::ScaleY, {{0, s}, {1, s * 1.03f}, {2, s}}, {}, false});
+  idle.tracks.push_back({"Figure", tw::AnimProperty::PosY, {{0, y}, {2, y}}, {}, false});
+  a->addClip(std::move(idle));
+  tw::AnimClip move{"move", 0.25f, true, {}, {}};
+  move.tracks.push_back({"Figure", tw::AnimProperty::ScaleY, {{0, s}, {0.25f, s}}, {}, false});
+  move.tracks.push_back(
+      {"Figure", tw::AnimProperty::PosY, {{0, y}, {0.125f, y + 0.05f}, {0.25f, y}}, {}, false});
+  a->addClip(std::move(move));
+  return a;
+}
+
+}  // namespace
 
 MapLayer buildMapLayer(tw::Engine& e, GameLoop* game) {
   MapLayer map;
   map.root = build::object(e, "Map");
   map.script = map.root->addComponent<MapBehavior>();
   buildWorldBackdrop(e, map.root, game);
+  groupParallax(e, map.root, map.script);
+
+  // The nodes are children of the generator's object, so they move with the map.
+  auto* screen = build::object(e, "MapScreen", {}, map.root);
+  map.generator = screen->addComponent<LevelGenerator>();
+  map.script->levelGenerationScript = map.generator;
+
+  // The hero's origin is where a walk ends, 0.1 below a node's centre; its feet stand on
+  // the island's surface just above that, at a node's scale.
   auto* mage = build::object(e, "overworldMage", {0, -0.35f, 0}, map.root);
-  build::sprite(build::object(e, "Shadow", {0, -0.42f, 0}, mage), "hero/shadow", "Characters", 0);
-  build::sprite(mage, "hero/overworld_mage", "Characters", 1);
+  auto* shadow = build::object(e, "Shadow", {0, 0.13f, 0}, mage);
+  shadow->transform().localScale = {kHeroScale, kHeroScale, 1};
+  build::sprite(shadow, "hero/shadow", "Characters", 0);
+  auto* figure = build::object(e, "Figure", {0, kFigureY, 0}, mage);
+  figure->transform().localScale = {kHeroScale, kHeroScale, 1};
+  build::sprite(figure, "hero/overworld_mage", "Characters", 1);
   map.overworldMage = mage;
+  map.script->playerActor = mage;
+  map.script->playerAnimator = mageMotion(mage);
+
   auto* caption = build::object(e, "levelStageText", {0, 1.35f, 0}, map.root);
   build::sprite(caption, "ui/caption_banner", "UI", 5);
   build::label(build::object(e, "Label", {0, 0.02f, 0}, caption), "1-1", 0.2f, "UI", 6);

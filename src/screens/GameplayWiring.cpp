@@ -11,6 +11,7 @@
 #include "loot/InventoryButtonBehavior.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "loot/ShopScript.h"
+#include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
@@ -28,6 +29,7 @@ int reportMissing(const GameplayLayers& l) {
       {"login chest", l.run.login},
       {"map layer", l.map.root},
       {"map controller", l.map.script},
+      {"map generator", l.map.generator},
       {"hero on the map", l.map.overworldMage},
       {"level caption", l.map.levelStageText},
       {"battle layer", l.battle.root},
@@ -104,6 +106,8 @@ int wireGameplay(const GameplayLayers& l) {
   int missing = reportMissing(l);
   GameLoop* game = l.run.game;
   if (game) wireGameLoop(*game, l);
+  if (auto* m = l.map.script) m->theGameScript = game;
+  if (auto* g = l.map.generator) g->gameScript = game;
   if (auto* b = l.battle.script) b->gameLoop = game;
   if (auto* g = l.gamble.script) g->gameLoop = game;
   if (auto* s = l.shop.script) s->gameLoop = game;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 class VsliceInstructions : public tw::Component {
  public:
   bool startMapBoss = false;
+  tw::ObjectRef pointerObject;  // the tutorial's pointing hand
   std::vector<std::string> phasesBegun;
   int tutorialRuns = 0;
   void runTutorial() { ++tutorialRuns; }
