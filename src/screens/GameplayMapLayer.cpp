@@ -6,12 +6,13 @@
 #include "platform/ScreenAnchor.h"
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
+#include "screens/MageFigure.h"
 #include "screens/WorldBackdrop.h"
 
 namespace {
 
-constexpr float kHeroScale = 0.55f;
-constexpr float kFigureY = 0.36f;
+constexpr float kHeroScale = 0.3f;  // a figure about as tall as a node is wide
+constexpr float kFigureY = 0.14f;
 
 // The backdrop's parts by how far they follow a drag: near islands most, the sky least.
 void groupParallax(tw::Engine& e, tw::GameObject* root, MapBehavior* map) {
@@ -63,12 +64,12 @@ MapLayer buildMapLayer(tw::Engine& e, GameLoop* game) {
   // The hero's origin is where a walk ends, 0.1 below a node's centre; its feet stand on
   // the island's surface just above that, at a node's scale.
   auto* mage = build::object(e, "overworldMage", {0, -0.35f, 0}, map.root);
-  auto* shadow = build::object(e, "Shadow", {0, 0.13f, 0}, mage);
+  auto* shadow = build::object(e, "Shadow", {0, kFigureY, 0}, mage);
   shadow->transform().localScale = {kHeroScale, kHeroScale, 1};
   build::sprite(shadow, "hero/shadow", "Characters", 0);
-  auto* figure = build::object(e, "Figure", {0, kFigureY, 0}, mage);
+  auto* figure = buildMageFigure(e, mage, "Figure", "Characters", 1);
+  figure->transform().localPosition = {0, kFigureY, 0};
   figure->transform().localScale = {kHeroScale, kHeroScale, 1};
-  build::sprite(figure, "hero/overworld_mage", "Characters", 1);
   map.overworldMage = mage;
   map.script->playerActor = mage;
   map.script->playerAnimator = mageMotion(mage);
