@@ -336,7 +336,11 @@ TEST_F(Map, TheTutorialMapStaysAndLaterMapsDragWithTheirLayers) {
   drag({2.2f, 1.0f}, {1.2f, 0.5f});
   EXPECT_EQ(map()->mapPosition(), tw::Vec2(0, 0));
 
-  storeRun(1, 2, {std::begin(kLayout), std::end(kLayout)});
+  // A field wider and taller than the frame: rooms reach 4 to each side and 2.5 up and down.
+  std::vector<StoredRoom> wide(std::begin(kLayout), std::end(kLayout));
+  for (tw::Vec2 far : {tw::Vec2{-8, 0}, tw::Vec2{8, 0}, tw::Vec2{0, 5}, tw::Vec2{0, -5}})
+    wide.push_back({far, LevelGenerator::kEnemy});
+  storeRun(1, 2, wide);
   load();
   MapBehavior* m = map();
   drag({2.2f, 1.0f}, {1.8f, 1.2f});
@@ -356,6 +360,20 @@ TEST_F(Map, TheTutorialMapStaysAndLaterMapsDragWithTheirLayers) {
   }
   // The nodes move with the map.
   EXPECT_NEAR(node(kGemNode)->gameObject().transform().position().x, 0.5f - 0.4f, 1e-4);
+
+  // Far drags stop where the outermost nodes reach the frame's centre, less the frame's half.
+  const float halfW = 1.6f * 16 / 9, halfH = 1.6f;
+  drag({-2.2f, -1.0f}, {2.6f, 1.4f});
+  drag({-2.2f, -1.0f}, {2.6f, 1.4f});
+  EXPECT_NEAR(m->mapPosition().x, 4.0f + MapBehavior::kFieldMargin - halfW, 1e-4);
+  EXPECT_NEAR(m->mapPosition().y, 2.5f + MapBehavior::kFieldMargin - halfH, 1e-4);
+  EXPECT_NEAR((*layers[0])->transform().position().x, m->mapPosition().x * 0.75f, 1e-4);
+
+  // A field that fits the frame does not move.
+  storeRun(1, 2, {std::begin(kLayout), std::end(kLayout)});
+  load();
+  drag({2.2f, -1.0f}, {1.2f, 0.0f});
+  EXPECT_NEAR(map()->mapPosition().y, 0, 1e-4);
 }
 
 TEST_F(Map, ARestartRebuildsClearedRoomsAndTheVisitedCount) {

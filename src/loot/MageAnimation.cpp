@@ -1,7 +1,5 @@
 #include "loot/MageAnimation.h"
 
-#include <spdlog/spdlog.h>
-
 #include <optional>
 
 #include "items/item.h"
@@ -9,6 +7,7 @@
 #include "loot/LootHost.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -23,7 +22,7 @@ struct Outfit {
 
 item stored(const tw::SaveFile& save, const char* key, const char* slot) {
   if (auto it = saved::itemFromSavedForm(save.getStrings(key))) return *it;
-  spdlog::warn("Saved \"{}\" cannot dress the hero; a plain {} is worn", key, slot);
+  tw::log::warn("Saved \"{}\" cannot dress the hero; a plain {} is worn", key, slot);
   return item(slot, 1, 1, 0, 0, 0, "no");
 }
 

@@ -1,5 +1,6 @@
 #include "map/MapBehavior.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "map/IslandGenerator.h"
@@ -7,6 +8,7 @@
 #include "map/NodeBehavior.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -123,6 +125,32 @@ void MapBehavior::placeFor(tw::Vec2 at) {
   }
 }
 
+tw::Vec2 MapBehavior::dragLimit(tw::Vec2 p) const {
+  const tw::Vec2 map = mapPosition();
+  bool any = false;
+  tw::Vec2 lo{0, 0}, hi{0, 0};
+  for (tw::GameObject* o : scene().findAllWithTag("Node")) {
+    const tw::Vec3 w = o->transform().position();
+    const tw::Vec2 at{w.x - map.x, w.y - map.y};
+    lo = any ? tw::Vec2{std::min(lo.x, at.x), std::min(lo.y, at.y)} : at;
+    hi = any ? tw::Vec2{std::max(hi.x, at.x), std::max(hi.y, at.y)} : at;
+    any = true;
+  }
+  if (!any) return p;
+  const tw::Camera* cam = engine().mainCamera();
+  const float halfH = cam ? cam->zoom : tw::Camera::kRestZoom;
+  const float halfW =
+      cam ? halfH * cam->aspect(engine().outputWidth, engine().outputHeight) : halfH;
+  auto axis = [](float v, float low, float high, float half) {
+    const float centre = (low + high) / 2;
+    const float slack = std::max(0.0f, (high - low) / 2 + kFieldMargin - half);
+    // The rest place stays allowed, so a drag never makes the map jump.
+    const float from = std::min(-centre - slack, 0.0f), to = std::max(-centre + slack, 0.0f);
+    return std::clamp(v, from, to);
+  };
+  return {axis(p.x, lo.x, hi.x, halfW), axis(p.y, lo.y, hi.y, halfH)};
+}
+
 void MapBehavior::update(float) {
   MapHost* game = host();
   if (!game) return;
@@ -133,7 +161,8 @@ void MapBehavior::update(float) {
   auto& in = engine().input();
   const tw::Vec2 pointer = engine().pointerWorld();
   if (dragging) {
-    placeFor(pointer);
+    const tw::Vec2 to = dragLimit({origX + pointer.x - dragStartX, origY + pointer.y - dragStartY});
+    placeFor({to.x - origX + dragStartX, to.y - origY + dragStartY});
   } else if (in.pointerPressed()) {
     anchorAt(pointer);
     dragging = true;

@@ -41,6 +41,7 @@ class MapBehavior : public tw::Component, public tw::StateSource {
   tw::ObjectRef mapShopButton;  // the gem-store button shown on the map
 
   static constexpr int kLayers = 6;
+  static constexpr float kFieldMargin = 0.4f;  // room kept around the outermost nodes
 
   void start() override;
   void update(float dt) override;
@@ -76,5 +77,8 @@ class MapBehavior : public tw::Component, public tw::StateSource {
   void anchorAt(tw::Vec2 from);
   // Places map and layers for a pointer at `at` relative to the anchor.
   void placeFor(tw::Vec2 at);
+  // A dragged map stops where the far edge of its nodes reaches the visible frame's centre;
+  // a field that fits the frame on an axis does not move on it.
+  tw::Vec2 dragLimit(tw::Vec2 p) const;
   void setMapPosition(tw::Vec2 p);
 };
