@@ -34,6 +34,10 @@ struct RunLayer {
 };
 RunLayer buildRunLayer(tw::Engine& e);
 
+// Figures standing on a node (the enemy and the hero, children of its CharacterHolder) are
+// drawn at this scale, about as tall as a node is wide.
+inline constexpr float kNodeFigureScale = 0.3f;
+
 // The map: the world's sky, the level's node generator, the hero on the map and the level
 // caption.
 struct MapLayer {

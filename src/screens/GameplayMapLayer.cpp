@@ -11,8 +11,11 @@
 
 namespace {
 
-constexpr float kHeroScale = 0.3f;  // a figure about as tall as a node is wide
-constexpr float kFigureY = 0.14f;
+// The hero stands in a node's CharacterHolder, which scales it by kNodeFigureScale; these are
+// its own measures, in world units once it stands there.
+constexpr float kHeroScale = 1.0f;
+constexpr float kFigureY = 0.14f / kNodeFigureScale;  // feet above the walk's end
+constexpr float kHop = 0.05f / kNodeFigureScale;
 
 // The backdrop's parts by how far they follow a drag: near islands most, the sky least.
 void groupParallax(tw::Engine& e, tw::GameObject* root, MapBehavior* map) {
@@ -42,7 +45,7 @@ tw::Animator* mageMotion(tw::GameObject* mage) {
   tw::AnimClip move{"move", 0.25f, true, {}, {}};
   move.tracks.push_back({"Figure", tw::AnimProperty::ScaleY, {{0, s}, {0.25f, s}}, {}, false});
   move.tracks.push_back(
-      {"Figure", tw::AnimProperty::PosY, {{0, y}, {0.125f, y + 0.05f}, {0.25f, y}}, {}, false});
+      {"Figure", tw::AnimProperty::PosY, {{0, y}, {0.125f, y + kHop}, {0.25f, y}}, {}, false});
   a->addClip(std::move(move));
   return a;
 }

@@ -8,23 +8,18 @@
 #include "platform/Graphics.h"
 #include "platform/Registry.h"
 #include "screens/Build.h"
+#include "screens/GameplayLayers.h"
+#include "screens/NodeArt.h"
 #include "screens/Screens.h"
 
 namespace {
 
 constexpr int kEnvironments = 8;
-constexpr float kStandY = 0.04f;  // where a figure's feet meet the island
-constexpr float kMarkY = 0.34f;   // marks float over the figure
+constexpr float kMarkY = 0.34f;  // marks float over the figure
 
 std::vector<NodeSpriteData> nodeSprites() {
-  static const char* const names[kEnvironments] = {"Sky Meadows", "Haunted Marsh", "Grasslands",
-                                                   "Snowfields",  "Volcano",       "Autumn Forest",
-                                                   "Desert",      "Crystal Caves"};
   std::vector<NodeSpriteData> sets;
-  for (int e = 0; e < kEnvironments; ++e) {
-    const std::string base = "nodes/node_e" + std::to_string(e);
-    sets.push_back({names[e], {base + "_boss", base + "_a", base + "_b", base + "_c"}});
-  }
+  for (int e = 0; e < kEnvironments; ++e) sets.push_back({nodeSpritesName(e), fillNodeSprites(e)});
   return sets;
 }
 
@@ -39,7 +34,7 @@ tw::GameObject* mark(tw::Engine& e, tw::GameObject* parent, const std::string& n
 // The gem mark pops, throws its gems and goes away when collected.
 void gemCollect(tw::GameObject* gem) {
   auto* burst = gem->addComponent<tw::ParticleEmitter>();
-  burst->sprite = "nodes/reveal_spark";
+  burst->sprite = kRevealSpark;
   burst->sortingLayer = "Effects";
   burst->startColor = {120, 230, 255, 255};
   burst->endColor = {120, 230, 255, 0};
@@ -73,24 +68,19 @@ tw::GameObject* node(tw::Engine& e, tw::GameObject* parent) {
   auto* shadowObj = build::object(e, "Shadow", {0, -0.16f, 0}, art);
   n->shadow = build::sprite(shadowObj, "hero/shadow", "Map", 0, {255, 255, 255, 110});
   n->theNodeArt = build::sprite(build::object(e, "Island", {}, art), "", "Map", 1);
-  auto* holder = build::object(e, "CharacterHolder", {0, kStandY, 0}, art);
+  auto* holder = build::object(e, "CharacterHolder", {0, kNodeStandY, 0}, art);
+  holder->transform().localScale = {kNodeFigureScale, kNodeFigureScale, 1};
   n->characterHolder = holder;
-  n->unknownIcon = mark(e, art, "Unknown", "nodes/mark_unknown");
-  n->gemIcon = mark(e, art, "Gem", "nodes/mark_gem");
+  n->unknownIcon = mark(e, art, "Unknown", kMarkUnknown);
+  n->gemIcon = mark(e, art, "Gem", kMarkGem);
   gemCollect(n->gemIcon.get());
-  n->gambleIcon = mark(e, art, "Gamble", "nodes/mark_gamble");
-  n->shopIcon = mark(e, art, "Shop", "nodes/mark_shop");
-  n->healIcon = mark(e, art, "Heal", "nodes/mark_heal");
+  n->gambleIcon = mark(e, art, "Gamble", kMarkGamble);
+  n->shopIcon = mark(e, art, "Shop", kMarkShop);
+  n->healIcon = mark(e, art, "Heal", kMarkHeal);
   n->myText = build::label(build::object(e, "Label", {0, -0.25f, 0}, o), "", 0.14f, "UI", 2);
 
   auto* burst = o->addComponent<tw::ParticleEmitter>();
-  burst->sprite = "nodes/reveal_spark";
-  burst->sortingLayer = "Effects";
-  burst->area = {0.3f, 0.1f};
-  burst->gravity = {0, -0.6f};
-  burst->startColor = {255, 246, 196, 255};
-  burst->endColor = {255, 210, 120, 0};
-  burst->additive = true;
+  configureRevealBurst(*burst);
   n->revealEffect = burst;
 
   auto* bob = o->addComponent<tw::Animator>();
@@ -101,9 +91,9 @@ tw::GameObject* node(tw::Engine& e, tw::GameObject* parent) {
   n->myAnimator = bob;
 
   n->worldSprites = nodeSprites();
-  n->revealedColor = {255, 255, 255, 255};
-  n->hiddenColor = {118, 128, 168, 255};
-  n->transition = "Prefabs/Effects/NodeTransition";
+  n->revealedColor = kNodeRevealedColor;
+  n->hiddenColor = kNodeHiddenColor;
+  n->transition = kNodeTransitionTemplate;
   return o;
 }
 
