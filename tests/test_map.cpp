@@ -2,6 +2,7 @@
 // open, refused taps, dragging with the parallax layers, and maps rebuilt from the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "TestEngine.h"
+#include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
 #include "items/SaveKeys.h"
 #include "map/LevelGenerator.h"
@@ -21,6 +23,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "screens/Screens.h"
+#include "story/VsliceInstructions.h"
 
 namespace {
 
@@ -412,6 +415,66 @@ TEST_F(Map, AwayAndBackKeepsRevealedAndClearedNodes) {
     EXPECT_TRUE(node(n)->revealed) << n;
   EXPECT_FALSE(node(kBossNode)->revealed);
   EXPECT_FALSE(node(kEnemyNode)->theCharacter);  // the beaten figure is gone
+}
+
+// On the tutorial map the chance island's first reveal, asked for by the battle, points at it
+// and begins the tutorial step "mapGamble"; without the battle's request it does not.
+TEST_F(Map, TheTutorialPointsAtTheChanceIslandWhenTheBattleAsks) {
+  for (bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    e->prefs().setInt("mapSaved", 0);
+    GameLoop* g = load();  // a new game: start, enemy, gamble, enemy, boss in a row
+    ASSERT_EQ(node(2)->nodeType, "gamble");
+    ASSERT_FALSE(node(2)->revealed);
+    tw::GameObject* hand = e->instantiate("Prefabs/UI/PointerObject");
+    g->vsliceInstructions->pointerObject = hand;
+    g->theBattleScript->placePointerOnGamble = asked;
+    tap(node(1));
+    seconds(1.6f);  // the battle starts
+    ASSERT_TRUE(g->inBattle);
+    seconds(1.0f);  // the stand-in battle is won; the node's neighbourhood opens
+    seconds(0.8f);
+    EXPECT_TRUE(node(2)->revealed);
+    const auto& phases = g->vsliceInstructions->phasesBegun;
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), "mapGamble"), asked ? 1 : 0);
+    EXPECT_FALSE(g->theBattleScript->placePointerOnGamble);
+    if (asked) {
+      EXPECT_EQ(hand->transform().parent(), &node(2)->gameObject());
+      EXPECT_FLOAT_EQ(hand->transform().localPosition.x, 0.02f);
+      EXPECT_EQ(hand->transform().localScale, tw::Vec3(1, 1, 1));
+    }
+  }
+}
+
+TEST_F(Map, DragsAreRefusedWhileLockedPausedOrAPanelIsOpen) {
+  std::vector<StoredRoom> wide(std::begin(kLayout), std::end(kLayout));
+  for (tw::Vec2 far : {tw::Vec2{-8, 0}, tw::Vec2{8, 0}})
+    wide.push_back({far, LevelGenerator::kEnemy});
+  for (const char* mode : {"travel", "pause", "inventory", "shop", "login"}) {
+    SCOPED_TRACE(mode);
+    storeRun(2, 2, wide);
+    GameLoop* g = load();
+    g->modes().open(mode);
+    drag({2.2f, 1.0f}, {1.2f, 1.0f});
+    EXPECT_EQ(map()->mapPosition(), tw::Vec2(0, 0));
+    g->modes().close(mode);
+    drag({2.2f, 1.0f}, {1.2f, 1.0f});
+    EXPECT_NEAR(map()->mapPosition().x, -1.0f, 1e-4);
+  }
+}
+
+// The gem store keeps the map where it is and lines every layer up with it.
+TEST_F(Map, CameraSetHackKeepsTheMapAndLinesUpTheLayers) {
+  storeRun(2, 2, {std::begin(kLayout), std::end(kLayout)});
+  load();
+  MapBehavior* m = map();
+  m->transform().setPosition({0.3f, -0.2f, 0});
+  m->parallax1->transform().setPosition({1, 1, 0});
+  m->cameraSetHack();
+  EXPECT_EQ(m->mapPosition(), tw::Vec2(0.3f, -0.2f));
+  EXPECT_NEAR(m->parallax1->transform().position().x, 0.3f * 0.75f, 1e-5);
+  EXPECT_NEAR(m->parallax6->transform().position().y, -0.2f * 0.25f, 1e-5);
+  EXPECT_FALSE(m->dragging);
 }
 
 }  // namespace

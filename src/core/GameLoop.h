@@ -194,8 +194,9 @@ class GameLoop : public tw::Component,
   MapBehavior* mapScript() override { return theMapScript.get(); }
   int world() const override { return worldLevel; }
   int level() const override { return currentLevel; }
+  // The shop holds the map through its mode, so an open shop (inItemShop) counts as shopOpen.
   bool mapInputLocked() const override {
-    return lockedOut || inventoryOpen || shopOpen || lockedForLoginReward || paused;
+    return lockedOut || inventoryOpen || shopOpen || inItemShop || lockedForLoginReward || paused;
   }
   bool gemStoreOpen() const override { return inGemStore; }
   tw::GameObject* mapHero() override { return overworldMage.get(); }
