@@ -90,6 +90,15 @@ TEST_F(Figure, OnTheMapTheRunsEquipmentIsWornAndRedressedAfterAChange) {
   g->weaponSlot = item("weapon", 5, 7, 99, 1, 1, "no");
   f->getComponent<MageAnimation>()->UpdatePlayer();
   expectDressedIn(*f, g->headSlot, g->bodySlot, g->weaponSlot);
+
+  // Standing on the map, the hero blinks now and then.
+  auto* eyes = f->findChild("Head/Eyes")->getComponent<tw::SpriteRenderer>();
+  bool blinked = false;
+  for (int i = 0; i < 180 && !blinked; ++i) {
+    e.frames(1);
+    blinked = eyes->sprite == g->headSlot.eyesBlinkSprite;
+  }
+  EXPECT_TRUE(blinked);
 }
 
 TEST_F(Figure, ExpressionsAndTheBlinkChangeTheEyesOnly) {

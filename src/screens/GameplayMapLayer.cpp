@@ -1,5 +1,6 @@
 // The map layer: the world's sky in six parallax layers, the generator that grows the level's
 // nodes, the hero on the map and the level caption.
+#include "loot/MageAnimation.h"
 #include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
 #include "platform/Animator.h"
@@ -33,14 +34,18 @@ void groupParallax(tw::Engine& e, tw::GameObject* root, MapBehavior* map) {
 }
 
 // The hero's walk and rest on the map: a hop while moving, a slow breath while standing.
-// Each state keys both tracks, so a switch never leaves the figure mid-hop.
-tw::Animator* mageMotion(tw::GameObject* mage) {
+// Each state keys both tracks, so a switch never leaves the figure mid-hop. The hero blinks
+// once in every breath.
+tw::Animator* mageMotion(tw::GameObject* mage, tw::Ref<MageAnimation> look) {
   constexpr float y = kFigureY, s = kHeroScale;
   auto* a = mage->addComponent<tw::Animator>();
   tw::AnimClip idle{"idle", 2, true, {}, {}};
   idle.tracks.push_back(
       {"Figure", tw::AnimProperty::ScaleY, {{0, s}, {1, s * 1.03f}, {2, s}}, {}, false});
   idle.tracks.push_back({"Figure", tw::AnimProperty::PosY, {{0, y}, {2, y}}, {}, false});
+  idle.events.push_back({0.5f, [look] {
+                           if (MageAnimation* m = look.get()) m->startSequence(m->EyeBlink());
+                         }});
   a->addClip(std::move(idle));
   tw::AnimClip move{"move", 0.25f, true, {}, {}};
   move.tracks.push_back({"Figure", tw::AnimProperty::ScaleY, {{0, s}, {0.25f, s}}, {}, false});
@@ -75,7 +80,7 @@ MapLayer buildMapLayer(tw::Engine& e, GameLoop* game) {
   figure->transform().localScale = {kHeroScale, kHeroScale, 1};
   map.overworldMage = mage;
   map.script->playerActor = mage;
-  map.script->playerAnimator = mageMotion(mage);
+  map.script->playerAnimator = mageMotion(mage, figure->getComponent<MageAnimation>());
 
   auto* caption = build::object(e, "levelStageText", {0, 1.35f, 0}, map.root);
   build::sprite(caption, "ui/caption_banner", "UI", 5);
