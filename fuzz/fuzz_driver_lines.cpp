@@ -4,7 +4,6 @@
 // engine's own folder (screenshot, dump to a file, include) or run for long stretches of
 // virtual time are left out.
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,20 +12,12 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "app/App.h"
 #include "app/Driver.h"
 #include "platform/Engine.h"
 
 namespace {
-
-// A folder in memory where there is one, so that the stores' syncs cost little.
-std::filesystem::path scratch() {
-  std::error_code ec;
-  std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                   ? std::filesystem::path("/dev/shm")
-                                   : std::filesystem::temp_directory_path();
-  return base / ("tw-fuzz-driver-" + std::to_string(::getpid()));
-}
 
 struct Live {
   std::unique_ptr<tw::Engine> engine;
@@ -35,7 +26,7 @@ struct Live {
   Live() {
     spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
     tw::EngineConfig cfg;
-    cfg.dataDir = scratch();
+    cfg.dataDir = fuzzScratch("driver");
     cfg.silentAudio = true;
     cfg.seeded = true;
     engine = std::make_unique<tw::Engine>(cfg);

@@ -8,7 +8,6 @@
 // Every read must end in values the game can use: no crash, no throw, valid UTF-8 out.
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzScratch.h"
 #include "core/SavedState.h"
 #include "core/StoredRun.h"
 #include "items/SaveKeys.h"
@@ -27,15 +27,6 @@
 #include "platform/Utf8.h"
 
 namespace {
-
-// A folder in memory where there is one, so that the stores' syncs cost little.
-std::filesystem::path scratch() {
-  std::error_code ec;
-  std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                   ? std::filesystem::path("/dev/shm")
-                                   : std::filesystem::temp_directory_path();
-  return base / ("tw-fuzz-records-" + std::to_string(::getpid()));
-}
 
 std::vector<std::string> fields(const std::string& data) {
   std::vector<std::string> out(1);
@@ -52,7 +43,7 @@ tw::Engine& engine() {
   static std::unique_ptr<tw::Engine> e = [] {
     spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
     tw::EngineConfig cfg;
-    cfg.dataDir = scratch();
+    cfg.dataDir = fuzzScratch("records");
     cfg.silentAudio = true;
     cfg.seeded = true;
     return std::make_unique<tw::Engine>(cfg);
@@ -65,7 +56,7 @@ void check(bool ok) {
 }
 
 void storedRows(const std::vector<std::string>& f) {
-  const std::filesystem::path file = scratch() / "rows.db";
+  const std::filesystem::path file = fuzzScratch("records") / "rows.db";
   {
     tw::Database db(file);
     sqlite3* h = db.handle();

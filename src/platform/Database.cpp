@@ -130,8 +130,8 @@ Step ensureShape(sqlite3* db, const TableShape& t, std::vector<std::string>& kep
   // Kept aside under a fresh name, so that nothing in it is lost.
   std::string aside;
   for (int n = 0; n < 1000 && aside.empty(); ++n) {
-    std::string candidate =
-        std::string(t.name) + "_kept_" + timestamp() + (n ? "_" + std::to_string(n) : "");
+    std::string candidate = std::string(t.name) + "_kept_" + timestamp();
+    if (n > 0) candidate += '_' + std::to_string(n);
     std::vector<std::string> rows;
     Step s = query(db, "SELECT name FROM sqlite_master WHERE name = '" + candidate + "'", &rows);
     if (!s.ok()) return s;
