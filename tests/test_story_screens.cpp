@@ -237,6 +237,25 @@ TEST_F(Pause, MenuButtonsResumeMuteAndQuit) {
   EXPECT_EQ(e->pendingScreen(), "Title");
 }
 
+TEST_F(Pause, SpeedButtonCyclesThroughTheSpeedsAndNamesTheOneRunning) {
+  button->onPress();
+  auto* speed = find("speedBTN");
+  ASSERT_TRUE(speed);
+  auto* label = speed->getComponentInChildren<tw::TextLabel>();
+  EXPECT_EQ(label->text, "Speed 1\u00d7");
+  const struct {
+    const char* caption;
+    int percent;
+  } rows[] = {{"Speed 1.5\u00d7", 150}, {"Speed 2\u00d7", 200}, {"Speed 1\u00d7", 100}};
+  for (const auto& row : rows) {
+    speed->getComponent<MenuButtonBehavior>()->onPress();
+    EXPECT_EQ(label->text, row.caption);
+    EXPECT_EQ(e->gameSpeedPercent(), row.percent);
+    EXPECT_EQ(prefs().getInt("gameSpeed"), row.percent);
+  }
+  EXPECT_TRUE(game->paused);  // the menu stays open
+}
+
 TEST_F(Pause, CheatSwitchWinsTheLevelInsteadOfPausing) {
   game->cheatsACTIVE = true;
   button->pressed();

@@ -100,6 +100,7 @@ nlohmann::json Driver::state() const {
   nlohmann::json j;
   j["screen"] = engine_.currentScreen();
   j["time"] = engine_.time();
+  j["speed"] = engine_.gameSpeedPercent() / 100.0;
   j["frame"] = engine_.frameCount();
   {
     // What the screen shows: the width follows the output's shape.

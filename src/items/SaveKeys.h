@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/GameSpeed.h"
 #include "platform/Notifications.h"
 #include "platform/TrustedClock.h"
 
@@ -82,6 +83,8 @@ inline constexpr const char* trustedClockBootId = tw::TrustedClock::kBootKey;
 inline constexpr const char* trustedClockAnchorWall = tw::TrustedClock::kAnchorWallKey;
 inline constexpr const char* trustedClockAnchorSinceBoot = tw::TrustedClock::kAnchorBootKey;
 inline constexpr const char* trustedClockLast = tw::TrustedClock::kLastKey;
+// int: the game speed in percent of real time, 100, 150 or 200 (missing: 100).
+inline constexpr const char* gameSpeed = tw::gameSpeed::kKey;
 // string: the desktop stand-in's pending local notifications, as JSON.
 inline constexpr const char* notificationsPending = tw::DesktopNotifications::kKey;
 

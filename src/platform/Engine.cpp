@@ -7,6 +7,7 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Database.h"
+#include "platform/GameSpeed.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -41,6 +42,28 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   input_ = std::make_unique<Input>();
   scene_ = std::make_unique<Scene>(*this);
   gCurrent = this;
+  readGameSpeed();
+}
+
+void Engine::readGameSpeed() {
+  const int stored = prefs_->getInt(gameSpeed::kKey, gameSpeed::kNormal);
+  if (stored == speedStored_) return;
+  speedStored_ = stored;
+  if (gameSpeed::offered(stored)) {
+    speedPercent_ = stored;
+  } else {
+    tw::log::warn("Game speed {}% is not offered; running at {}%", stored, gameSpeed::kNormal);
+    speedPercent_ = gameSpeed::kNormal;
+  }
+}
+
+void Engine::setGameSpeed(int percent) {
+  if (!gameSpeed::offered(percent)) {
+    tw::log::error("Game speed {}% is not offered; left at {}%", percent, speedPercent_);
+    return;
+  }
+  prefs_->setInt(gameSpeed::kKey, percent);
+  readGameSpeed();
 }
 
 Engine::~Engine() {
@@ -130,7 +153,10 @@ std::tuple<int, int, std::uint64_t> topKey(GameObject& o) {
 
 void Engine::runFrame(float dt) {
   ++frame_;
-  dt_ = dt;
+  // The one place game time is made: everything timed below runs on dt_, while sound and the
+  // services keep real time (music keeps its pitch).
+  readGameSpeed();
+  dt_ = dt * static_cast<float>(speedPercent_) / 100.0f;
   time_ += dt;
   audio_->advance(dt);
   services_->tick();
@@ -170,9 +196,9 @@ void Engine::runFrame(float dt) {
     }
   }
 
-  scene_->runUpdates(dt);
-  scene_->runTimers(dt);
-  scene_->sweep(dt);
+  scene_->runUpdates(dt_);
+  scene_->runTimers(dt_);
+  scene_->sweep(dt_);
   input_->endFrame();
   applyScreenChange();
 }

@@ -61,16 +61,22 @@ class Engine {
   // The camera that draws the scene: the first active Camera component, else a default one.
   Camera* mainCamera();
 
-  // Time of the running game, in seconds, and frames run.
+  // Real (or virtual) seconds run, and this frame's step of game time: the real step scaled by
+  // the game speed.
   double time() const { return time_; }
   float deltaTime() const { return dt_; }
+  // The game speed in percent of real time (100, 150 or 200), from the preference
+  // gameSpeed::kKey; a stored value that is not offered logs once and runs at 100.
+  int gameSpeedPercent() const { return speedPercent_; }
+  // Stores a new speed (one of those offered); it applies from the next frame on.
+  void setGameSpeed(int percent);
   std::uint64_t frameCount() const { return frame_; }
   int targetFrameRate = 60;
   // The engine's own start-up splash; ours has none, so it is always finished.
   bool splashFinished() const { return true; }
 
-  // Runs one frame of dt seconds: screen change, lifecycle, input dispatch, updates,
-  // scheduled calls, sequences, tweens, deferred destruction.
+  // Runs one frame of dt real seconds (dt times the game speed of game time): screen change,
+  // lifecycle, input dispatch, updates, scheduled calls, sequences, tweens, deferred destruction.
   void runFrame(float dt);
 
   // Replaces the screen at the end of the frame; an unknown name is logged and ignored.
@@ -100,6 +106,7 @@ class Engine {
 
  private:
   void applyScreenChange();
+  void readGameSpeed();
 
   EngineConfig cfg_;
   Random random_;
@@ -116,6 +123,8 @@ class Engine {
   std::unique_ptr<GameObject> fallbackCameraObject_;
   double time_ = 0;
   float dt_ = 0;
+  int speedPercent_ = 100;
+  int speedStored_ = -1;  // the preference as last read, so a bad value logs once
   std::uint64_t frame_ = 0;
   std::string screen_;
   std::string pendingScreen_;

@@ -2,6 +2,7 @@
 
 #include "items/SaveKeys.h"
 #include "platform/Engine.h"
+#include "platform/GameSpeed.h"
 #include "platform/Log.h"
 #include "platform/ModeStack.h"
 #include "platform/Preferences.h"
@@ -59,6 +60,10 @@ void PauseMenuBehavior::mutePushed(bool adMute) {
 
 void PauseMenuBehavior::exitPushed() {
   engine().loadScreen("Title");
+}
+
+void PauseMenuBehavior::speedPushed() {
+  engine().setGameSpeed(tw::gameSpeed::next(engine().gameSpeedPercent()));
 }
 
 bool PauseMenuBehavior::audioMuted() const {
@@ -120,6 +125,7 @@ void PauseButtonBehavior::pressed() {
 
 void MenuButtonBehavior::start() {
   if (gameObject().name == "muteBTN") showMuteState();
+  if (gameObject().name == "speedBTN") showSpeed();
 }
 
 void MenuButtonBehavior::onPress() {
@@ -135,6 +141,9 @@ void MenuButtonBehavior::onPress() {
   } else if (name == "muteBTN") {
     menu->mutePushed(false);
     showMuteState();
+  } else if (name == "speedBTN") {
+    menu->speedPushed();
+    showSpeed();
   } else if (name == "quitBTN") {
     menu->exitPushed();
   } else {
@@ -145,4 +154,9 @@ void MenuButtonBehavior::onPress() {
 void MenuButtonBehavior::showMuteState() {
   PauseMenuBehavior* menu = menuScript.get();
   if (tw::TextLabel* t = myText.get()) t->text = menu && menu->audioMuted() ? "UNMUTE" : "MUTE";
+}
+
+void MenuButtonBehavior::showSpeed() {
+  if (tw::TextLabel* t = myText.get())
+    t->text = tw::gameSpeed::caption(engine().gameSpeedPercent());
 }

@@ -17,6 +17,8 @@ class PauseMenuBehavior : public tw::Component {
   void resumePushed();
   void mutePushed(bool adMute);
   void exitPushed();
+  // Steps the game speed to the next one offered (1×, 1.5×, 2×, then 1× again).
+  void speedPushed();
   // The audio manager's muted switch (false when there is none).
   bool audioMuted() const;
 };
@@ -47,4 +49,5 @@ class MenuButtonBehavior : public tw::Component {
 
  private:
   void showMuteState();
+  void showSpeed();
 };
