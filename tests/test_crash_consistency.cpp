@@ -1,6 +1,6 @@
 // kill -9 at random moments (during the open, inside a save, between saves) while a helper
 // writes numbered generations of the run's save; every restart must find exactly one whole
-// generation, never older than the last one acknowledged.
+// generation, never older than the last one acknowledged, and so must the last-good copy.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -108,6 +108,18 @@ int storedGeneration(const std::filesystem::path& dir) {
   return g;
 }
 
+// The generation the last-good copy holds, checked the same way on a scratch copy of it (so
+// that opening it changes nothing); -1 when there is no copy yet.
+int lastGoodGeneration(const std::filesystem::path& dir) {
+  const auto copy = tw::Database::lastGoodOf(dir / "tumblewick.db");
+  if (!std::filesystem::exists(copy)) return -1;
+  auto scratch = freshTempDir("crash-last-good");
+  std::filesystem::copy_file(copy, scratch / "tumblewick.db");
+  const int g = storedGeneration(scratch);
+  std::filesystem::remove_all(scratch);
+  return g;
+}
+
 TEST(CrashConsistency, EveryRestartFindsOneWholeGeneration) {
   const int trials =
       std::getenv("TW_CRASH_TRIALS") ? std::atoi(std::getenv("TW_CRASH_TRIALS")) : 60;
@@ -131,6 +143,10 @@ TEST(CrashConsistency, EveryRestartFindsOneWholeGeneration) {
     EXPECT_GE(g, k.acknowledged) << "an acknowledged save was lost";
     EXPECT_LE(g, std::max(previous, k.acknowledged) + 1) << "a save that was never written";
     EXPECT_GE(g, previous);
+    // The copy is refreshed before a save returns, and killed copies never take its place.
+    const int copied = lastGoodGeneration(dir);
+    EXPECT_GE(copied, k.acknowledged) << "the last-good copy is older than an acknowledged save";
+    EXPECT_LE(copied, g);
     if (g > previous) ++advanced;
     previous = g;
   }

@@ -33,13 +33,14 @@ std::string readBytes(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Names in the folder other than the database itself and its lock.
+// Names in the folder other than the database itself, its lock and its last-good copy.
 int strangers(const fs::path& dir) {
   int n = 0;
   for (auto& e : fs::directory_iterator(dir)) {
     std::string name = e.path().filename().string();
     if (name != "tumblewick.db" && name != "tumblewick.db.lock" && name != "tumblewick.db-wal" &&
-        name != "tumblewick.db-shm" && name != "usage_events.jsonl")
+        name != "tumblewick.db-shm" && name != "tumblewick.db.lastgood" &&
+        name != "usage_events.jsonl")
       ++n;
   }
   return n;

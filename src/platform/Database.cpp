@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -333,13 +334,21 @@ void Database::openFile() {
       openInMemory("the save file is damaged", false, "could not move it aside");
       return;
     }
-    tw::log::warn("Database {} was damaged ({}); moved it to {} and started an empty one",
-                  file_.string(), s.why, movedAside_.string());
+    const std::string why = s.why;
+    std::string lastGood;
     db_ = openConnection(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, s);
     if (db_) {
       sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      restoreLastGood(lastGood);
       s = check(db_, false, tablesKeptAside_);
     }
+    if (!restoredLastGood_.empty())
+      tw::log::warn(
+          "Database {} was damaged ({}); moved it to {} and restored the last-good copy made {}",
+          file_.string(), why, movedAside_.string(), restoredLastGood_);
+    else
+      tw::log::warn("Database {} was damaged ({}); moved it to {} and started an empty one{}",
+                    file_.string(), why, movedAside_.string(), lastGood);
   }
   if (s.ok()) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -401,6 +410,89 @@ void Database::openInMemory(const std::string& why, bool copyFromFile, const std
                  detail, copied);
 }
 
+fs::path Database::lastGoodOf(const fs::path& file) {
+  return withSuffix(file, ".lastgood");
+}
+
+bool Database::restoreLastGood(std::string& note) {
+  const fs::path copy = lastGoodOf(file_);
+  if (!present(copy)) return false;
+  struct stat st {};
+  const bool dated = ::stat(copy.c_str(), &st) == 0;
+  // Nothing writes the copy while the game starts, so it is read as it lies on the disk.
+  Step s;
+  sqlite3* src = openConnection(uriOf(copy, "?immutable=1"), SQLITE_OPEN_READONLY, s);
+  if (src) {
+    std::vector<std::string> rows;
+    s = query(src, "PRAGMA quick_check", &rows);
+    if (s.ok() && (rows.size() != 1 || rows[0] != "ok"))
+      s = {SQLITE_CORRUPT, "integrity check failed"};
+  }
+  if (s.ok()) {
+    sqlite3_backup* b = sqlite3_backup_init(db_, "main", src, "main");
+    const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(db_);
+    if (b) sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) s = failed(db_, rc);
+  }
+  if (src) sqlite3_close_v2(src);
+  if (!s.ok()) {
+    note = " (the last-good copy is damaged too: " + s.why + ")";
+    return false;
+  }
+  char when[32] = "an unknown time";
+  std::tm tm{};
+  if (dated && localtime_r(&st.st_mtime, &tm))
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &tm);
+  restoredLastGood_ = when;
+  return true;
+}
+
+namespace {
+
+Step syncPath(const fs::path& p, int flags) {
+  const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return {SQLITE_IOERR, std::strerror(errno)};
+  const int rc = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  return rc == 0 ? Step{} : Step{SQLITE_IOERR, std::strerror(err)};
+}
+
+}  // namespace
+
+void Database::copyLastGood() {
+  // Written whole beside the copy, synced, and only then renamed over it: a kill at any
+  // moment leaves the old copy or the new one. A stale half-written file is just replaced.
+  const fs::path copy = lastGoodOf(file_), fresh = withSuffix(copy, "-new");
+  std::error_code ec;
+  fs::remove(fresh, ec);
+  fs::remove(withSuffix(fresh, "-journal"), ec);
+  Step s;
+  sqlite3* dst = openConnection(fresh.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, s);
+  // No journal: an unfinished file is never renamed into place, so it never counts.
+  if (dst) s = query(dst, "PRAGMA journal_mode=OFF");
+  if (s.ok()) {
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", db_, "main");
+    const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(dst);
+    if (b) sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) s = failed(dst, rc);
+  }
+  if (dst) sqlite3_close_v2(dst);
+  if (s.ok()) s = syncPath(fresh, O_RDONLY);
+  if (s.ok()) {
+    fs::rename(fresh, copy, ec);
+    if (ec) s = {SQLITE_IOERR, ec.message()};
+  }
+  if (s.ok())
+    s = syncPath(file_.has_parent_path() ? file_.parent_path() : fs::path("."),
+                 O_RDONLY | O_DIRECTORY);
+  if (!s.ok()) {
+    fs::remove(fresh, ec);
+    tw::log::warn("Database: could not refresh the last-good copy {} ({}); the old one stays",
+                  copy.string(), s.why);
+  }
+}
+
 Database::~Database() {
   if (db_) sqlite3_close_v2(db_);
   if (lockFd_ >= 0) ::close(lockFd_);
@@ -443,6 +535,7 @@ void Database::writeFailed() {
 
 void Database::commit() {
   bool ok = !broken_;
+  const bool wrote = began_;
   if (began_) {
     Step s = broken_ ? query(db_, "ROLLBACK") : query(db_, "COMMIT");
     if (!broken_ && !s.ok()) {
@@ -454,6 +547,7 @@ void Database::commit() {
   }
   began_ = false;
   broken_ = false;
+  if (ok && wrote && !inMemory_) copyLastGood();
   for (auto& [id, f] : commitListeners_) f(ok);
 }
 

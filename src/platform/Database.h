@@ -10,6 +10,12 @@
 //
 // Writes: each store write is one statement; a Transaction groups the writes of one save so
 // that they reach the disk all or nothing, as one durable write.
+//
+// Last-good copy: after every save group that lands on the file, the database is copied to
+// `<file>.lastgood` (SQLite's backup, written to `<file>.lastgood-new`, synced, then renamed
+// over the old copy), so a kill leaves the old copy or the new one, never a broken one. When
+// the file is damaged at open, it is moved aside as before and a healthy last-good copy takes
+// its place (one log line); a damaged copy is ignored and the stores start empty.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +44,10 @@ class Database {
   // Tables of the wrong shape that were renamed inside the database and rebuilt.
   const std::vector<std::string>& tablesKeptAside() const { return tablesKeptAside_; }
   bool inMemory() const { return inMemory_; }
+  // When the open put the last-good copy in place of a damaged file: the local time that copy
+  // was made ("YYYY-MM-DD HH:MM"); empty otherwise.
+  const std::string& restoredLastGood() const { return restoredLastGood_; }
+  static std::filesystem::path lastGoodOf(const std::filesystem::path& file);
   // Empty while saves reach the file; otherwise a short reason ("the save folder is
   // read-only", "the save is in use by another copy of the game", ...).
   const std::string& savingDisabled() const { return savingDisabled_; }
@@ -76,9 +86,12 @@ class Database {
   void openFile();
   void openInMemory(const std::string& why, bool copyFromFile, const std::string& detail);
   void commit();
+  bool restoreLastGood(std::string& note);
+  void copyLastGood();
 
   std::filesystem::path file_;
   std::filesystem::path movedAside_;
+  std::string restoredLastGood_;
   std::vector<std::string> tablesKeptAside_;
   sqlite3* db_ = nullptr;
   int lockFd_ = -1;
