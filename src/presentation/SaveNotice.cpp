@@ -12,8 +12,7 @@ std::string SaveNotice::textFor(const std::string& reason) {
 }
 
 std::string SaveNotice::restoredText(const std::string& when) {
-  return "The save was damaged and the last good save, from " + when +
-         ", was restored: progress since then is lost";
+  return "Save damaged: restored the last good one (" + when + "); progress since then is lost";
 }
 
 void SaveNotice::start() {
