@@ -7,8 +7,12 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 
 #include "app/Driver.h"
+#include "app/ReplayRecorder.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -38,10 +42,9 @@ EngineConfig configFor(const AppOptions& opt, bool silent) {
   EngineConfig cfg;
   cfg.dataDir = dataFolder(opt);
   cfg.silentAudio = silent;
-  if (opt.seed) {
-    cfg.seed = *opt.seed;
-    cfg.seeded = true;
-  }
+  // Always seeded, so the run's replay can name its seed.
+  cfg.seed = opt.seed ? *opt.seed : std::random_device{}();
+  cfg.seeded = true;
   return cfg;
 }
 
@@ -58,6 +61,16 @@ std::string keyName(SDL_Keycode k) {
   std::string n = SDL_GetKeyName(k);
   for (auto& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
   return n;
+}
+
+RecordingInfo recordingOf(const AppOptions& opt, const Engine& engine, bool headless) {
+  RecordingInfo info;
+  info.seed = engine.config().seed;
+  info.width = engine.outputWidth;
+  info.height = engine.outputHeight;
+  info.firstScreen = opt.firstScreen;
+  info.headless = headless;
+  return info;
 }
 
 }  // namespace
@@ -100,6 +113,13 @@ int runWindowed(const AppOptions& opt) {
     spdlog::info("Start-up: engine and audio at {:.1f} ms", msSinceProcessStart());
     registerGame(engine);
     Renderer renderer(sdlr, engine.assets());
+    SDL_GetRendererOutputSize(sdlr, &engine.outputWidth, &engine.outputHeight);
+    std::ostream nowhere(nullptr);
+    Driver stateOf(engine, nowhere);
+    std::optional<ReplayRecorder> recorder;
+    if (opt.record)
+      recorder.emplace(engine, recordingOf(opt, engine, false),
+                       [&stateOf] { return stateOf.state(); });
     engine.loadScreen(opt.firstScreen);
     bool background = false, running = true, firstFrame = true, firstGameplay = true;
     auto last = std::chrono::steady_clock::now();
@@ -212,15 +232,27 @@ int runHeadless(const AppOptions& opt) {
   engine.outputHeight = opt.height;
   registerGame(engine);
   Driver driver(engine, std::cout, opt.width, opt.height);
+  std::optional<ReplayRecorder> recorder;
+  if (opt.record) {
+    recorder.emplace(engine, recordingOf(opt, engine, true), [&driver] { return driver.state(); });
+    driver.onDirectCommand = [&recorder](const std::string& line) { recorder->driverLine(line); };
+  }
   engine.loadScreen(opt.firstScreen);
   driver.frames(1);
-  if (opt.script == "-") return driver.run(std::cin);
-  std::ifstream in(opt.script);
-  if (!in) {
-    std::cerr << "cannot read script " << opt.script << std::endl;
-    return 2;
+  int code = 0;
+  if (opt.script == "-") {
+    code = driver.run(std::cin);
+  } else {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::cerr << "cannot read script " << opt.script << std::endl;
+      return 2;
+    }
+    code = driver.run(in, opt.script);
   }
-  return driver.run(in, opt.script);
+  if (code != 0 && recorder && !recorder->path().empty())
+    spdlog::error("The replay of this run is {}", recorder->path().string());
+  return code;
 }
 
 }  // namespace tw

@@ -152,6 +152,11 @@ bool Driver::runLine(const std::string& raw, std::string& error) {
   if (!cmd) return error = "unknown command \"" + name + "\"", false;
   std::vector<std::string> args;
   if (!cmd->parse(line.substr(e), args)) return error = "usage: " + std::string(cmd->usage), false;
+  if (onDirectCommand && (name == "pref" || name == "save" || name == "load")) {
+    std::string canonical = name;
+    for (const auto& a : args) canonical += " " + a;
+    onDirectCommand(canonical);
+  }
   return cmd->run(*this, args, error);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,10 @@ class Driver {
   nlohmann::json state() const;
   // Advances n frames of exactly 1/60 s.
   void frames(int n);
+
+  // Sees each command that writes the stores or changes the screen directly ("pref", "save",
+  // "load"), before it runs: a replay records those lines and runs them again.
+  std::function<void(const std::string& line)> onDirectCommand;
 
   // What the commands act on.
   Engine& engine() { return engine_; }

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
+#include "app/ReplayPlayer.h"
 
 namespace {
 
@@ -40,6 +42,18 @@ int main(int argc, char** argv) {
   auto* quitOpt =
       cli.add_option("--quit-after", quitAfter, "Windowed: quit by itself after SECONDS");
   cli.add_option("--screen", opt.firstScreen, "First screen (default Start)");
+  bool noReplay = false;
+  cli.add_flag("--no-replay", noReplay, "Do not record a replay of this run");
+  tw::ReplayOptions replay;
+  std::string replayFile, untilFrame;
+  std::vector<std::string> shotAt, dumpAt;
+  auto* replayOpt = cli.add_option("--replay", replayFile, "Play a recorded replay FILE headless");
+  auto* untilOpt = cli.add_option("--until-frame", untilFrame, "Replay: stop after frame N");
+  cli.add_option("--screenshot-at", shotAt, "Replay: screenshot after frame N to FILE")
+      ->expected(2);
+  cli.add_option("--dump-at", dumpAt, "Replay: state JSON after frame N to FILE")->expected(2);
+  cli.add_flag("--check", replay.check,
+               "Replay: exit 1 when the state differs from the recording, naming the frame");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -78,6 +92,36 @@ int main(int argc, char** argv) {
     if (quitAfter.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
       return usage("--quit-after must be a number of seconds, 0 or more, not '" + quitAfter + "'");
     opt.quitAfter = v;
+  }
+  opt.record = !noReplay;
+  const bool replayOnly = !shotAt.empty() || !dumpAt.empty() || *untilOpt || replay.check;
+  if (replayOnly && !*replayOpt)
+    return usage("--until-frame, --screenshot-at, --dump-at and --check need --replay FILE");
+  if (*replayOpt) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(replayFile, ec))
+      return usage("--replay '" + replayFile + "' is not a readable file");
+    replay.file = replayFile;
+    std::uint64_t n = 0;
+    if (*untilOpt) {
+      if (!wholeNumber(untilFrame, n))
+        return usage("--until-frame must be a frame number, not '" + untilFrame + "'");
+      replay.untilFrame = n;
+    }
+    if (!shotAt.empty()) {
+      if (!wholeNumber(shotAt[0], n))
+        return usage("--screenshot-at needs a frame number and a FILE, not '" + shotAt[0] + "'");
+      replay.screenshotAt = n;
+      replay.screenshotFile = shotAt[1];
+    }
+    if (!dumpAt.empty()) {
+      if (!wholeNumber(dumpAt[0], n))
+        return usage("--dump-at needs a frame number and a FILE, not '" + dumpAt[0] + "'");
+      replay.dumpAt = n;
+      replay.dumpFile = dumpAt[1];
+    }
+    tw::setUpLogging();
+    return tw::playReplay(replay);
   }
   tw::setUpLogging();
   if (opt.headless) {

@@ -152,6 +152,7 @@ std::tuple<int, int, std::uint64_t> topKey(GameObject& o) {
 }  // namespace
 
 void Engine::runFrame(float dt) {
+  if (beforeFrame) beforeFrame(dt);
   ++frame_;
   // The one place game time is made: everything timed below runs on dt_, while sound and the
   // services keep real time (music keeps its pitch).
@@ -201,6 +202,7 @@ void Engine::runFrame(float dt) {
   scene_->sweep(dt_);
   input_->endFrame();
   applyScreenChange();
+  if (afterFrame) afterFrame();
 }
 
 }  // namespace tw

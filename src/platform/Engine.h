@@ -97,6 +97,10 @@ class Engine {
   // only its top mode's objects be tapped); unset, every press is taken.
   std::function<bool(const GameObject&)> pressGate;
 
+  // Watch every frame (the replay recorder): before it runs, with its time step, and after.
+  std::function<void(float dt)> beforeFrame;
+  std::function<void()> afterFrame;
+
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 

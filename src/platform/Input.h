@@ -1,6 +1,7 @@
 // Pointer (mouse and touch alike, one pointer), keys and focus, as seen by one frame.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -16,6 +17,10 @@ class Input {
   void pointerUp(Vec2 screen);
   void keyDown(const std::string& key);  // "escape", "space", "r", "p", "u", ...
   void focusChanged(bool hasFocus);
+
+  // Sees every event as it is written (the replay recorder): "down", "move", "up" with the
+  // screen point, "key" with its name, "focus" with "gained" or "lost".
+  std::function<void(const char* kind, Vec2 screen, const std::string& text)> observer;
 
   // Read by game code during the frame.
   bool pointerPressed() const { return pressed_; }  // went down this frame

@@ -7,7 +7,9 @@ namespace tw {
 void Services::tick() {
   if (!notifications) return;
   using namespace std::chrono;
-  notifications->tick(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  notifications->tick(epochSeconds
+                          ? epochSeconds()
+                          : duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,

@@ -2,7 +2,9 @@
 // headless) every one is a stand-in; see makeDesktopServices.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,10 @@ class Services {
   std::unique_ptr<ReviewPrompt> reviewPrompt;
   // The ad unit the game loads rewarded videos for (a build setting).
   std::string adUnitId;
+
+  // The device clock in seconds that tick() reads; empty is the system clock. A replay
+  // records and plays back its readings.
+  std::function<std::int64_t()> epochSeconds;
 
   // Per frame: shows the notifications that are due.
   void tick();

@@ -1,0 +1,204 @@
+// Every run records a replay beside the saves; --replay plays it headless to the same state,
+// and --check names the first frame where a changed replay stops matching.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "RunBinary.h"
+#include "TestEngine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Taps on the Title, then on the map: the first battle starts and a few seconds play.
+constexpr const char* kSession =
+    "load Title\n"
+    "wait 1\n"
+    "tapat 0 0\n"
+    "wait 0.5\n"
+    "tapat 1 -0.5\n"
+    "wait 1\n"
+    "load Gameplay\n"
+    "wait 1\n"
+    "tap Node 1\n"
+    "wait 2\n"
+    "press 0.5 0.5\n"
+    "move 0.7 0.4\n"
+    "release 0.7 0.4\n"
+    "key escape\n"
+    "wait 1\n";
+
+std::vector<fs::path> replaysIn(const fs::path& data) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(data / "replays", ec))
+    if (e.path().extension() == ".twr") out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Records kSession on `seed` into scratch/data and returns its replay.
+fs::path record(const fs::path& scratch, int seed, const std::string& script = kSession) {
+  const fs::path file = scratch / "session.tw";
+  std::ofstream(file) << script;
+  RunResult r = runGame("--headless --seed " + std::to_string(seed) + " --data-dir '" +
+                            (scratch / "data").string() + "' --script '" + file.string() + "'",
+                        "", scratch.string());
+  EXPECT_EQ(r.code, 0) << r.err;
+  auto files = replaysIn(scratch / "data");
+  EXPECT_EQ(files.size(), 1u);
+  if (files.empty()) return {};
+  EXPECT_NE(r.err.find("Recording this run to " + (scratch / "data").string()), std::string::npos)
+      << r.err;
+  return files.back();
+}
+
+RunResult replay(const fs::path& file, const std::string& extra, const fs::path& scratch) {
+  return runGame("--replay '" + file.string() + "' " + extra, "", scratch.string());
+}
+
+struct PointerEvent {
+  int id;
+  int frame;
+};
+
+std::vector<PointerEvent> pointerDowns(const fs::path& file) {
+  std::vector<PointerEvent> out;
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT id, frame FROM replay_events WHERE kind = 'down' ORDER BY id", -1,
+                     &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW)
+    out.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1)});
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return out;
+}
+
+void removeEvent(const fs::path& file, int id) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  const std::string sql = "DELETE FROM replay_events WHERE id = " + std::to_string(id);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST(Replay, RecordedSessionsReplayToTheRecordedStateOnEverySeed) {
+  for (int seed : {3, 41, 977}) {
+    SCOPED_TRACE(seed);
+    auto scratch = freshTempDir("replay");
+    const fs::path file = record(scratch, seed);
+    RunResult r = replay(file, "--check", scratch);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Replay matches the recording"), std::string::npos) << r.out;
+    // The player's own saves are never touched by a replay.
+    EXPECT_EQ(replaysIn(scratch / "data").size(), 1u);
+    fs::remove_all(scratch);
+  }
+}
+
+TEST(Replay, StopsAtAFrameWithTheRecordedStateAndItsPicture) {
+  auto scratch = freshTempDir("replay");
+  // Frame 63: one start-up frame, two for the load, a second of waiting.
+  const fs::path recorded = scratch / "recorded63.json";
+  const fs::path file =
+      record(scratch, 5, "load Title\nwait 1\ndump " + recorded.string() + "\n" + kSession);
+  const fs::path dump = scratch / "at63.json", shot = scratch / "at63.png";
+  RunResult r = replay(file,
+                       "--until-frame 63 --dump-at 63 '" + dump.string() +
+                           "' --screenshot-at 63 '" + shot.string() + "' --check",
+                       scratch);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  auto want = nlohmann::json::parse(slurp(recorded.string()), nullptr, false);
+  auto got = nlohmann::json::parse(slurp(dump.string()), nullptr, false);
+  ASSERT_TRUE(want.is_object());
+  EXPECT_EQ(want["frame"], 63);
+  EXPECT_EQ(got, want);
+  EXPECT_GT(fs::file_size(shot), 1000u);
+  fs::remove_all(scratch);
+}
+
+TEST(Replay, AReplayWithOneInputRemovedDiffersFirstAtThatInputsFrame) {
+  auto scratch = freshTempDir("replay");
+  const fs::path file = record(scratch, 11);
+  auto downs = pointerDowns(file);
+  ASSERT_GE(downs.size(), 3u);
+  for (const PointerEvent& e : downs) {
+    SCOPED_TRACE(e.frame);
+    const fs::path cut = scratch / "cut.twr";
+    fs::copy_file(file, cut, fs::copy_options::overwrite_existing);
+    removeEvent(cut, e.id);
+    RunResult r = replay(cut, "--check", scratch);
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("first at frame " + std::to_string(e.frame) + "\n"), std::string::npos)
+        << r.out;
+  }
+  fs::remove_all(scratch);
+}
+
+TEST(Replay, ANewRecordingKeepsTheNewestTen) {
+  auto scratch = freshTempDir("replay");
+  fs::create_directories(scratch / "data" / "replays");
+  // Ten older replays (names sort by time) and a file that is not a replay.
+  for (int i = 0; i < 10; ++i)
+    std::ofstream(scratch / "data" / "replays" /
+                  ("replay-20200101-00000" + std::to_string(i) + "-000.twr"))
+        << "old";
+  std::ofstream(scratch / "data" / "replays" / "notes.txt") << "kept";
+  const std::string script = "frames 2\n";
+  const fs::path file = scratch / "s.tw";
+  std::ofstream(file) << script;
+  RunResult r = runGame("--headless --data-dir '" + (scratch / "data").string() + "' --script '" +
+                            file.string() + "'",
+                        "", scratch.string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto files = replaysIn(scratch / "data");
+  ASSERT_EQ(files.size(), 10u);
+  EXPECT_EQ(files.front().filename(), "replay-20200101-000001-000.twr");  // the oldest went
+  EXPECT_EQ(files.back().filename().string().rfind("replay-20", 0), 0u);
+  EXPECT_NE(files.back().filename().string().substr(7, 4), "2020");  // the new one stays
+  EXPECT_TRUE(fs::exists(scratch / "data" / "replays" / "notes.txt"));
+  fs::remove_all(scratch);
+}
+
+TEST(Replay, AFailedRunNamesItsReplay) {
+  auto scratch = freshTempDir("replay");
+  const fs::path file = scratch / "s.tw";
+  std::ofstream(file) << "frames 2\nexpect screen Nowhere\n";
+  RunResult r = runGame("--headless --data-dir '" + (scratch / "data").string() + "' --script '" +
+                            file.string() + "'",
+                        "", scratch.string());
+  EXPECT_EQ(r.code, 1);
+  auto files = replaysIn(scratch / "data");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_NE(r.err.find("The replay of this run is " + files[0].string()), std::string::npos)
+      << r.err;
+  fs::remove_all(scratch);
+}
+
+TEST(Replay, BadReplayArgumentsExitWithCode2) {
+  auto scratch = freshTempDir("replay");
+  std::ofstream(scratch / "junk.twr") << "not a replay";
+  const std::string junk = "'" + (scratch / "junk.twr").string() + "'";
+  const std::pair<std::string, const char*> cases[] = {
+      {"--replay " + junk, "is not a replay"},
+      {"--replay '" + scratch.string() + "/none.twr'", "is not a readable file"},
+      {"--check", "need --replay FILE"},
+      {"--replay " + junk + " --until-frame ten", "--until-frame must be"},
+      {"--replay " + junk + " --dump-at x f.json", "--dump-at needs a frame number"},
+  };
+  for (const auto& [args, message] : cases) {
+    RunResult r = runGame(args, "", scratch.string());
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+  }
+  fs::remove_all(scratch);
+}
+
+}  // namespace
