@@ -142,7 +142,9 @@ int playReplay(const ReplayOptions& opt) {
     std::cout << "Replay differs from the recording, first at frame " << *firstDiff << std::endl;
     return 1;
   }
-  std::cout << "Replay matches the recording (" << engine.frameCount() << " frames)" << std::endl;
+  std::cout << "Replay matches the recording (" << engine.frameCount() << " frames"
+            << (rec.meta.count("finalState") ? "" : "; the recording has no final state") << ")"
+            << std::endl;
   return 0;
 }
 

@@ -101,7 +101,12 @@ void ReplayRecorder::rotate(const std::filesystem::path& folder, int keep) {
       files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
-  for (std::size_t i = 0; i + std::size_t(keep) < files.size(); ++i) fs::remove(files[i], ec);
+  for (std::size_t i = 0; i + std::size_t(keep) < files.size(); ++i) {
+    fs::remove(files[i], ec);
+    // What a run that died left beside its replay.
+    fs::remove(fs::path(files[i]) += "-wal", ec);
+    fs::remove(fs::path(files[i]) += "-shm", ec);
+  }
 }
 
 ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,

@@ -28,8 +28,9 @@ class ReplayRecorder {
  public:
   static constexpr int kKeep = 10;
   static constexpr std::size_t kMaxBytes = 4u << 20;
-  // How often the record reaches the file, so a crash loses at most this many frames.
-  static constexpr int kCommitFrames = 60;
+  // How often the record reaches the file, so a crash loses at most this many frames (the
+  // file is in WAL mode without syncs, so a commit is one small write).
+  static constexpr int kCommitFrames = 1;
 
   // Starts recording `engine`, built and with no frame run yet. `state` gives the state JSON
   // whose digest each frame records. When the file cannot be made, logs one line and records
