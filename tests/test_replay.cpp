@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <vector>
 
 #include "RunBinary.h"
@@ -99,6 +100,30 @@ TEST(Replay, RecordedSessionsReplayToTheRecordedStateOnEverySeed) {
     EXPECT_NE(r.out.find("Replay matches the recording"), std::string::npos) << r.out;
     // The player's own saves are never touched by a replay.
     EXPECT_EQ(replaysIn(scratch / "data").size(), 1u);
+    fs::remove_all(scratch);
+  }
+}
+
+// A monkey: random taps anywhere on the screen for half a minute of play, Title and map.
+std::string monkeySession(unsigned seed) {
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<float> x(-2.8f, 2.8f), y(-1.6f, 1.6f);
+  std::string s = "load Title\nwait 0.5\n";
+  for (int i = 0; i < 40; ++i) {
+    if (i == 10) s += "load Gameplay\nwait 1\n";
+    s += "tapat " + std::to_string(x(gen)) + " " + std::to_string(y(gen)) + "\nwait 0.3\n";
+  }
+  return s;
+}
+
+TEST(Replay, RecordedMonkeyGamesReplayToTheRecordedState) {
+  for (unsigned seed : {8u, 1234u}) {
+    SCOPED_TRACE(seed);
+    auto scratch = freshTempDir("replay");
+    const fs::path file = record(scratch, int(seed), monkeySession(seed));
+    RunResult r = replay(file, "--check", scratch);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Replay matches the recording"), std::string::npos) << r.out;
     fs::remove_all(scratch);
   }
 }

@@ -51,7 +51,10 @@ void apply(const ReplayEvent& e, Engine& engine, Driver& driver) {
     in.pointerUp({e.x, e.y});
   else if (e.kind == "key")
     in.keyDown(e.text);
-  else if (e.kind == "focus")
+  else if (e.kind == "size") {
+    engine.outputWidth = int(e.x);
+    engine.outputHeight = int(e.y);
+  } else if (e.kind == "focus")
     engine.setFocus(e.text == "gained");
   else if (e.kind == "driver" && e.text.rfind("load ", 0) == 0) {
     // Only the screen change: the frames the driver ran after it are recorded frames.

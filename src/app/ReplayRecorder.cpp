@@ -152,7 +152,17 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
   engine.input().observer = [this](const char* kind, Vec2 s, const std::string& text) {
     event(kind, s.x, s.y, text);
   };
-  engine.beforeFrame = [this](float dt) { dt_ = dt; };
+  width_ = engine.outputWidth;
+  height_ = engine.outputHeight;
+  engine.beforeFrame = [this](float dt) {
+    dt_ = dt;
+    // A resized window changes where pointer pixels land in the world.
+    if (engine_.outputWidth != width_ || engine_.outputHeight != height_) {
+      width_ = engine_.outputWidth;
+      height_ = engine_.outputHeight;
+      event("size", float(width_), float(height_), {});
+    }
+  };
   engine.afterFrame = [this] {
     if (!room(40)) return;
     const std::string d = replayfile::frameDigest(state_().dump(), engine_.input());
@@ -201,7 +211,8 @@ void ReplayRecorder::driverLine(const std::string& line) {
 
 void ReplayRecorder::event(const char* kind, float x, float y, const std::string& text) {
   if (!db_ || !room(64 + text.size())) return;
-  const bool pointer = kind[0] == 'd' || kind[0] == 'm' || kind[0] == 'u';
+  const bool pointer =
+      !std::strcmp(kind, "down") || !std::strcmp(kind, "move") || !std::strcmp(kind, "up");
   Vec2 world = pointer ? engine_.mainCamera()->screenToWorld({x, y}, engine_.outputWidth,
                                                              engine_.outputHeight)
                        : Vec2{};

@@ -66,6 +66,7 @@ class ReplayRecorder {
   std::size_t bytes_ = 0;
   bool capped_ = false;
   float dt_ = 0;
+  int width_ = 0, height_ = 0;  // the output size last recorded
 };
 
 }  // namespace tw
