@@ -70,6 +70,7 @@ RecordingInfo recordingOf(const AppOptions& opt, const Engine& engine, bool head
   info.height = engine.outputHeight;
   info.firstScreen = opt.firstScreen;
   info.headless = headless;
+  info.digestEvery = headless ? 1 : 6;
   return info;
 }
 

@@ -114,7 +114,9 @@ int playReplay(const ReplayOptions& opt) {
     while (ev < rec.events.size() && rec.events[ev].frame <= f.frame)
       apply(rec.events[ev++], engine, driver);
     engine.runFrame(f.dt);
-    if (!firstDiff && replayfile::frameDigest(driver.state().dump(), engine.input()) != f.digest)
+    // Frames without a digest (a window run digests every few) are not compared.
+    if (!firstDiff && !f.digest.empty() &&
+        replayfile::frameDigest(driver.state().dump(), engine.input()) != f.digest)
       firstDiff = f.frame;
     if (opt.screenshotAt == f.frame && !driver.screenshot(opt.screenshotFile)) {
       std::cerr << "cannot write screenshot " << opt.screenshotFile << std::endl;

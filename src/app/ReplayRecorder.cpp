@@ -111,7 +111,7 @@ void ReplayRecorder::rotate(const std::filesystem::path& folder, int keep) {
 
 ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
                                std::function<nlohmann::json()> state)
-    : engine_(engine), state_(std::move(state)) {
+    : engine_(engine), state_(std::move(state)), digestEvery_(std::max(1, info.digestEvery)) {
   namespace fs = std::filesystem;
   const fs::path folder = engine.config().dataDir / "replays";
   std::error_code ec;
@@ -136,6 +136,7 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
   putMeta(db_, "height", std::to_string(info.height));
   putMeta(db_, "screen", info.firstScreen);
   putMeta(db_, "headless", info.headless ? "1" : "0");
+  putMeta(db_, "digestEvery", std::to_string(digestEvery_));
   sqlite3_prepare_v2(db_, "INSERT INTO replay_frames VALUES(?, ?, ?)", -1, &frameRow_, nullptr);
   sqlite3_prepare_v2(db_,
                      "INSERT INTO replay_events(frame, kind, x, y, wx, wy, text)"
@@ -165,7 +166,9 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
   };
   engine.afterFrame = [this] {
     if (!room(40)) return;
-    const std::string d = replayfile::frameDigest(state_().dump(), engine_.input());
+    const std::string d = engine_.frameCount() % std::uint64_t(digestEvery_) == 0
+                              ? replayfile::frameDigest(state_().dump(), engine_.input())
+                              : std::string();
     sqlite3_reset(frameRow_);
     sqlite3_bind_int64(frameRow_, 1, sqlite3_int64(engine_.frameCount()));
     sqlite3_bind_double(frameRow_, 2, dt_);

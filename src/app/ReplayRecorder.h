@@ -22,6 +22,9 @@ struct RecordingInfo {
   int width = 1280, height = 720;
   std::string firstScreen;
   bool headless = false;
+  // Frames between state digests: the state JSON of every frame costs a phone too much, so a
+  // window run digests every few frames and a difference is found to within that many.
+  int digestEvery = 1;
 };
 
 class ReplayRecorder {
@@ -67,6 +70,7 @@ class ReplayRecorder {
   bool capped_ = false;
   float dt_ = 0;
   int width_ = 0, height_ = 0;  // the output size last recorded
+  int digestEvery_ = 1;
 };
 
 }  // namespace tw
