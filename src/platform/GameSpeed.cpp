@@ -22,9 +22,12 @@ int next(int percent) {
 }
 
 std::string caption(int percent) {
-  std::string n = std::to_string(percent / 100);
-  if (percent % 100) n += "." + std::to_string(percent % 100 / 10);
-  return "Speed " + n + "\u00d7";
+  std::string text = "Speed " + std::to_string(percent / 100);
+  if (percent % 100) {
+    text += '.';
+    text += std::to_string(percent % 100 / 10);
+  }
+  return text + "\u00d7";
 }
 
 }  // namespace tw::gameSpeed
