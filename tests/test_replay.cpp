@@ -117,7 +117,7 @@ std::string monkeySession(unsigned seed) {
 }
 
 TEST(Replay, RecordedMonkeyGamesReplayToTheRecordedState) {
-  for (unsigned seed : {8u, 1234u}) {
+  for (unsigned seed : {8u, 1234u, 90210u}) {
     SCOPED_TRACE(seed);
     auto scratch = freshTempDir("replay");
     const fs::path file = record(scratch, int(seed), monkeySession(seed));
