@@ -5,3 +5,5 @@ void ShopScript::ShopSetup() {
     if (LootHost* g = gameLoop.get()) g->shopClosed();
   });
 }
+
+void ShopScript::ShopItemCompOpen() {}

@@ -11,4 +11,6 @@ class ShopScript : public tw::Component {
   tw::Ref<LootHost> gameLoop;
   float standInSeconds = 1.0f;
   void ShopSetup();
+  // A tap on the sale item's badge: its comparison with what the hero wears.
+  void ShopItemCompOpen();
 };
