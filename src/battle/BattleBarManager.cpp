@@ -1,20 +1,113 @@
+// Helpers the battle's files share, and what the controller shows in the driver's state.
 #include "battle/BattleBarManager.h"
 
-void BattleBarManager::setUpBattle(int node, int battle, bool boss) {
-  nodeNumber = node;
-  battleNumber = battle;
-  isBoss = boss;
-  inFight = true;
-  invoke("standInWin", standInFightSeconds, [this] {
-    if (BattleHost* g = gameLoop.get()) g->battleWon(isBoss, false);
-  });
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+
+void BattleBarManager::playActor(const tw::ObjectRef& actor, const std::string& state) {
+  tw::GameObject* a = actor.get();
+  if (!a) return;
+  tw::GameObject* holder = a->findChild("CharacterHolder");
+  auto* anim = holder ? holder->getComponent<tw::Animator>() : nullptr;
+  // Figures without the state yet keep their idle.
+  if (anim && anim->hasState(state)) anim->play(state);
 }
 
-void BattleBarManager::setOutOfBattle() {
-  inFight = false;
+tw::GameObject* BattleBarManager::spawn(const std::string& templatePath, tw::Vec3 at) {
+  if (!engine().templates().has(templatePath)) {
+    tw::log::warn("battle: no template \"{}\"", templatePath);
+    return nullptr;
+  }
+  return engine().instantiate(templatePath, at);
 }
 
-void BattleBarManager::updateUIstats() {
-  ++uiRefreshes;
-  if (BattleHost* g = gameLoop.get()) g->refreshWidgets();
+void BattleBarManager::showDamage(int, tw::Vec3, bool, bool) {}
+
+tw::GameObject* BattleBarManager::spawnImpact(tw::Vec3, const std::string&) {
+  return nullptr;
+}
+
+void BattleBarManager::setAllSlotLocks(bool locked) {
+  dieSlot1Locked = dieSlot2Locked = dieSlot3Locked = dieSlot4Locked = dieSlot5Locked = locked;
+}
+
+bool BattleBarManager::slotLocked(int n) const {
+  switch (n) {
+    case 1:
+      return dieSlot1Locked;
+    case 2:
+      return dieSlot2Locked;
+    case 3:
+      return dieSlot3Locked;
+    case 4:
+      return dieSlot4Locked;
+    case 5:
+      return dieSlot5Locked;
+    default:
+      return true;  // only the first five slots take taps
+  }
+}
+
+namespace {
+std::string spellName(const std::optional<playerSpell>& s) {
+  return s ? s->spellName : "none";
+}
+}  // namespace
+
+void BattleBarManager::describe(tw::StateWriter& w) const {
+  w.field("phase", phase);
+  w.field("turnNumber", turnNumber);
+  w.field("isBoss", isBoss);
+  w.field("enemyName", enemyName);
+  w.field("enemyLevel", enemyLevel);
+  w.field("enemyHealthCurrent", enemyHealthCurrent);
+  w.field("enemyHealthMax", enemyHealthMax);
+  w.field("enemyPower", enemyPower);
+  w.field("enemyActor", enemyActor);
+  w.field("playerActor", playerActor);
+  w.field("enemyLosses", enemyLosses);
+  w.field("playerRoll", playerRoll);
+  w.field("enemyRoll", enemyRoll);
+  w.field("playerBonusRoll", playerBonusRoll);
+  w.field("enemyBonusRoll", enemyBonusRoll);
+  w.field("playerBonusDamage", playerBonusDamage);
+  w.field("enemyBonusDamage", enemyBonusDamage);
+  w.field("currentPlayerDieCount", currentPlayerDieCount);
+  w.field("currentEnemyDieCount", currentEnemyDieCount);
+  w.field("playerSpell1", spellName(playerSpell1));
+  w.field("playerSpell2", spellName(playerSpell2));
+  w.field("enemySpell1", spellName(enemySpell1));
+  w.field("enemySpell2", spellName(enemySpell2));
+  w.field("playerCritting", playerCritting);
+  w.field("enemyCritting", enemyCritting);
+  w.field("reflect", reflect);
+  w.field("winnerFound", winnerFound);
+  w.field("tie", tie);
+  w.field("wonTurn", wonTurn);
+  w.field("whoIsWinning", whoIsWinning);
+  w.field("handSize", handSize);
+  w.field("maxHandSize", maxHandSize);
+  w.field("d20Chance", d20Chance);
+  w.field("d10Chance", d10Chance);
+  w.field("nthD20SinceProc", nthD20SinceProc);
+  w.field("nthD10SinceProc", nthD10SinceProc);
+  w.field("drawCost", drawCost);
+  w.field("baseDrawCost", baseDrawCost);
+  w.field("redrawTier", redrawTier);
+  w.field("ultimatePointsCurrent", ultimatePointsCurrent);
+  w.field("ultimateAvailable", ultimateAvailable);
+  w.field("currentQuest", currentQuest);
+  w.field("battleTutorialOngoing", battleTutorialOngoing);
+  w.field("battle2TutorialOngoing", battle2TutorialOngoing);
+  w.field("tutorialBattleRoundCount", tutorialBattleRoundCount);
+  w.field("playerTutorialRollNumber", playerTutorialRollNumber);
+  w.field("tutorialDiceDrawn", tutorialDiceDrawn);
+  w.field("dieSlot1Locked", dieSlot1Locked);
+  w.field("dieSlot2Locked", dieSlot2Locked);
+  w.field("dieSlot3Locked", dieSlot3Locked);
+  w.field("dieSlot4Locked", dieSlot4Locked);
+  w.field("dieSlot5Locked", dieSlot5Locked);
+  w.field("placePointerOnGamble", placePointerOnGamble);
 }

@@ -141,7 +141,7 @@ class GameLoop : public tw::Component,
   void increasePlayerPower(int amount);
   void increasePlayerMaxHealth(int amount);
   void increaseGems(int amount) override;
-  void decreaseGems(int amount);
+  void decreaseGems(int amount) override;
   void healPlayer();
   void healPlayerNode();
   void increaseHealDropRate();
@@ -167,7 +167,7 @@ class GameLoop : public tw::Component,
   void nodeVisited() override { ++numberOfNodesVisited; }
   void clearMapForNewLevel();
   std::string pickItemClass(bool excludeBook);
-  void DiceBarHide();
+  void DiceBarHide() override;
   void DiceBarAppear();
   void DiceSlotsHide();
   void DiceSlotsAppear();
@@ -208,6 +208,14 @@ class GameLoop : public tw::Component,
   AudioManager* audio() override { return audioManager.get(); }
   tw::GameObject* mapLayer() override;
   bool storeWaiting() const override;
+  BattleRun battleRun() override;
+  NodeBehavior* currentNode() override { return currentNodeScript.get(); }
+  bool gamePaused() const override { return paused; }
+  void openGemStore(const std::string& entryPoint) override;
+  // No set bonus is worked out from the equipment yet.
+  std::string setBonus1() const override { return "none"; }
+  std::string setBonus2() const override { return "none"; }
+  void reportBattleEvent(const std::string& name) override;
 
   void awake() override;
   void start() override;

@@ -6,7 +6,7 @@
 
 BattleLayer buildBattleLayer(tw::Engine& e) {
   BattleLayer battle;
-  battle.root = build::object(e, "Battle");
+  battle.root = build::object(e, "BattleBar");
   battle.script = battle.root->addComponent<BattleBarManager>();
   battle.healthBar =
       build::object(e, "HealthBar", {}, battle.root)->addComponent<HealthBarBehavior>();
