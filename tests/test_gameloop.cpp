@@ -185,8 +185,8 @@ TEST_F(Game, HealPlayerNodeHealsThirtyPercentRoundedHalfToEven) {
     g->playerHealthCurrent = c.current;
     g->healPlayerNode();
     EXPECT_EQ(g->playerHealthCurrent, c.after) << c.max << " " << c.current;
-    EXPECT_EQ(bar->shownCurrent, c.after);
-    EXPECT_EQ(bar->shownMax, c.max);
+    EXPECT_EQ(bar->currentHealth, c.after);
+    EXPECT_EQ(bar->maxHealth, c.max);
   }
 }
 
@@ -196,8 +196,8 @@ TEST_F(Game, IncreasePlayerMaxHealthRaisesBoth) {
   EXPECT_EQ(g->playerMaxHealthRaw, 31);
   EXPECT_EQ(g->playerHealthMax, 38);
   EXPECT_EQ(g->playerHealthCurrent, 38);
-  EXPECT_EQ(g->healthBar->shownCurrent, 38);
-  EXPECT_EQ(g->healthBar->shownMax, 38);
+  EXPECT_EQ(g->healthBar->currentHealth, 38);
+  EXPECT_EQ(g->healthBar->maxHealth, 38);
   g->playerHealthCurrent = 20;
   g->increasePlayerMaxHealth(5);
   EXPECT_EQ(g->playerHealthMax, 43);

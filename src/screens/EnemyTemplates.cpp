@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <initializer_list>
 
 #include "platform/Animator.h"
 #include "platform/Graphics.h"
@@ -147,6 +148,95 @@ tw::AnimClip idleClip(const std::string& type, float length) {
   return c;
 }
 
+// A key-framed track through (time, value) pairs.
+tw::AnimTrack keys(const std::string& target, tw::AnimProperty p,
+                   std::initializer_list<tw::AnimKey> k) {
+  return {target, p, k, {}, false};
+}
+
+// A red flash on every part: green and blue dip and come back.
+void flash(tw::AnimClip& c, float at, float hold) {
+  for (const char* part : {"Legs", "Body", "ArmBack", "Head", "ArmFront"})
+    for (auto channel : {tw::AnimProperty::TintG, tw::AnimProperty::TintB})
+      c.tracks.push_back(
+          keys(part, channel,
+               {{0, 1}, {at, 1}, {at + 0.03f, 0.3f}, {at + hold, 0.45f}, {at + hold + 0.15f, 1}}));
+}
+
+// Casting: the figure rears back with both arms raised, then thrusts them forward.
+tw::AnimClip castClip(const std::string& type) {
+  const PartLayout* body = find(type, "Body");
+  const float y = body ? body->joint.y : 0;
+  tw::AnimClip c{"enemyCast", 0.75f, false, {}, {}};
+  // Leans turn the whole figure about its feet, so the parts stay joined.
+  c.tracks.push_back(
+      keys("", tw::AnimProperty::Rotation, {{0, 0}, {0.25f, 7}, {0.38f, -6}, {0.75f, 0}}));
+  c.tracks.push_back(
+      keys("Head", tw::AnimProperty::Rotation, {{0, 0}, {0.25f, 10}, {0.38f, -8}, {0.75f, 0}}));
+  c.tracks.push_back(keys("ArmFront", tw::AnimProperty::Rotation,
+                          {{0, 0}, {0.25f, 120}, {0.38f, 70}, {0.6f, 60}, {0.75f, 0}}));
+  c.tracks.push_back(keys("ArmBack", tw::AnimProperty::Rotation,
+                          {{0, 0}, {0.25f, 100}, {0.38f, 60}, {0.6f, 50}, {0.75f, 0}}));
+  c.tracks.push_back(
+      keys("Body", tw::AnimProperty::PosY, {{0, y}, {0.25f, y + 0.04f}, {0.4f, y}, {0.75f, y}}));
+  c.tracks.push_back(
+      keys("", tw::AnimProperty::PosX, {{0, 0}, {0.25f, -0.05f}, {0.38f, 0.06f}, {0.75f, 0}}));
+  return c;
+}
+
+// Attacking: a crouched wind-up, a lunge with the front arm swinging down, and back.
+tw::AnimClip attackClip(const std::string& type, float scale) {
+  const bool floats = type == "Beholder";
+  tw::AnimClip c{"enemyAttack", 0.8f, false, {}, {}};
+  c.tracks.push_back(keys("", tw::AnimProperty::PosX,
+                          {{0, 0}, {0.22f, -0.12f}, {0.34f, 0.42f}, {0.5f, 0.36f}, {0.8f, 0}}));
+  c.tracks.push_back(
+      keys("", tw::AnimProperty::PosY,
+           {{0, 0}, {0.22f, 0}, {0.28f, floats ? 0.06f : 0.1f}, {0.34f, 0}, {0.8f, 0}}));
+  c.tracks.push_back(keys(
+      "", tw::AnimProperty::ScaleY,
+      {{0, scale}, {0.22f, 0.9f * scale}, {0.3f, 1.06f * scale}, {0.42f, scale}, {0.8f, scale}}));
+  c.tracks.push_back(keys("", tw::AnimProperty::Rotation,
+                          {{0, 0}, {0.22f, 10}, {0.34f, -14}, {0.5f, -10}, {0.8f, 0}}));
+  c.tracks.push_back(keys("ArmFront", tw::AnimProperty::Rotation,
+                          {{0, 0}, {0.22f, 150}, {0.34f, 25}, {0.5f, 30}, {0.8f, 0}}));
+  c.tracks.push_back(
+      keys("ArmBack", tw::AnimProperty::Rotation, {{0, 0}, {0.22f, -30}, {0.34f, 40}, {0.8f, 0}}));
+  c.tracks.push_back(
+      keys("Head", tw::AnimProperty::Rotation, {{0, 0}, {0.22f, 6}, {0.34f, -12}, {0.8f, 0}}));
+  return c;
+}
+
+// Hurt: knocked back and tipped over a little, flashing red, then it steadies itself.
+tw::AnimClip hurtClip(float scale) {
+  tw::AnimClip c{"enemyHurt", 0.6f, false, {}, {}};
+  c.tracks.push_back(
+      keys("", tw::AnimProperty::PosX, {{0, 0}, {0.06f, -0.16f}, {0.2f, -0.12f}, {0.6f, 0}}));
+  c.tracks.push_back(keys("", tw::AnimProperty::Rotation,
+                          {{0, 0}, {0.06f, 9}, {0.2f, 6}, {0.38f, -2}, {0.6f, 0}}));
+  c.tracks.push_back(keys(
+      "", tw::AnimProperty::ScaleX,
+      {{0, scale}, {0.06f, 0.9f * scale}, {0.16f, 1.05f * scale}, {0.3f, scale}, {0.6f, scale}}));
+  c.tracks.push_back(
+      keys("Head", tw::AnimProperty::Rotation, {{0, 0}, {0.06f, 16}, {0.25f, 8}, {0.6f, 0}}));
+  c.tracks.push_back(
+      keys("ArmFront", tw::AnimProperty::Rotation, {{0, 0}, {0.06f, 35}, {0.3f, 10}, {0.6f, 0}}));
+  c.tracks.push_back(
+      keys("ArmBack", tw::AnimProperty::Rotation, {{0, 0}, {0.06f, -25}, {0.3f, -8}, {0.6f, 0}}));
+  flash(c, 0, 0.14f);
+  return c;
+}
+
+// Every battle state goes back to breathing when it is over.
+// `scale` is the holder's own, which the squash keys keep.
+void addBattleStates(tw::Animator& a, const std::string& type, float scale) {
+  for (auto clip : {castClip(type), attackClip(type, scale), hurtClip(scale)}) {
+    const std::string name = clip.name;
+    a.addClip(std::move(clip));
+    a.addTransition({name, "idle", tw::AnimTransition::When::Finished, "", 0, -1});
+  }
+}
+
 tw::GameObject* figure(tw::Engine& e, tw::GameObject* parent, const std::string& type,
                        const Tier& tier) {
   auto* root = build::object(e, type + tier.suffix + "(Clone)", {}, parent);
@@ -181,7 +271,9 @@ tw::GameObject* figure(tw::Engine& e, tw::GameObject* parent, const std::string&
   };
   if (worldBoss) rider("Crown", head, "crown");
   rider("Eye", body, "eye");
-  holder->addComponent<tw::Animator>()->addClip(idleClip(type, tier.period));
+  auto* anim = holder->addComponent<tw::Animator>();
+  anim->addClip(idleClip(type, tier.period));
+  addBattleStates(*anim, type, tier.scale);
   return root;
 }
 

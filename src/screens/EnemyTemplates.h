@@ -5,8 +5,10 @@
 // Shape of every figure (faces right; mirror the root to face left):
 //   T(Clone)                root, feet at its origin
 //     Shadow                ground shadow, does not move
-//     CharacterHolder       Animator with the state "idle" (looping bob and breath); scaled
-//                           by tier: 0.85 normal, 0.95 level boss, 1.1 world boss
+//     CharacterHolder       Animator with the state "idle" (looping bob and breath) and the
+//                           battle states "enemyCast", "enemyAttack" and "enemyHurt", each
+//                           back to "idle" when done; scaled by tier: 0.85 normal, 0.95
+//                           level boss, 1.1 world boss
 //       Legs, Body, ArmBack, Head, ArmFront   parts, each turning about its joint
 //       Head/Crown          world boss only
 //       Body/Eye            Beholder only

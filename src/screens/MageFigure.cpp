@@ -4,9 +4,12 @@
 // staff's grip is 0.30 below its centre with the jewel 0.50 above it.
 #include "screens/MageFigure.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "loot/MageAnimation.h"
+#include "platform/Animator.h"
+#include "platform/Registry.h"
 #include "screens/Build.h"
 
 namespace {
@@ -63,4 +66,142 @@ tw::GameObject* buildMageFigure(tw::Engine& e, tw::GameObject* parent, const cha
   m->handR = p.part(armR, "HandR", {0, kHandY, 0}, 13);
   m->shoulderR = p.part(armR, "ShoulderR", {}, 14);
   return root;
+}
+
+namespace {
+
+using tw::AnimProperty;
+
+tw::AnimTrack keys(const std::string& target, AnimProperty p,
+                   std::initializer_list<tw::AnimKey> k) {
+  return {target, p, k, {}, false};
+}
+
+// The figure's sprites that a hit tints, by path under the holder.
+constexpr const char* kSkin[] = {"Figure/Body",           "Figure/Head/Face",
+                                 "Figure/Head/Hat",       "Figure/ArmR/SleeveR",
+                                 "Figure/ArmR/HandR",     "Figure/ArmR/ShoulderR",
+                                 "Figure/ArmL/SleeveL",   "Figure/ArmL/HandL",
+                                 "Figure/ArmL/ShoulderL", "Figure/ArmR/Staff/StaffPole"};
+
+using Look = tw::Ref<MageAnimation>;
+
+void expression(tw::AnimClip& c, float at, Look look, void (MageAnimation::*face)()) {
+  c.events.push_back({at, [look, face] {
+                        if (MageAnimation* m = look.get()) (m->*face)();
+                      }});
+}
+
+tw::AnimClip idle(Look look) {
+  tw::AnimClip c{"idle", 2, true, {}, {}};
+  c.tracks.push_back(keys("Figure", AnimProperty::ScaleY, {{0, 1}, {1, 1.03f}, {2, 1}}));
+  c.tracks.push_back(
+      keys("Figure/Head", AnimProperty::PosY, {{0, kHeadY}, {1.1f, kHeadY + 0.015f}, {2, kHeadY}}));
+  c.events.push_back({0.5f, [look] {
+                        if (MageAnimation* m = look.get()) m->startSequence(m->EyeBlink());
+                      }});
+  return c;
+}
+
+// The staff goes up over the head with a glint of its jewel, then points at the foe.
+tw::AnimClip cast(Look look) {
+  tw::AnimClip c{"cast", 0.75f, false, {}, {}};
+  c.tracks.push_back(keys("Figure/ArmR", AnimProperty::Rotation,
+                          {{0, 0}, {0.22f, 150}, {0.36f, 75}, {0.55f, 70}, {0.75f, 0}}));
+  c.tracks.push_back(
+      keys("Figure/ArmL", AnimProperty::Rotation, {{0, 0}, {0.22f, -40}, {0.36f, 20}, {0.75f, 0}}));
+  c.tracks.push_back(
+      keys("", AnimProperty::Rotation, {{0, 0}, {0.22f, 6}, {0.36f, -7}, {0.55f, -5}, {0.75f, 0}}));
+  c.tracks.push_back(
+      keys("", AnimProperty::PosY, {{0, 0}, {0.22f, 0.05f}, {0.36f, 0}, {0.75f, 0}}));
+  c.tracks.push_back(keys("Figure/ArmR/Staff/StaffGlow", AnimProperty::ScaleX,
+                          {{0, 1}, {0.3f, 1}, {0.38f, 2.2f}, {0.6f, 1}}));
+  c.tracks.push_back(keys("Figure/ArmR/Staff/StaffGlow", AnimProperty::ScaleY,
+                          {{0, 1}, {0.3f, 1}, {0.38f, 2.2f}, {0.6f, 1}}));
+  expression(c, 0.05f, look, &MageAnimation::MakeEyesAngry);
+  expression(c, 0.7f, look, &MageAnimation::MakeEyesNormal);
+  return c;
+}
+
+// A flick of the free hand sends the die on its way.
+tw::AnimClip playerCast(Look look) {
+  tw::AnimClip c{"playerCast", 0.5f, false, {}, {}};
+  c.tracks.push_back(keys("Figure/ArmL", AnimProperty::Rotation,
+                          {{0, 0}, {0.12f, -60}, {0.24f, 95}, {0.36f, 80}, {0.5f, 0}}));
+  c.tracks.push_back(
+      keys("", AnimProperty::Rotation, {{0, 0}, {0.12f, 4}, {0.24f, -6}, {0.5f, 0}}));
+  c.tracks.push_back(
+      keys("", AnimProperty::PosX, {{0, 0}, {0.12f, -0.04f}, {0.24f, 0.06f}, {0.5f, 0}}));
+  expression(c, 0.05f, look, &MageAnimation::MakeEyesAngry);
+  expression(c, 0.45f, look, &MageAnimation::MakeEyesNormal);
+  return c;
+}
+
+// Knocked back and tipped over, the whole figure flashes red and the eyes go sad.
+tw::AnimClip hurt(Look look) {
+  tw::AnimClip c{"hurt", 0.65f, false, {}, {}};
+  c.tracks.push_back(
+      keys("", AnimProperty::PosX, {{0, 0}, {0.06f, -0.18f}, {0.22f, -0.14f}, {0.65f, 0}}));
+  c.tracks.push_back(
+      keys("", AnimProperty::Rotation, {{0, 0}, {0.06f, 11}, {0.22f, 7}, {0.4f, -2}, {0.65f, 0}}));
+  c.tracks.push_back(keys("Figure", AnimProperty::ScaleX,
+                          {{0, 1}, {0.06f, 0.9f}, {0.16f, 1.05f}, {0.3f, 1}, {0.65f, 1}}));
+  c.tracks.push_back(
+      keys("Figure/ArmR", AnimProperty::Rotation, {{0, 0}, {0.06f, 40}, {0.3f, 15}, {0.65f, 0}}));
+  c.tracks.push_back(
+      keys("Figure/ArmL", AnimProperty::Rotation, {{0, 0}, {0.06f, -35}, {0.3f, -10}, {0.65f, 0}}));
+  for (const char* part : kSkin)
+    for (auto channel : {AnimProperty::TintG, AnimProperty::TintB})
+      c.tracks.push_back(
+          keys(part, channel, {{0, 1}, {0.03f, 0.3f}, {0.17f, 0.45f}, {0.32f, 1}, {0.65f, 1}}));
+  expression(c, 0, look, &MageAnimation::MakeEyesSad);
+  expression(c, 0.6f, look, &MageAnimation::MakeEyesNormal);
+  return c;
+}
+
+// Two happy hops with the staff held high.
+tw::AnimClip victory(Look look) {
+  tw::AnimClip c{"victory", 1.3f, false, {}, {}};
+  c.tracks.push_back(
+      keys("", AnimProperty::PosY,
+           {{0, 0}, {0.15f, 0.2f}, {0.3f, 0}, {0.45f, 0.14f}, {0.6f, 0}, {1.3f, 0}}));
+  c.tracks.push_back(keys("", AnimProperty::ScaleY,
+                          {{0, 1},
+                           {0.05f, 0.9f},
+                           {0.15f, 1.06f},
+                           {0.3f, 0.92f},
+                           {0.4f, 1.04f},
+                           {0.6f, 0.95f},
+                           {0.7f, 1},
+                           {1.3f, 1}}));
+  c.tracks.push_back(
+      keys("Figure/ArmR", AnimProperty::Rotation, {{0, 0}, {0.15f, 165}, {1.05f, 160}, {1.3f, 0}}));
+  c.tracks.push_back(keys("Figure/ArmL", AnimProperty::Rotation,
+                          {{0, 0}, {0.15f, -130}, {1.05f, -125}, {1.3f, 0}}));
+  expression(c, 0.1f, look, &MageAnimation::MakeEyesClosed);
+  expression(c, 1.2f, look, &MageAnimation::MakeEyesNormal);
+  return c;
+}
+
+tw::GameObject* battleMage(tw::Engine& e, tw::GameObject* parent) {
+  auto* root = build::object(e, "Mage(Clone)", {}, parent);
+  auto* shadow = build::object(e, "Shadow", {0, 0.01f, 0}, root);
+  build::sprite(shadow, "hero/shadow", "Characters", 0, {255, 255, 255, 200});
+  auto* holder = build::object(e, "CharacterHolder", {}, root);
+  auto* figure = buildMageFigure(e, holder, "Figure", "Characters", 1);
+  Look look = figure->getComponent<MageAnimation>();
+  auto* anim = holder->addComponent<tw::Animator>();
+  anim->addClip(idle(look));
+  for (auto clip : {cast(look), playerCast(look), hurt(look), victory(look)}) {
+    const std::string name = clip.name;
+    anim->addClip(std::move(clip));
+    anim->addTransition({name, "idle", tw::AnimTransition::When::Finished, "", 0, -1});
+  }
+  return root;
+}
+
+}  // namespace
+
+void registerMageTemplate(tw::Engine& engine) {
+  engine.templates().add(kMageTemplate, battleMage);
 }

@@ -3,8 +3,10 @@
 #include "platform/Registry.h"
 #include "presentation/AudioManager.h"
 #include "presentation/TapEffect.h"
+#include "screens/BattleEffectTemplates.h"
 #include "screens/Build.h"
 #include "screens/EnemyTemplates.h"
+#include "screens/MageFigure.h"
 #include "screens/NodeArt.h"
 #include "screens/Screens.h"
 #include "story/popupHelper.h"
@@ -71,4 +73,6 @@ void registerTemplates(tw::Engine& engine) {
   registerNodeTemplate(engine);
   registerNodeArtTemplates(engine);
   registerEnemyTemplates(engine);
+  registerMageTemplate(engine);
+  registerBattleEffectTemplates(engine);
 }

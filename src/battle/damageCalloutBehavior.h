@@ -1,0 +1,31 @@
+// A flying damage (or heal) number: it jumps up, slows, falls no faster than vertSpeedMax
+// while it drifts sideways, and removes itself 2 s after it is set up.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/StateSource.h"
+
+namespace tw {
+class TextLabel;
+}
+
+class damageCalloutBehavior : public tw::Component, public tw::StateSource {
+ public:
+  tw::Ref<tw::TextLabel> myText;
+  float horizSpeed = 0, vertSpeed = 0, vertSpeedMax = 0, accel = 0;
+  // How much bigger a crit's number is drawn.
+  float critScale = 1.35f;
+  static constexpr float kLifetime = 2.0f;
+
+  // Shows `value` in `textColor` at `startPosition`.
+  void setup(int value, tw::Vec3 startPosition, tw::Color textColor, bool isCritting);
+  void start() override;
+  void update(float dt) override;
+
+  TW_STATE(damageCalloutBehavior, horizSpeed, vertSpeed, vertSpeedMax, accel, shownText)
+
+ private:
+  std::string shownText;
+};
