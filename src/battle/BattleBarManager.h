@@ -234,6 +234,9 @@ class BattleBarManager : public tw::Component, public tw::StateSource {
   void updateUIstats();
   void updateRollText();
   void clearRollText();
+  void ToolTipTouch(const std::string& touchedItem);
+  void PlayerToolTipHide();
+  void EnemyToolTipHide();
 
   // ---- helpers shared by the files above ---------------------------------------------------
   // Plays an animation state on a fighter's "CharacterHolder" (null-safe).

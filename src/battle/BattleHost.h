@@ -31,6 +31,7 @@ struct BattleRun {
   item& weaponSlot;
   item& spellBook;
   bool& cheatsACTIVE;
+  int& buffDiceDropRate;
 };
 
 class BattleHost : public tw::Host {

@@ -1,19 +1,13 @@
 #include "battle/battleGemCounterBehavior.h"
 
-#include <nlohmann/json.hpp>
-
-#include "loot/GemStore.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
 
 void battleGemCounterBehavior::onPress() {
-  GemStore* store = gemStore.get();
-  if (!store) {
-    tw::log::warn("battle gem counter: no gem store to open");
+  BattleHost* g = gameScript.get();
+  if (!g) {
+    tw::log::warn("No Game Loop Found");
     return;
   }
-  store->StoreSetup("battle");
-  if (auto& u = engine().services().usageEvents)
-    u->report("gemStoreOpened", {{"entryPoint", "battle"}});
+  g->openGemStore("battle");
+  g->reportBattleEvent("battleGemStoreOpened");
 }

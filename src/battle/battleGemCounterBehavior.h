@@ -1,14 +1,13 @@
 // The gem counter shown in battle: a tap opens the gem store over the fight.
 #pragma once
 
+#include "battle/BattleHost.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GemStore;
-
 class battleGemCounterBehavior : public tw::Component {
  public:
-  tw::Ref<GemStore> gemStore;
+  tw::Ref<BattleHost> gameScript;
 
   void onPress() override;
 };

@@ -26,7 +26,8 @@ BattleRun GameLoop::battleRun() {
           bodySlot,
           weaponSlot,
           spellBook,
-          cheatsACTIVE};
+          cheatsACTIVE,
+          buffDiceDropRate};
 }
 
 void GameLoop::openGemStore(const std::string& entryPoint) {

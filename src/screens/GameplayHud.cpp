@@ -1,5 +1,6 @@
 // The game screen's HUD: the widgets over every layer (items button and its new-item badge,
 // draw button, pause button, the battle's gem counter).
+#include "battle/battleGemCounterBehavior.h"
 #include "loot/InventoryButtonBehavior.h"
 #include "platform/ScreenAnchor.h"
 #include "presentation/ButtonEffects.h"
@@ -35,7 +36,8 @@ Hud buildGameplayHud(tw::Engine& e) {
   hud.newIndicator = badge;
 
   hud.drawButton = roundButton(e, "drawButton", {0, -1.2f, 0}, "ui/icon_dice", "DRAW");
-  hud.drawButton->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{0, 0.34f});
+  // Beside the dice bar, in the corner the items button leaves free during a fight.
+  hud.drawButton->addComponent<tw::ScreenAnchor>(tw::Vec2{1, -1}, tw::Vec2{0.38f, 0.42f});
   hud.drawButton->setActive(false);
 
   hud.pauseBTN = roundButton(e, "pauseBTN", {-2.45f, 1.3f, 0}, "ui/icon_pause", "");
@@ -46,7 +48,10 @@ Hud buildGameplayHud(tw::Engine& e) {
   build::sprite(gems, "ui/gem_counter_bg", "UI", 10);
   build::sprite(build::object(e, "Gem", {-0.38f, 0, 0}, gems), "ui/gem", "UI", 11);
   build::label(build::object(e, "Count", {0.08f, 0.01f, 0}, gems), "0", 0.17f, "UI", 12);
-  gems->addComponent<tw::ScreenAnchor>(tw::Vec2{1, 1}, tw::Vec2{0.6f, 0.25f});
+  // Between the two health bars; a tap opens the gem store.
+  gems->addComponent<tw::ScreenAnchor>(tw::Vec2{0, 1}, tw::Vec2{0, 0.25f});
+  gems->addComponent<tw::BoxCollider>(tw::Vec2{1.1f, 0.4f});
+  gems->addComponent<battleGemCounterBehavior>();
   gems->setActive(false);
   hud.battleGemCounter = gems;
   return hud;

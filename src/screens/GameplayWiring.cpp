@@ -4,6 +4,7 @@
 
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
+#include "battle/battleGemCounterBehavior.h"
 #include "core/GameLoop.h"
 #include "login/loginRewardHolder.h"
 #include "loot/GambleLogic.h"
@@ -118,6 +119,12 @@ int wireGameplay(const GameplayLayers& l) {
     b->inventoryScript = l.inventory.script;
   }
   if (auto* m = l.pauseMenu.script) m->gameLoop = game;
+  if (tw::GameObject* gems = l.hud.battleGemCounter) {
+    if (auto* c = gems->getComponent<battleGemCounterBehavior>()) c->gameScript = game;
+    if (BattleBarManager* b = l.battle.script)
+      if (tw::GameObject* count = gems->findChild("Count"))
+        b->gemsText = b->battleGemText = count->getComponent<tw::TextLabel>();
+  }
   if (auto* p = l.hud.pauseButtonScript) {
     p->pauseMenuScript = l.pauseMenu.script;
     p->pauseMenuObject = l.pauseMenu.root;

@@ -1,0 +1,21 @@
+// The battle's HUD, built under the battle controller's object (see GameplayBattleHud.cpp).
+#pragma once
+
+namespace tw {
+class Engine;
+class GameObject;
+}  // namespace tw
+class BattleBarManager;
+class BossSpeechBehavior;
+class HealthBarBehavior;
+
+struct BattleHud {
+  tw::GameObject* root = nullptr;
+  HealthBarBehavior* playerHealthBar = nullptr;
+  HealthBarBehavior* enemyHealthBar = nullptr;
+  tw::GameObject* diceBar = nullptr;
+  BossSpeechBehavior* bossSpeech = nullptr;
+};
+// Builds the HUD and sets the controller's display references (bars, labels, bubbles, the
+// tip lines, the dice bar).
+BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle);
