@@ -5,6 +5,7 @@
 #include "presentation/TapEffect.h"
 #include "screens/BattleEffectTemplates.h"
 #include "screens/Build.h"
+#include "screens/DiceTemplates.h"
 #include "screens/EnemyTemplates.h"
 #include "screens/MageFigure.h"
 #include "screens/NodeArt.h"
@@ -75,4 +76,5 @@ void registerTemplates(tw::Engine& engine) {
   registerEnemyTemplates(engine);
   registerMageTemplate(engine);
   registerBattleEffectTemplates(engine);
+  registerDiceTemplates(engine);
 }
