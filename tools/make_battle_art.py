@@ -3,11 +3,10 @@
 
 Run from anywhere: python3 tools/make_battle_art.py
 Writes assets/art/battle/: the two-stage health bar (trough, fill, frame, heart and horned
-skull caps), the stat plaques and their sword and gem icons, the "vs" medallion, the two win
-banners, the impact pieces (burst, ring, slash, spark), the dice bar under the hand, the
-hero's thought bubble, the enemy's speech bubble and the boss card. Pieces that the game
-tints (bar fill, impact pieces) are drawn in white and greys. 100 SVG units make one world
-unit.
+skull caps), the stat plaque and its sword, the "vs" medallion, the two win banners, the
+impact pieces (burst, ring, slash, spark), the hero's thought bubble, the enemy's speech
+bubble and the boss card with its backdrop. Pieces that the game tints (bar fill, impact
+pieces) are drawn in white and greys. 100 SVG units make one world unit.
 """
 
 import math
@@ -181,8 +180,7 @@ def banner(name, ribbon, ribbon_dark, emblem, point_left):
               % (poly(pts), 0.95 - 0.22 * k, stroke(2, NAVY, 0.7)))
     # The emblem in the middle: a crown over a star medallion for the hero, horns and a
     # fang-toothed grin for the enemy.
-    cx, cy = 150 if point_left else 150, 46
-    cx = 174 if point_left else 126
+    cx, cy = (174 if point_left else 126), 46
     s.add('<circle cx="%g" cy="%g" r="30" fill="%s" %s/>'
           % (cx, cy, s.grad("#fff3b0", "#f0a828"), stroke(4)))
     if emblem == "crown":
@@ -256,30 +254,7 @@ def impacts():
     s.write("impact_spark")
 
 
-# ---------------------------------------------------------------- dice bar and bubbles
-
-def dice_bar():
-    w, h = 560, 96
-    s = Svg(w, h)
-    wood = s.grad("#c88a52", "#7e4c2a")
-    felt = s.grad("#3b3a78", "#262650")
-    s.add('<path d="%s" fill="#000000" opacity="0.25"/>' % rrect(10, 14, w - 20, h - 16, 36))
-    s.add('<path d="%s" fill="%s" %s/>' % (rrect(6, 6, w - 12, h - 14, 34), wood, stroke(5)))
-    s.add('<path d="%s" fill="%s" %s/>' % (rrect(24, 18, w - 48, h - 40, 22), felt,
-                                           stroke(3.5)))
-    s.add('<path d="M 40 25 H %g" fill="none" stroke="#000000" stroke-width="4" '
-          'stroke-linecap="round" opacity="0.25"/>' % (w - 40))
-    s.add('<path d="M 40 11 H %g" fill="none" stroke="#f2c490" stroke-width="3" '
-          'stroke-linecap="round" opacity="0.8"/>' % (w - 40))
-    for x in (16, w - 16):
-        s.add('<circle cx="%g" cy="%g" r="5" fill="#f3c23c" %s/>' % (x, (h - 8) / 2,
-                                                                    stroke(2)))
-    # Wood grain.
-    for k, y in enumerate((h - 16, h - 12)):
-        s.add('<path d="M %g %g Q %g %g %g %g" fill="none" stroke="#5c361c" stroke-width="1.5" '
-              'opacity="0.5"/>' % (70 + 40 * k, y, w / 2, y + 2, w - 90 + 30 * k, y))
-    s.write("dice_bar")
-
+# ---------------------------------------------------------------- bubbles and the boss card
 
 def bubbles():
     # The hero thinks: a cloud-edged bubble whose tail is a trail of puffs down to the right.
@@ -353,7 +328,6 @@ def main():
     plaques()
     banners()
     impacts()
-    dice_bar()
     bubbles()
     boss_card()
 

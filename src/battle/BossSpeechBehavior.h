@@ -29,6 +29,9 @@ class BossSpeechBehavior : public tw::Component, public tw::StateSource {
   // Where the figure stands on the card, and how big (it faces the card's texts).
   static constexpr float kFigureX = 1.66f, kFigureY = -1.66f;
   float figureScale = 1;
+  // The sorting layer the figure's sprites are moved to, so it stands over the card's
+  // backdrop; "" keeps the figure's own.
+  std::string figureLayer;
   // How long the card stays up once shown; 0 keeps it until HideBoss.
   float showSeconds = 0;
 

@@ -62,7 +62,7 @@ tw::AnimClip bannerClip(const char* state, float frame, WinBannerAnimation* fx) 
 tw::GameObject* winBanner(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "WinBanner(Clone)", {}, parent);
   auto* ribbon = build::object(e, "Ribbon", {}, root);
-  build::sprite(ribbon, "battle/banner_player", "Effects", 20)->size = {1.5f, 0.48f};
+  build::sprite(ribbon, "battle/banner_player", "Effects", 20)->size = {1.3f, 0.42f};
   ribbon->transform().localScale = {0, 0, 1};
   auto* fx = root->addComponent<WinBannerAnimation>();
 

@@ -1,7 +1,7 @@
 // The battle's HUD, under the battle controller's object so that it shows only in a fight:
 // both health bars with the attack plaques under them (top corners), the spell-die chances
 // (a faint line over the hero's bar), the roll totals and their "vs" between the fighters,
-// the tip bubbles with their tap areas, the dice bar under the hand (bottom) and the boss card.
+// the tip bubbles with their tap areas and the boss card.
 #include "screens/GameplayBattleHud.h"
 
 #include <string>
@@ -20,6 +20,7 @@ namespace {
 
 constexpr tw::Color kNavy{27, 35, 64, 255};
 constexpr float kBarScale = 0.7f;
+constexpr float kRollTextUnit = 0.13f;
 // The bar art: 2 x 0.3 units, the fill 1.86 x 0.18 inside it.
 constexpr float kFillHalfWidth = 0.93f;
 const tw::Vec3 kHidden{-6, 5, 0};
@@ -105,7 +106,8 @@ BossSpeechBehavior* bossCard(tw::Engine& e, tw::GameObject* parent) {
                               2, kNavy, 0);
   speech->maxWidth = 2.1f;
   boss->bossSpeechText = speech;
-  boss->figureScale = 1.7f;
+  boss->figureScale = 1.35f;
+  boss->figureLayer = "Overlay";
   // Type, figure, name, title, and what it says before the fights of levels 1, 2 and 3.
   const std::string p = "Prefabs/Enemies/";
   boss->bosses = {{
@@ -169,14 +171,14 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   battle.buffsText = buffsText;
 
   // The roll totals between the fighters; their sizes are set by the battle in the labels'
-  // own scale (1.2 to 1.6), drawn at 0.2 world units per size unit.
+  // own scale (1.2 to 1.6), drawn at kRollTextUnit world units per size unit.
   auto* rolls = build::object(e, "RollTexts", {0, 0.56f, 0}, root);
   auto* vs = build::object(e, "Vs", {}, rolls);
   build::sprite(vs, "battle/vs_medallion", "UI", 10)->size = {0.36f, 0.36f};
   battle.rollText = build::label(build::object(e, "Text", {0, 0.005f, 0}, vs), "", 0.13f, "UI", 11);
   for (float side : {-1.0f, 1.0f}) {
     auto* o = build::object(e, side < 0 ? "PlayerRoll" : "EnemyRoll", {side * 0.62f, 0, 0}, rolls);
-    o->transform().localScale = {0.2f, 0.2f, 1};
+    o->transform().localScale = {kRollTextUnit, kRollTextUnit, 1};
     auto* l = build::label(o, "", battle.minTextSize, "UI", 12,
                            side < 0 ? tw::Color{190, 236, 255, 255} : tw::Color{255, 206, 190, 255},
                            0.16f);
@@ -196,12 +198,6 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
           {0, 0.45f}, battle);
   auto* dialog = root->addComponent<DialogData>();
   battle.dialogData = dialog;
-
-  // The tray the hand lies in.
-  auto* bar = anchored(e, "DiceBar", root, {0, -1}, {-0.3f, 0.36f});
-  build::sprite(bar, "battle/dice_bar", "Battle", 40)->size = {3.1f, 0.53f};
-  battle.diceBar = bar;
-  hud.diceBar = bar;
 
   hud.bossSpeech = bossCard(e, root);
   state->bossSpeech = hud.bossSpeech;

@@ -13,9 +13,8 @@ struct BattleHud {
   tw::GameObject* root = nullptr;
   HealthBarBehavior* playerHealthBar = nullptr;
   HealthBarBehavior* enemyHealthBar = nullptr;
-  tw::GameObject* diceBar = nullptr;
   BossSpeechBehavior* bossSpeech = nullptr;
 };
 // Builds the HUD and sets the controller's display references (bars, labels, bubbles, the
-// tip lines, the dice bar).
+// tip lines).
 BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle);
