@@ -1,6 +1,8 @@
 // Creation of the controller, the set-up of a fight and the way out of it.
 #include "battle/BattleBarManager.h"
+#include "battle/BattlefieldRandomizer.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 
 void BattleBarManager::start() {}
@@ -9,6 +11,8 @@ void BattleBarManager::setUpBattle(int node, int battle, bool boss) {
   nodeNumber = node;
   battleNumber = battle;
   isBoss = boss;
+  if (tw::GameObject* bg = battleBG.get()) bg->setActive(true);
+  dressBattlefield(battleArtHolder.get());
   phase = "draw";
   invoke("standInWin", 1.0f, [this] {
     if (BattleHost* g = gameLoop.get()) g->battleWon(isBoss, false);
@@ -16,6 +20,7 @@ void BattleBarManager::setUpBattle(int node, int battle, bool boss) {
 }
 
 void BattleBarManager::setOutOfBattle() {
+  if (tw::GameObject* bg = battleBG.get()) bg->setActive(false);
   phase = "notBattle";
 }
 

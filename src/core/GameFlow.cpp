@@ -135,6 +135,11 @@ void GameLoop::showReviewPrompt() {
   if (auto& r = engine().services().reviewPrompt) r->request();
 }
 
+bool GameLoop::bossNode() const {
+  const NodeBehavior* node = currentNodeScript.get();
+  return node && node->isBoss;
+}
+
 void GameLoop::battleStart(NodeBehavior* node) {
   if (!node) {
     tw::log::error("battleStart without a node");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleHost.h"
+#include "battle/BattlefieldHost.h"
 #include "items/item.h"
 #include "loot/LootHost.h"
 #include "map/MapHost.h"
@@ -37,6 +38,7 @@ class Camera;
 class GameLoop : public tw::Component,
                  public tw::StateSource,
                  public BattleHost,
+                 public BattlefieldHost,
                  public LootHost,
                  public MapHost,
                  public PauseHost {
@@ -191,6 +193,7 @@ class GameLoop : public tw::Component,
   tw::GameObject* pauseButton() override { return pauseBTN.get(); }
   int environment() const override { return environmentNumber; }
   int colorGrade() const override { return mapColor; }
+  bool bossNode() const override;
   MapBehavior* mapScript() override { return theMapScript.get(); }
   int world() const override { return worldLevel; }
   int level() const override { return currentLevel; }

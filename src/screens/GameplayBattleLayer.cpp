@@ -1,6 +1,7 @@
 // The battle layer: the battle controller and the hero's health bar.
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
+#include "screens/BattlefieldBackdrop.h"
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
 
@@ -10,5 +11,6 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   battle.script = battle.root->addComponent<BattleBarManager>();
   battle.healthBar =
       build::object(e, "HealthBar", {}, battle.root)->addComponent<HealthBarBehavior>();
+  buildBattlefield(e, battle.root, battle.script);
   return battle;
 }

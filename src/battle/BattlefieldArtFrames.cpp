@@ -1,0 +1,32 @@
+#include "battle/BattlefieldArtFrames.h"
+
+#include <algorithm>
+
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+void BattlefieldArtFrames::refresh() {
+  auto* anim = gameObject().getComponent<tw::Animator>();
+  auto* sprite = gameObject().getComponent<tw::SpriteRenderer>();
+  if (!anim || !sprite) return;
+  std::string name = prefix;
+  for (const Parameter& p : parameters) {
+    int v = anim->getInteger(p.name);
+    if (v < p.lowest || v > p.highest) {
+      int kept = std::clamp(v, p.lowest, p.highest);
+      tw::log::warn("{}: no frame for {} = {}, drawing {}", gameObject().name, p.name, v, kept);
+      anim->setInteger(p.name, kept);
+      v = kept;
+    }
+    name += "_" + std::to_string(v);
+  }
+  if (!flag.empty() && anim->getBool(flag)) name += flagSuffix;
+  if (name == applied_) return;
+  applied_ = name;
+  sprite->sprite = name;
+}
+
+void BattlefieldArtFrames::update(float) {
+  refresh();
+}
