@@ -219,9 +219,12 @@ def dead_tree(s, x, y, h, rng, color="#4c4052", op=1.0, w=3):
         s.add('<path d="%s" fill="none" %s/>' % (d2, stroke(wd, color)))
 
 
-def tuft(s, x, y, h, color, w=1.6):
-    s.add('<path d="M %.1f %.1f l 2 %.1f l 1.5 %.1f l 1.8 %.1f l 1.5 %.1f l 2 %.1f Z" fill="%s" %s/>'
-          % (x - 4.5, y, -h * 0.8, h * 0.5, -h * 1.1, h * 0.9, -h * 0.6, color, stroke(w)))
+def tuft(s, x, y, h, color, w=1.3):
+    edge = mixc(color, "#1b2340", 0.55)
+    s.add('<path d="M %.1f %.1f q 1 %.1f 3 %.1f q 0 %.1f 2.5 %.1f q 1 %.1f 3 %.1f q 0 %.1f 2.5 %.1f Z" '
+          'fill="%s" %s/>'
+          % (x - 5.5, y, -h * 0.5, -h * 0.9, h * 0.4, h * 0.45, -h * 0.7, -h * 1.2, h * 0.55,
+             h * 1.2, color, stroke(w, edge)))
 
 
 def flower(s, x, y, color, r=2.4):
@@ -290,7 +293,8 @@ def crystal(s, x, y, h, lean, fill, w=2.4, op=1.0, glow=None):
            (x + wd + lean * 0.6, y - h * 0.72), (x + wd, y)]
     if glow:
         s.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>'
-              % (x + lean * 0.5, y - h * 0.5, h * 0.7, h * 0.75, glow))
+              % (x + lean * 0.5, y - h * 0.5, h * 0.8, h * 0.8,
+                 s.radial([(0, glow, 0.55), (0.5, glow, 0.2), (1, glow, 0)])))
     s.path(poly(pts), fill, stroke(w, NAVY, op))
     s.path(poly([(x - wd * 0.45, y - 1), (x - wd * 0.45 + lean * 0.6, y - h * 0.68),
                  (x + lean, y - h * 0.94), (x - wd * 0.05 + lean * 0.3, y - h * 0.5)]),
@@ -318,6 +322,14 @@ def leaf(s, x, y, rng, size=1.0):
           % (x - 4 * size, y, 4 * size, -4 * size, 8 * size, -4 * size, 4 * size, -8 * size,
              rng.choice(["#ff8a2a", "#e0552a", "#ffc048", "#c8402a"]), rng.randint(-60, 60), x,
              y, stroke(1.1)))
+
+
+def spread(rng, n, x0=30, x1=W - 30):
+    """n x positions across [x0, x1], one per equal slot, jittered within it."""
+    step = (x1 - x0) / n
+    xs = [x0 + step * (i + rng.uniform(0.15, 0.85)) for i in range(n)]
+    rng.shuffle(xs)
+    return xs
 
 
 def pebbles(s, rng, n, y0, y1, fill, x0=20, x1=W - 20):
@@ -359,7 +371,7 @@ G_H = 145   # ground: world y -0.38 .. -1.83
 def far_colours(env):
     look = LOOKS[env]
     sky = "#d6e6f6" if env not in (1, 4, 7) else "#b8b4cc"
-    return haze(look["far"][0], 0.3, sky), haze(look["far"][1], 0.3, sky)
+    return haze(look["far"][0], 0.18, sky), haze(look["far"][1], 0.18, sky)
 
 
 def layer3(env, v):
@@ -482,7 +494,7 @@ def layer3(env, v):
             r = rng.uniform(12, 20)
             c = rng.choice([("#f0b070", "#c8784a"), ("#e89a6a", "#b8604a"),
                             ("#f4ca7a", "#d09850")])
-            round_tree(s, x, b - rng.uniform(16, 34), r, tuple(haze(q, 0.25) for q in c),
+            round_tree(s, x, b - rng.uniform(16, 34), r, tuple(mixc(q, "#8a5a5a", 0.3) for q in c),
                        op=soft, w=1.6)
     elif env == 6:
         # Dunes under pyramids, or flat-topped mesas.
@@ -516,9 +528,9 @@ def layer3(env, v):
                        stroke(2, NAVY, soft))
                 crystal(s, px + 6, b - 40, 36, 4, s.vgrad("#f4d4ff", "#b070ec"), 1.6, soft)
         else:
-            s.path("M 160 %d Q 170 20 400 14 Q 630 20 640 %d L 590 %d Q 580 70 400 66 Q 220 70 "
-                   "210 %d Z" % (b, b, b, b), s.vgrad("#6a58a0", "#4e3e84"),
-                   stroke(2, NAVY, soft))
+            for px, ph, ln in [(90, 120, -8), (300, 150, 6), (520, 110, -4), (720, 140, 8)]:
+                crystal(s, px, b - 20, ph, ln, s.vgrad("#b08ae8", "#6a4cb4"), 2, soft,
+                        glow="#c8a0ff")
         for _ in range(7):
             crystal(s, rng.uniform(30, 770), b - rng.uniform(20, 34), rng.uniform(18, 34),
                     rng.uniform(-5, 5), s.vgrad("#e8c4ff", "#9a5ae0"), 1.6, soft,
@@ -536,16 +548,15 @@ def layer2(env, v):
     if env == 0:
         pts = ridge(rng, b - 40, 28, 5 if v == 1 else 7)
         hill_band(s, pts, b, fill, 3, 1, sheen)
-        for _ in range(4 if v == 1 else 6):
-            x = rng.uniform(40, 760)
+        for x in spread(rng, 4 if v == 1 else 6):
             bush_tree(s, x, b - rng.uniform(12, 26), rng.uniform(11, 15), ("#8ed86a", "#3f9a3c"))
         for _ in range(10):
             flower(s, rng.uniform(20, 780), b - rng.uniform(4, 18),
                    rng.choice(["#ff8fb8", "#ffffff", "#b48cff", "#ffd24a"]), 2.2)
     elif env == 1:
         hill_band(s, ridge(rng, b - 30, 18, 6), b, fill, 3, 1, sheen)
-        for _ in range(3 if v == 1 else 4):
-            dead_tree(s, rng.uniform(30, 770), b - rng.uniform(12, 20), rng.uniform(56, 76), rng)
+        for x in spread(rng, 3 if v == 1 else 4):
+            dead_tree(s, x, b - rng.uniform(12, 20), rng.uniform(56, 76), rng)
         for _ in range(5):
             reeds(s, rng.uniform(20, 780), b - rng.uniform(4, 12), rng.uniform(22, 30), rng)
         # Will-o'-the-wisps.
@@ -567,22 +578,20 @@ def layer2(env, v):
                   % (y - 14, y - 6, stroke(6)))
             s.add('<path d="M 56 %.1f h 274 M 56 %.1f h 274" fill="none" %s/>'
                   % (y - 14, y - 6, stroke(3, "#d8aa74")))
-        for _ in range(5):
-            x = rng.uniform(40, 760)
+        for x in spread(rng, 5):
             r = rng.uniform(14, 20)
             y = b - rng.uniform(10, 24)
             s.path("M %.1f %.1f a %.1f %.1f 0 0 1 %.1f 0 Z" % (x - r, y, r, r * 0.9, r * 2),
                    s.vgrad("#8acc50", "#4a8a2e"), stroke(3))
-        for _ in range(3):
-            bush_tree(s, rng.uniform(40, 760), b - rng.uniform(14, 24), rng.uniform(12, 16),
+        for x in spread(rng, 3):
+            bush_tree(s, x, b - rng.uniform(14, 24), rng.uniform(12, 16),
                       ("#9ad860", "#4c9434"))
     elif env == 3:
         hill_band(s, ridge(rng, b - 34, 22, 5), b, fill, 3, 1, "#e6f2ff")
-        for _ in range(7 if v == 1 else 5):
-            pine(s, rng.uniform(30, 770), b - rng.uniform(10, 24), rng.uniform(52, 74),
+        for x in spread(rng, 7 if v == 1 else 5):
+            pine(s, x, b - rng.uniform(10, 24), rng.uniform(52, 74),
                  s.vgrad("#4a9c72", "#245a48"))
-        for _ in range(4):
-            x = rng.uniform(30, 770)
+        for x in spread(rng, 4):
             s.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="7" fill="#ffffff" %s/>'
                   % (x, b - 8, rng.uniform(20, 34), stroke(2.4)))
     elif env == 4:
@@ -603,8 +612,7 @@ def layer2(env, v):
     elif env == 5:
         hill_band(s, ridge(rng, b - 30, 18, 6), b, fill, 3, 1, sheen)
         crowns = [("#ffa640", "#d2561e"), ("#f0603a", "#b02e24"), ("#ffd05a", "#d89a28")]
-        for _ in range(6 if v == 1 else 8):
-            x = rng.uniform(30, 770)
+        for x in spread(rng, 6 if v == 1 else 8):
             f = bush_tree if rng.random() < 0.5 else round_tree
             f(s, x, b - rng.uniform(10, 22), rng.uniform(12, 17), rng.choice(crowns))
         for _ in range(6):
@@ -612,23 +620,21 @@ def layer2(env, v):
     elif env == 6:
         pts = ridge(rng, b - 36, 26, 4)
         hill_band(s, pts, b, fill, 3, 1, "#fff4d0")
-        for _ in range(3 if v == 1 else 4):
-            cactus(s, rng.uniform(40, 760), b - rng.uniform(8, 18), rng.uniform(40, 56))
+        for x in spread(rng, 3 if v == 1 else 4):
+            cactus(s, x, b - rng.uniform(8, 18), rng.uniform(40, 56))
         for _ in range(4):
             stone(s, rng.uniform(20, 780), b - rng.uniform(2, 8), rng.uniform(7, 12), "#d49a6a")
     elif env == 7:
         # Stalagmites and crystal clusters.
         hill_band(s, ridge(rng, b - 22, 14, 7), b, fill, 3, 1, sheen)
-        for _ in range(6 if v == 1 else 8):
-            x = rng.uniform(20, 780)
+        for x in spread(rng, 6 if v == 1 else 8):
             h = rng.uniform(40, 80)
             s.path("M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z"
                    % (x - h * 0.22, b - 8, x - h * 0.08, b - h * 0.5, x, b - h, x + h * 0.08,
                       b - h * 0.5, x + h * 0.22, b - 8), s.vgrad("#6e5ca8", "#3a2e6a"),
                    stroke(3))
         cols = [("#f4d4ff", "#a860ec"), ("#c8f0ff", "#4aa8e8"), ("#ffd0ec", "#e060b0")]
-        for _ in range(5):
-            x = rng.uniform(30, 770)
+        for x in spread(rng, 5):
             c = rng.choice(cols)
             for k, (dx, h, ln) in enumerate([(-10, 26, -6), (0, 40, 2), (11, 22, 6)]):
                 crystal(s, x + dx, b - 8, h * rng.uniform(0.8, 1.2), ln, s.vgrad(*c),
@@ -939,32 +945,33 @@ def sky():
 
 
 def lights():
-    # 4 x 2.6 world units centred at (0, 0.5): sun, low sun, moon, haze.
-    lw, lh = 400, 260
+    # 6.4 x 2.8 world units centred at (0, 0.45), so every glow fades out inside the canvas:
+    # sun, low sun, moon, haze.
+    lw, lh = 640, 280
     # 0 day: a warm sun high on the right with a broad halo.
     s = Svg(lw, lh)
-    x, y = 310, 70
-    s.add('<circle cx="%g" cy="%g" r="90" fill="%s"/>'
-          % (x, y, s.radial([(0, "#fff8d0", 0.8), (0.4, "#fff4c0", 0.3), (1, "#fff4c0", 0)])))
-    s.add('<circle cx="%g" cy="%g" r="22" fill="%s" %s/>'
+    x, y = 450, 85
+    s.add('<circle cx="%g" cy="%g" r="120" fill="%s"/>'
+          % (x, y, s.radial([(0, "#fff8d0", 0.8), (0.35, "#fff4c0", 0.3), (1, "#fff4c0", 0)])))
+    s.add('<circle cx="%g" cy="%g" r="24" fill="%s" %s/>'
           % (x, y, s.vgrad("#fffbe6", "#ffe58a"), stroke(2.5, "#f0b040", 0.6)))
     s.write("light_0")
     # 1 dusk: a big low sun sinking behind the hills, its glow spread along the horizon.
     s = Svg(lw, lh)
-    x, y = 250, 150
-    s.add('<ellipse cx="%g" cy="%g" rx="200" ry="90" fill="%s"/>'
-          % (x, y, s.radial([(0, "#ffc070", 0.85), (0.5, "#ff9a60", 0.3), (1, "#ff9a60", 0)])))
-    s.add('<circle cx="%g" cy="%g" r="38" fill="%s" %s/>'
+    x, y = 400, 170
+    s.add('<ellipse cx="%g" cy="%g" rx="230" ry="105" fill="%s"/>'
+          % (x, y, s.radial([(0, "#ffc070", 0.85), (0.45, "#ff9a60", 0.3), (1, "#ff9a60", 0)])))
+    s.add('<circle cx="%g" cy="%g" r="40" fill="%s" %s/>'
           % (x, y, s.vgrad("#fff0b0", "#ff8a4a"), stroke(2.5, "#e0603a", 0.5)))
     for k in range(3):
         s.add('<rect x="%g" y="%g" width="%g" height="3" rx="1.5" fill="#ff7a4a" '
-              'fill-opacity="0.5"/>' % (x - 50 + k * 6, y + 8 + k * 9, 100 - k * 12))
+              'fill-opacity="0.5"/>' % (x - 52 + k * 6, y + 8 + k * 9, 104 - k * 12))
     s.write("light_1")
     # 2 night: a crescent moon with a cold halo, on the left.
     s = Svg(lw, lh)
-    x, y = 90, 70
-    s.add('<circle cx="%g" cy="%g" r="80" fill="%s"/>'
-          % (x, y, s.radial([(0, "#dfe8ff", 0.45), (0.45, "#b8c8ff", 0.15), (1, "#b8c8ff", 0)])))
+    x, y = 200, 85
+    s.add('<circle cx="%g" cy="%g" r="110" fill="%s"/>'
+          % (x, y, s.radial([(0, "#dfe8ff", 0.45), (0.4, "#b8c8ff", 0.15), (1, "#b8c8ff", 0)])))
     s.add('<path d="M %g %g a 24 24 0 1 0 22 33 a 19 19 0 1 1 -22 -33 Z" fill="%s" %s/>'
           % (x - 2, y - 24, s.vgrad("#ffffff", "#dfe6ff"), stroke(2.5, NAVY, 0.55)))
     for (dx, dy, r) in [(-8, 4, 2.5), (-2, 14, 1.8)]:
@@ -972,7 +979,7 @@ def lights():
     s.write("light_2")
     # 3 overcast: no sun, a pale bright patch in the cloud.
     s = Svg(lw, lh)
-    s.add('<ellipse cx="260" cy="80" rx="150" ry="70" fill="%s"/>'
+    s.add('<ellipse cx="420" cy="90" rx="180" ry="80" fill="%s"/>'
           % s.radial([(0, "#ffffff", 0.45), (1, "#ffffff", 0)]))
     s.write("light_3")
 
