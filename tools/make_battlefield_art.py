@@ -487,15 +487,31 @@ def layer3(env, v):
         s.add('<rect x="0" y="%d" width="%d" height="30" fill="%s"/>'
               % (b - 30, W, s.grad([(0, "#ff6a2a", 0), (1, "#ff6a2a", 0.35)])))
     elif env == 5:
-        # Hills under a far autumn canopy.
+        # A far autumn wood: one bumpy canopy of overlapping crowns over soft hills.
         hill_band(s, ridge(rng, b - 40, 24, 6), b, fill, 2, soft)
-        for k in range(22 if v == 1 else 16):
-            x = -10 + k * (820 / (22 if v == 1 else 16)) + rng.uniform(-8, 8)
-            r = rng.uniform(12, 20)
-            c = rng.choice([("#f0b070", "#c8784a"), ("#e89a6a", "#b8604a"),
-                            ("#f4ca7a", "#d09850")])
-            round_tree(s, x, b - rng.uniform(16, 34), r, tuple(mixc(q, "#8a5a5a", 0.3) for q in c),
-                       op=soft, w=1.6)
+        n = 26 if v == 1 else 20
+        crowns = []
+        for k in range(n):
+            x = -20 + k * (840 / (n - 1)) + rng.uniform(-8, 8)
+            r = rng.uniform(18, 28)
+            crowns.append((x, b - 30 - rng.uniform(0, 22) - r * 0.5, r))
+        for (x, y, r) in crowns:
+            s.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="none" %s/>'
+                  % (x, y, r, stroke(4, NAVY, soft)))
+        mass = s.vgrad("#d88a58", "#a85a42")
+        for (x, y, r) in crowns:
+            s.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (x, y, r, mass))
+        # Patches of yellow and red in the canopy, and the shade between crowns.
+        for k, (x, y, r) in enumerate(crowns):
+            tone = ["#f0b860", "#c8503a", "#e89a50"][k % 3]
+            s.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" fill-opacity="0.45"/>'
+                  % (x + rng.uniform(-4, 4), y - r * 0.15, r * 0.62, tone))
+        s.add('<rect x="-20" y="%d" width="840" height="%d" fill="%s"/>'
+              % (b - 34, 34, s.vgrad(mixc(LOOKS[5]["far"][1], "#6a3a3a", 0.2),
+                                     LOOKS[5]["far"][1])))
+        for (x, y, r) in crowns[::3]:
+            s.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#ffe0b0" fill-opacity="0.25"/>'
+                  % (x - r * 0.3, y - r * 0.4, r * 0.3))
     elif env == 6:
         # Dunes under pyramids, or flat-topped mesas.
         hill_band(s, ridge(rng, b - 30, 22, 5), b, fill, 2, soft)
