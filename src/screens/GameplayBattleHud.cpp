@@ -19,7 +19,7 @@
 namespace {
 
 constexpr tw::Color kNavy{27, 35, 64, 255};
-constexpr float kBarScale = 0.7f;
+constexpr float kBarScale = 0.64f;
 constexpr float kRollTextUnit = 0.13f;
 // The bar art: 2 x 0.3 units, the fill 1.86 x 0.18 inside it.
 constexpr float kFillHalfWidth = 0.93f;
@@ -46,7 +46,7 @@ void tipArea(tw::GameObject* o, const char* kind, tw::Vec2 size, tw::Vec2 offset
 HealthBarBehavior* healthBar(tw::Engine& e, tw::GameObject* parent, const std::string& name,
                              float side, tw::Color fillColor) {
   const tw::Vec2 anchor{side, 1};
-  auto* root = anchored(e, name, parent, anchor, {0.85f, 0.3f});
+  auto* root = anchored(e, name, parent, anchor, {0.78f, 0.3f});
   root->transform().localScale = {kBarScale, kBarScale, 1};
   auto* bar = root->addComponent<HealthBarBehavior>();
   build::sprite(build::object(e, "Trough", {}, root), "battle/hp_trough", "UI", 20);

@@ -50,6 +50,7 @@ Hud buildGameplayHud(tw::Engine& e) {
   build::label(build::object(e, "Count", {0.08f, 0.01f, 0}, gems), "0", 0.17f, "UI", 12);
   // Between the two health bars; a tap opens the gem store.
   gems->addComponent<tw::ScreenAnchor>(tw::Vec2{0, 1}, tw::Vec2{0, 0.25f});
+  gems->transform().localScale = {0.85f, 0.85f, 1};
   gems->addComponent<tw::BoxCollider>(tw::Vec2{1.1f, 0.4f});
   gems->addComponent<battleGemCounterBehavior>();
   gems->setActive(false);

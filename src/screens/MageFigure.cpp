@@ -72,6 +72,9 @@ namespace {
 
 using tw::AnimProperty;
 
+// The figure as a fighter stands about as tall as an ordinary enemy (about 1.1 units).
+constexpr float kFighterScale = 0.66f;
+
 tw::AnimTrack keys(const std::string& target, AnimProperty p,
                    std::initializer_list<tw::AnimKey> k) {
   return {target, p, k, {}, false};
@@ -94,7 +97,8 @@ void expression(tw::AnimClip& c, float at, Look look, void (MageAnimation::*face
 
 tw::AnimClip idle(Look look) {
   tw::AnimClip c{"idle", 2, true, {}, {}};
-  c.tracks.push_back(keys("Figure", AnimProperty::ScaleY, {{0, 1}, {1, 1.03f}, {2, 1}}));
+  constexpr float f = kFighterScale;
+  c.tracks.push_back(keys("Figure", AnimProperty::ScaleY, {{0, f}, {1, 1.03f * f}, {2, f}}));
   c.tracks.push_back(
       keys("Figure/Head", AnimProperty::PosY, {{0, kHeadY}, {1.1f, kHeadY + 0.015f}, {2, kHeadY}}));
   c.events.push_back({0.5f, [look] {
@@ -144,8 +148,9 @@ tw::AnimClip hurt(Look look) {
       keys("", AnimProperty::PosX, {{0, 0}, {0.06f, -0.18f}, {0.22f, -0.14f}, {0.65f, 0}}));
   c.tracks.push_back(
       keys("", AnimProperty::Rotation, {{0, 0}, {0.06f, 11}, {0.22f, 7}, {0.4f, -2}, {0.65f, 0}}));
+  constexpr float f = kFighterScale;
   c.tracks.push_back(keys("Figure", AnimProperty::ScaleX,
-                          {{0, 1}, {0.06f, 0.9f}, {0.16f, 1.05f}, {0.3f, 1}, {0.65f, 1}}));
+                          {{0, f}, {0.06f, 0.9f * f}, {0.16f, 1.05f * f}, {0.3f, f}, {0.65f, f}}));
   c.tracks.push_back(
       keys("Figure/ArmR", AnimProperty::Rotation, {{0, 0}, {0.06f, 40}, {0.3f, 15}, {0.65f, 0}}));
   c.tracks.push_back(
@@ -187,8 +192,10 @@ tw::GameObject* battleMage(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "Mage(Clone)", {}, parent);
   auto* shadow = build::object(e, "Shadow", {0, 0.01f, 0}, root);
   build::sprite(shadow, "hero/shadow", "Characters", 0, {255, 255, 255, 200});
+  shadow->transform().localScale = {kFighterScale * 1.2f, kFighterScale * 1.2f, 1};
   auto* holder = build::object(e, "CharacterHolder", {}, root);
   auto* figure = buildMageFigure(e, holder, "Figure", "Characters", 1);
+  figure->transform().localScale = {kFighterScale, kFighterScale, 1};
   Look look = figure->getComponent<MageAnimation>();
   auto* anim = holder->addComponent<tw::Animator>();
   anim->addClip(idle(look));
