@@ -230,3 +230,20 @@ TEST(BattleStates, AHitFlashesTheEnemyRedAndTheColourComesBack) {
   EXPECT_EQ(body->color.g, 255);
   EXPECT_EQ(body->color.b, 255);
 }
+
+TEST(BattleStates, TheBeholdersBeamAndTheKnightsSparksFlyWhenTheyAttack) {
+  TestEngine e;
+  registerGame(*e);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Prefabs/Enemies/Beholder/Beholder", "CharacterHolder/BeamParticles"},
+      {"Prefabs/Enemies/Knight/KnightBoss", "CharacterHolder/SwordParticles"}};
+  for (auto [path, emitter] : cases) {
+    tw::GameObject* o = e->instantiate(path);
+    auto* p = o->findChild(emitter)->getComponent<tw::ParticleEmitter>();
+    e.frames(1);
+    EXPECT_TRUE(p->particles.empty()) << path;
+    o->findChild("CharacterHolder")->getComponent<tw::Animator>()->play("enemyAttack");
+    e.frames(24);
+    EXPECT_FALSE(p->particles.empty()) << path;
+  }
+}

@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/Graphics.h"
 #include "platform/Registry.h"
+#include "presentation/ParticleComponents.h"
 #include "screens/Build.h"
 
 namespace {
@@ -227,10 +228,81 @@ tw::AnimClip hurtClip(float scale) {
   return c;
 }
 
+// A burst of particles at a moment of a clip, from a component the figure carries.
+template <class Fx>
+void burst(tw::AnimClip& c, float at, Fx* fx, void (Fx::*emit)(int), int n) {
+  tw::Ref<Fx> f = fx;
+  c.events.push_back({at, [f, emit, n] {
+                        if (Fx* x = f.get()) (x->*emit)(n);
+                      }});
+}
+
+tw::ParticleEmitter* emitter(tw::Engine& e, tw::GameObject* parent, const char* name, tw::Vec3 at,
+                             tw::Color from, tw::Color to) {
+  auto* p = build::object(e, name, at, parent)->addComponent<tw::ParticleEmitter>();
+  p->sortingLayer = "Effects";
+  p->sortingOrder = 5;
+  p->startColor = from;
+  p->endColor = to;
+  p->additive = true;
+  return p;
+}
+
+// The Beholder gathers light in its eye while it winds up and fires it as it lunges; the
+// Knight's sword throws sparks at the bottom of its swing. Particles fly in world directions,
+// and an enemy always stands on the right facing the hero, so they are aimed leftwards.
+void addSignatureEffects(tw::Engine& e, tw::GameObject* holder, const std::string& type,
+                         tw::AnimClip& cast, tw::AnimClip& attack) {
+  if (type == "Beholder") {
+    const PartLayout* eye = find(type, "Eye");
+    const tw::Vec3 at{eye ? eye->joint.x + 0.1f : 0.1f, eye ? eye->joint.y : 0.7f, 0};
+    auto* fx = holder->addComponent<BeholderAnimation>();
+    auto* charge =
+        emitter(e, holder, "ChargeParticles", at, {255, 240, 150, 255}, {255, 120, 220, 0});
+    charge->area = {0.5f, 0.5f};
+    charge->speedMin = 0.05f;
+    charge->speedMax = 0.2f;
+    charge->lifetime = 0.35f;
+    charge->startSize = 0.03f;
+    charge->endSize = 0.1f;
+    fx->chargeParticles = charge;
+    auto* beam = emitter(e, holder, "BeamParticles", at, {255, 250, 200, 255}, {255, 90, 200, 0});
+    beam->angle = 180;
+    beam->spread = 16;
+    beam->speedMin = 2.5f;
+    beam->speedMax = 4.0f;
+    beam->lifetime = 0.4f;
+    beam->startSize = 0.09f;
+    beam->endSize = 0.02f;
+    fx->beamParticles = beam;
+    burst(cast, 0.05f, fx, &BeholderAnimation::EmitChargeParticles, 18);
+    burst(attack, 0.05f, fx, &BeholderAnimation::EmitChargeParticles, 22);
+    burst(attack, 0.32f, fx, &BeholderAnimation::EmitBeamParticles, 30);
+  } else if (type == "Knight") {
+    const PartLayout* arm = find(type, "ArmFront");
+    auto* fx = holder->addComponent<KnightAnimation>();
+    auto* sparks =
+        emitter(e, holder, "SwordParticles", {arm ? arm->joint.x + 0.3f : 0.4f, 0.35f, 0},
+                {255, 255, 230, 255}, {255, 190, 80, 0});
+    sparks->angle = 120;
+    sparks->spread = 120;
+    sparks->speedMin = 0.8f;
+    sparks->speedMax = 2.0f;
+    sparks->gravity = {0, -4};
+    sparks->lifetime = 0.4f;
+    sparks->startSize = 0.05f;
+    sparks->endSize = 0.01f;
+    fx->swordParticles = sparks;
+    burst(attack, 0.34f, fx, &KnightAnimation::EmitSwordParticles, 20);
+  }
+}
+
 // Every battle state goes back to breathing when it is over.
-// `scale` is the holder's own, which the squash keys keep.
-void addBattleStates(tw::Animator& a, const std::string& type, float scale) {
-  for (auto clip : {castClip(type), attackClip(type, scale), hurtClip(scale)}) {
+void addBattleStates(tw::Engine& e, tw::GameObject* holder, tw::Animator& a,
+                     const std::string& type, float scale) {
+  tw::AnimClip cast = castClip(type), attack = attackClip(type, scale);
+  addSignatureEffects(e, holder, type, cast, attack);
+  for (auto clip : {std::move(cast), std::move(attack), hurtClip(scale)}) {
     const std::string name = clip.name;
     a.addClip(std::move(clip));
     a.addTransition({name, "idle", tw::AnimTransition::When::Finished, "", 0, -1});
@@ -273,7 +345,7 @@ tw::GameObject* figure(tw::Engine& e, tw::GameObject* parent, const std::string&
   rider("Eye", body, "eye");
   auto* anim = holder->addComponent<tw::Animator>();
   anim->addClip(idleClip(type, tier.period));
-  addBattleStates(*anim, type, tier.scale);
+  addBattleStates(e, holder, *anim, type, tier.scale);
   return root;
 }
 
