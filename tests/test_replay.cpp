@@ -167,6 +167,32 @@ TEST(Replay, AReplayWithOneInputRemovedDiffersFirstAtThatInputsFrame) {
   fs::remove_all(scratch);
 }
 
+// The rewarded video reports from outside the frame loop; its reports are recorded by the
+// frame that delivered them and the replay hands them over there, with no service of its own.
+TEST(Replay, AWatchedVideoReplaysItsReportsAtTheirFrames) {
+  auto scratch = freshTempDir("replay");
+  const fs::path file = record(scratch, 7,
+                               "pref beatFirstBoss 1\npref Map3TutorialFinished 1\n"
+                               "load Gameplay\nwait 1\ntap MapStoreButton\nwait 1\n"
+                               "tap StoreAdButton\nwait 3\nexpect state.GameLoop[0].gemCount 24\n");
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  std::vector<std::string> kinds;
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db, "SELECT text FROM replay_events WHERE kind = 'video' ORDER BY id", -1, &q,
+                     nullptr);
+  while (sqlite3_step(q) == SQLITE_ROW)
+    kinds.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+  // The first video, then the next one the store asks for once it has closed.
+  EXPECT_EQ(kinds, (std::vector<std::string>{"loaded\t", "opened\t", "started\t",
+                                             "rewarded\treward", "closed\t", "loaded\t"}));
+  RunResult r = replay(file, "--check", scratch);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  fs::remove_all(scratch);
+}
+
 TEST(Replay, ANewRecordingKeepsTheNewestTen) {
   auto scratch = freshTempDir("replay");
   fs::create_directories(scratch / "data" / "replays");

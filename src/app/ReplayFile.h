@@ -3,8 +3,8 @@
 // run's record in tables of its own:
 //   replay_meta    version, seed, frame size, first screen, and at the end the final state
 //   replay_frames  each frame's time step and a digest of the state JSON after it
-//   replay_events  input (pointer down/move/up, keys, focus), output size changes and direct
-//                  driver lines, by frame
+//   replay_events  input (pointer down/move/up, keys, focus), output size changes, direct
+//                  driver lines and the rewarded video's reports, by frame
 //   replay_clock   every reading of the device clocks, by source, in order
 #pragma once
 
@@ -25,10 +25,11 @@ inline constexpr const char* kGameVersion = "1.0";
 
 struct ReplayEvent {
   std::uint64_t frame = 0;  // the frame that reads it (events come before their frame runs)
-  std::string kind;         // "down", "move", "up", "key", "focus", "driver", "size"
-  float x = 0, y = 0;       // screen pixels (pointer), or the new output size
+  std::string kind;         // "down", "move", "up", "key", "focus", "driver", "size", "video"
+  float x = 0, y = 0;       // screen pixels (pointer), the new output size, a reward amount
   float worldX = 0, worldY = 0;
-  std::string text;  // key name, "gained"/"lost", or the driver line
+  // Key name, "gained"/"lost", the driver line, or a video report: its kind, a tab, its text.
+  std::string text;
 };
 
 struct ReplayFrame {

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "screens/Screens.h"
 
 namespace tw {
@@ -56,7 +57,12 @@ void apply(const ReplayEvent& e, Engine& engine, Driver& driver) {
     engine.outputHeight = int(e.y);
   } else if (e.kind == "focus")
     engine.setFocus(e.text == "gained");
-  else if (e.kind == "driver" && e.text.rfind("load ", 0) == 0) {
+  else if (e.kind == "video") {
+    const auto tab = e.text.find('\t');
+    if (auto& video = engine.services().rewardedVideo)
+      video->push({e.text.substr(0, tab), tab == std::string::npos ? "" : e.text.substr(tab + 1),
+                   double(e.x)});
+  } else if (e.kind == "driver" && e.text.rfind("load ", 0) == 0) {
     // Only the screen change: the frames the driver ran after it are recorded frames.
     engine.loadScreen(e.text.substr(5));
   } else if (e.kind == "driver") {
@@ -106,6 +112,8 @@ int playReplay(const ReplayOptions& opt) {
     ++i;
     return v;
   });
+  // The video's reports come from the recording, not from a service of our own.
+  if (auto& video = engine.services().rewardedVideo) video->replaceService(nullptr);
   engine.loadScreen(rec.meta["screen"].empty() ? "Start" : rec.meta["screen"]);
 
   std::size_t ev = 0;

@@ -17,6 +17,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 
 namespace tw {
 
@@ -153,6 +154,12 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
   engine.input().observer = [this](const char* kind, Vec2 s, const std::string& text) {
     event(kind, s.x, s.y, text);
   };
+  // The video's reports come at frame start from another thread's timing; the replay hands
+  // them over at the same frames. Text is the kind, a tab, then the report's own text.
+  if (auto& video = engine.services().rewardedVideo)
+    video->observer = [this](const VideoEvent& e) {
+      event("video", float(e.amount), 0, e.kind + "\t" + e.text, 0);
+    };
   width_ = engine.outputWidth;
   height_ = engine.outputHeight;
   engine.beforeFrame = [this](float dt) {
@@ -191,6 +198,7 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
 ReplayRecorder::~ReplayRecorder() {
   if (!db_) return;
   engine_.input().observer = nullptr;
+  if (auto& video = engine_.services().rewardedVideo) video->observer = nullptr;
   engine_.beforeFrame = nullptr;
   engine_.afterFrame = nullptr;
   if (capped_) {
@@ -212,7 +220,8 @@ void ReplayRecorder::driverLine(const std::string& line) {
   event("driver", 0, 0, line);
 }
 
-void ReplayRecorder::event(const char* kind, float x, float y, const std::string& text) {
+void ReplayRecorder::event(const char* kind, float x, float y, const std::string& text,
+                           int frameAhead) {
   if (!db_ || !room(64 + text.size())) return;
   const bool pointer =
       !std::strcmp(kind, "down") || !std::strcmp(kind, "move") || !std::strcmp(kind, "up");
@@ -220,8 +229,7 @@ void ReplayRecorder::event(const char* kind, float x, float y, const std::string
                                                              engine_.outputHeight)
                        : Vec2{};
   sqlite3_reset(eventRow_);
-  // Read by the frame that runs next.
-  sqlite3_bind_int64(eventRow_, 1, sqlite3_int64(engine_.frameCount() + 1));
+  sqlite3_bind_int64(eventRow_, 1, sqlite3_int64(engine_.frameCount()) + frameAhead);
   sqlite3_bind_text(eventRow_, 2, kind, -1, SQLITE_STATIC);
   sqlite3_bind_double(eventRow_, 3, x);
   sqlite3_bind_double(eventRow_, 4, y);

@@ -1,6 +1,7 @@
 // Records the run of an engine into a replay file under <dataDir>/replays (see ReplayFile.h):
 // the stores as they were at start, the seed, every input event and direct driver line by
-// frame, every clock reading, each frame's time step and state digest, and the final state.
+// frame, every clock reading, every report of the rewarded-video service by the frame that
+// delivered it, each frame's time step and state digest, and the final state.
 // The newest kKeep replays are kept. Past kMaxBytes the rest of the run is not recorded (one
 // log line); the replay then plays up to that frame.
 #pragma once
@@ -55,7 +56,8 @@ class ReplayRecorder {
   static const char* currentPath();
 
  private:
-  void event(const char* kind, float x, float y, const std::string& text);
+  // Input is read by the frame that runs next; a video report by the frame delivering it.
+  void event(const char* kind, float x, float y, const std::string& text, int frameAhead = 1);
   bool room(std::size_t bytes);
   void commit();
 

@@ -112,6 +112,8 @@ class GameLoop : public tw::Component,
   Flag lockedForLoginReward;  // "hint" or "login"
   Flag paused;                // "pause"
   tw::ObjectRef toolTip, pointer;
+  // Where the login reward screen is shown, away from the map.
+  tw::Vec2 loginRewardPosition{-10, -10};
   std::vector<tw::ObjectRef> diceBardDice;
   std::vector<tw::ObjectRef> diceSlotArray;
   bool cheatsACTIVE = false;
@@ -219,6 +221,10 @@ class GameLoop : public tw::Component,
   std::string setBonus1() const override { return "none"; }
   std::string setBonus2() const override { return "none"; }
   void reportBattleEvent(const std::string& name) override;
+  bool battleWaitsForVideo() const override;
+  void reviveFromVideo() override;
+  tw::Vec2 loginScreenPosition() const override { return loginRewardPosition; }
+  bool storeButtonLocked() const override { return paused || lockedOut; }
 
   void awake() override;
   void start() override;

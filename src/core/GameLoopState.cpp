@@ -11,6 +11,7 @@
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "story/VsliceInstructions.h"
 
@@ -42,6 +43,17 @@ tw::GameObject* GameLoop::mapLayer() {
 
 bool GameLoop::storeWaiting() const {
   return gemStoreScript && gemStoreScript->waitingForStore;
+}
+
+bool GameLoop::battleWaitsForVideo() const {
+  return theBattleScript && theBattleScript->waitingForAds;
+}
+
+void GameLoop::reviveFromVideo() {
+  if (BattleBarManager* b = theBattleScript.get())
+    b->revivePlayer();
+  else
+    tw::log::error("No Battle Found");
 }
 
 // The declared fields, and the open modes, bottom first.

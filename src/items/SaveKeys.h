@@ -36,6 +36,10 @@ inline constexpr const char* playerMaxHealthRaw = "playerMaxHealthRaw";
 inline constexpr const char* playerHealthCurrent = "playerHealthCurrent";
 // int: the gem purse, never negative.
 inline constexpr const char* gems = "gems";
+// string: a rewarded video's reward that was earned and not paid yet: "" none, "gems" (the
+// store's 4 gems) or "revive" (a revive the fight waited for). Written before the reward is
+// paid and cleared in the same save that pays it, so a reward is paid once even across a crash.
+inline constexpr const char* pendingVideoReward = "pendingVideoReward";
 // int: crafting dust for upgrades, never negative.
 inline constexpr const char* dust = "dust";
 // int: 1 while the current level's map layout is stored in the save file.

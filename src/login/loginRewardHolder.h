@@ -3,4 +3,8 @@
 
 #include "platform/Component.h"
 
-class loginRewardHolder : public tw::Component {};
+class loginRewardHolder : public tw::Component {
+ public:
+  // The gem store was opened from the reward screen (the camera stays with the store).
+  bool wentToGemStore = false;
+};

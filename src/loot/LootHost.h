@@ -10,11 +10,13 @@
 
 #include "items/item.h"
 #include "platform/Host.h"
+#include "platform/Math.h"
 
 namespace tw {
 class GameObject;
 class ModeStack;
 }  // namespace tw
+class AudioManager;
 
 // The run's purse and equipment, as the inventory shows, saves and restores them.
 struct RunItems {
@@ -41,6 +43,19 @@ class LootHost : public tw::Host {
   virtual void showNewItemBadge(bool on) = 0;
   // The map's pause button, hidden while the gem store is open.
   virtual tw::GameObject* pauseButton() = 0;
+  virtual void increaseGems(int amount) = 0;
+  // The one audio cue player, or null.
+  virtual AudioManager* audio() = 0;
+
+  // What the gem store asks of the run.
+  // The fight waits for a rewarded video that will revive the hero (its waitingForAds).
+  virtual bool battleWaitsForVideo() const = 0;
+  // Revives the hero in the fight that waited for the video.
+  virtual void reviveFromVideo() = 0;
+  // Where the login reward screen is shown (GameLoop.loginRewardPosition).
+  virtual tw::Vec2 loginScreenPosition() const = 0;
+  // The map's gem counter takes no taps while the game is paused or the hero travels.
+  virtual bool storeButtonLocked() const = 0;
 
  protected:
   ~LootHost() = default;

@@ -20,6 +20,8 @@ class RewardedVideo {
   virtual bool isLoaded() const = 0;
   // Shows the loaded video; without one nothing is shown.
   virtual void show() = 0;
+  // Called once a frame on the main loop; a service that runs on frames steps here.
+  virtual void poll() {}
 
   std::function<void()> onLoaded;
   std::function<void(const std::string& reason)> onFailedToLoad;

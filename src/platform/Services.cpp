@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include "platform/headless/FrameRewardedVideo.h"
+
 namespace tw {
 
 void Services::tick() {
+  if (rewardedVideo) rewardedVideo->deliver();
   if (!notifications) return;
   using namespace std::chrono;
   notifications->tick(epochSeconds
@@ -16,12 +19,12 @@ std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,
                                               const std::filesystem::path& dataDir, bool headless,
                                               const std::string& adUnitId) {
   auto services = std::make_unique<Services>();
-  DesktopVideoOptions video;
-  if (headless) {
-    video.loadDelay = std::chrono::milliseconds(50);
-    video.playTime = std::chrono::milliseconds(200);
-  }
-  services->rewardedVideo = std::make_unique<DesktopRewardedVideo>(video);
+  std::unique_ptr<RewardedVideo> video;
+  if (headless)
+    video = std::make_unique<FrameRewardedVideo>();
+  else
+    video = std::make_unique<DesktopRewardedVideo>();
+  services->rewardedVideo = std::make_unique<QueuedRewardedVideo>(std::move(video));
   services->notifications = std::make_unique<DesktopNotifications>(prefs);
   services->notifications->initialise();
   services->trustedClock = std::make_unique<TrustedClock>(prefs);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/Notifications.h"
+#include "platform/QueuedRewardedVideo.h"
 #include "platform/ReviewPrompt.h"
-#include "platform/RewardedVideo.h"
 #include "platform/TrustedClock.h"
 #include "platform/UsageEvents.h"
 
@@ -20,7 +20,8 @@ class Preferences;
 
 class Services {
  public:
-  std::unique_ptr<RewardedVideo> rewardedVideo;
+  // Its reports reach the game at the start of a frame (see tick), never from another thread.
+  std::unique_ptr<QueuedRewardedVideo> rewardedVideo;
   std::unique_ptr<Notifications> notifications;
   std::unique_ptr<TrustedClock> trustedClock;
   std::unique_ptr<UsageEvents> usageEvents;
@@ -32,12 +33,14 @@ class Services {
   // records and plays back its readings.
   std::function<std::int64_t()> epochSeconds;
 
-  // Per frame: shows the notifications that are due.
+  // Per frame, at its start: hands over the rewarded video's reports and shows the
+  // notifications that are due.
   void tick();
 };
 
 // Stand-ins for a desktop or headless run. Usage events go to <dataDir>/usage_events.jsonl;
-// headless runs get short video delays so scripted runs do not wait seconds for an ad.
+// headless runs get a video that loads and plays on frames (0.5 s and 2 s), so scripted runs
+// see its reports at the same frames every time.
 std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,
                                               const std::filesystem::path& dataDir, bool headless,
                                               const std::string& adUnitId = "");

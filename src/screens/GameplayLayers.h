@@ -21,6 +21,7 @@ class GambleLogic;
 class ShopScript;
 class InventoryScreenBehavior;
 class GemStore;
+class MapStoreButton;
 class InventoryButtonBehavior;
 class PauseButtonBehavior;
 class PauseMenuBehavior;
@@ -75,9 +76,12 @@ struct InventoryLayer {
 };
 InventoryLayer buildInventoryLayer(tw::Engine& e);
 
+// The gem store, waiting out of view, and the map's gem counter that opens it.
 struct GemStoreLayer {
   tw::GameObject* root = nullptr;
   GemStore* script = nullptr;
+  tw::GameObject* mapStoreButton = nullptr;
+  MapStoreButton* mapStoreButtonScript = nullptr;
 };
 GemStoreLayer buildGemStoreLayer(tw::Engine& e);
 

@@ -11,6 +11,7 @@
 #include "loot/GemStore.h"
 #include "loot/InventoryButtonBehavior.h"
 #include "loot/InventoryScreenBehavior.h"
+#include "loot/MapStoreButton.h"
 #include "loot/ShopScript.h"
 #include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
@@ -44,6 +45,8 @@ int reportMissing(const GameplayLayers& l) {
       {"inventory controller", l.inventory.script},
       {"gem store layer", l.gemStore.root},
       {"gem store", l.gemStore.script},
+      {"map's gem counter", l.gemStore.mapStoreButton},
+      {"map's gem counter script", l.gemStore.mapStoreButtonScript},
       {"items button", l.hud.inventoryButton},
       {"items button script", l.hud.inventoryButtonScript},
       {"new-item badge", l.hud.newIndicator},
@@ -99,6 +102,8 @@ void wireGameLoop(GameLoop& g, const GameplayLayers& l) {
   modes.takesTaps(l.shop.root, {"shop"});
   modes.takesTaps(l.inventory.root, {"inventory"});
   modes.takesTaps(l.gemStore.root, {"gemStore"});
+  // The counter opens the store from the map, the revive window and the login reward screen.
+  modes.takesTaps(l.gemStore.mapStoreButton, {"map", "battle", "login"});
 }
 
 }  // namespace
@@ -113,7 +118,20 @@ int wireGameplay(const GameplayLayers& l) {
   if (auto* g = l.gamble.script) g->gameLoop = game;
   if (auto* s = l.shop.script) s->gameLoop = game;
   if (auto* i = l.inventory.script) i->gameLoop = game;
-  if (auto* s = l.gemStore.script) s->gameLoop = game;
+  if (auto* s = l.gemStore.script) {
+    s->gameLoop = game;
+    s->theMapScript = l.map.script;
+    s->loginScript = l.run.login;
+    s->gambleParent = l.gamble.root;
+    s->shopParent = l.shop.root;
+    s->mapParent = l.map.root;
+    s->mapStoreButton = l.gemStore.mapStoreButton;
+  }
+  if (auto* b = l.gemStore.mapStoreButtonScript) {
+    b->gameLoop = game;
+    b->mapParent = l.map.root;
+  }
+  if (auto* m = l.map.script) m->mapShopButton = l.gemStore.mapStoreButton;
   if (auto* b = l.hud.inventoryButtonScript) {
     b->gameLoop = game;
     b->inventoryScript = l.inventory.script;

@@ -1,5 +1,6 @@
 // The screens around the game screen: the start screen, the studio splash, the title and
 // the cutscenes.
+#include "loot/SlashAdLoader.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
@@ -56,8 +57,11 @@ void buildSplashScreen(tw::Engine& e) {
   build::sprite(badge, "title/studio_logo", "UI", 2)->size = {0.5f, 0.5f};
   build::label(build::object(e, "Caption", {0, -0.33f, 0}, badge), "presents", 0.08f, "UI", 3,
                kCream, 0.1f);
-  auto* splash = build::object(e, "Splash")->addComponent<SplashScreenBehavior>();
+  auto* splashObject = build::object(e, "Splash");
+  auto* splash = splashObject->addComponent<SplashScreenBehavior>();
   splash->studioLogo = badge;
+  // A first rewarded video loads while the splash and title play.
+  splashObject->addComponent<SlashAdLoader>();
 }
 
 void buildTitleScreen(tw::Engine& e) {

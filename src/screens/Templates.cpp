@@ -10,6 +10,7 @@
 #include "screens/MageFigure.h"
 #include "screens/NodeArt.h"
 #include "screens/Screens.h"
+#include "screens/StoreTemplates.h"
 #include "story/popupHelper.h"
 
 namespace {
@@ -77,4 +78,5 @@ void registerTemplates(tw::Engine& engine) {
   registerMageTemplate(engine);
   registerBattleEffectTemplates(engine);
   registerDiceTemplates(engine);
+  registerStoreTemplates(engine);
 }

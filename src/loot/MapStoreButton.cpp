@@ -1,0 +1,74 @@
+#include "loot/MapStoreButton.h"
+
+#include "items/SaveKeys.h"
+#include "loot/GemStore.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Log.h"
+#include "platform/ModeStack.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/UsageEvents.h"
+
+TW_STATE_DEFINE(MapStoreButton)
+
+GemStore* MapStoreButton::store() {
+  auto all = scene().findComponents<GemStore>();
+  if (all.size() != 1) {
+    tw::log::error("Map store button: {} gem stores on the screen, expected one", all.size());
+    return nullptr;
+  }
+  return all.front();
+}
+
+void MapStoreButton::setLayer(const std::string& layer) {
+  if (auto* s = gemSpriteRenderer.get()) s->sortingLayer = layer;
+  if (auto* s = plusIconSpriteRenderer.get()) s->sortingLayer = layer;
+  if (auto* t = gemText.get()) t->sortingLayer = layer;
+}
+
+void MapStoreButton::setUpForRevive() {
+  setLayer(reviveLayer);
+  transform().localScale = {1, 1, 1};
+  onReviveScreen = true;
+}
+
+void MapStoreButton::setUpForMap() {
+  setLayer(mapLayer);
+  transform().localScale = {0, 0, 1};
+  onReviveScreen = false;
+}
+
+void MapStoreButton::GoToStoreFromRevive() {
+  if (GemStore* s = store()) s->StoreSetup("revive");
+}
+
+void MapStoreButton::update(float) {
+  LootHost* g = gameLoop.get();
+  if (tw::TextLabel* t = gemText.get()) {
+    const int gems =
+        onRewardScreen || !g ? engine().prefs().getInt(keys::gems) : g->runItems().gemCount;
+    t->text = std::to_string(gems);
+  }
+}
+
+void MapStoreButton::onPress() {
+  if (onReviveScreen) {
+    GoToStoreFromRevive();
+    return;
+  }
+  LootHost* g = gameLoop.get();
+  if (!g || g->storeButtonLocked()) return;
+  GemStore* s = store();
+  if (!s) return;
+  if (onRewardScreen) {
+    s->StoreSetup("login");
+    return;
+  }
+  s->StoreSetup("map");
+  transform().localScale = {0, 0, 1};
+  if (tw::GameObject* m = mapParent.get()) m->transform().setPosition({-6, 6, 0});
+  if (auto& u = engine().services().usageEvents) u->report("storeOpenedFromMap");
+}
