@@ -34,6 +34,12 @@ class FakeRun : public tw::Component, public LootHost {
   void inventoryButtonPressed() override {}
   void showNewItemBadge(bool) override {}
   tw::GameObject* pauseButton() override { return nullptr; }
+  void increaseGems(int amount) override { gems += amount; }
+  AudioManager* audio() override { return nullptr; }
+  bool battleWaitsForVideo() const override { return false; }
+  void reviveFromVideo() override {}
+  tw::Vec2 loginScreenPosition() const override { return {}; }
+  bool storeButtonLocked() const override { return false; }
   tw::GameObject& gameObject() const override { return Component::gameObject(); }
 };
 
