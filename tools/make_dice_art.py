@@ -271,7 +271,7 @@ def effect_pictures():
     slot.add(P(rrect(3, 3, 56, 56, 12), slot.lin("#2e3566", "#1d2246"), 3,
                'opacity="0.9"'))
     slot.add(P(rrect(7, 7, 48, 48, 9), "none", 0, 'stroke="#4b5590" stroke-width="1.6" opacity="0.7"'))
-    save("dice/slot", shrink(slot, 0.8))
+    save("dice/slot", shrink(slot, 0.75))
 
 
 def main():

@@ -165,8 +165,8 @@ AnimClip attackClip(int size, const DiceLook& look, DiceAnimation& a, bool crit)
   dress(c, size, look);
   critLayers(c, crit);
   const float big = crit ? 1.3f : 1.15f;
-  const std::vector<AnimKey> x = {{0, 0}, {0.28f, -0.14f * s}, {0.62f, 2.1f * s}};
-  const std::vector<AnimKey> y = {{0, 0}, {0.28f, 0.12f}, {0.62f, 0.3f}};
+  const std::vector<AnimKey> x = {{0, 0}, {0.28f, -0.14f * s}, {0.62f, 2.2f * s}};
+  const std::vector<AnimKey> y = {{0, 0}, {0.28f, 0.14f}, {0.45f, 0.12f}, {0.62f, -0.12f}};
   c.tracks.push_back({kVisual, AnimProperty::PosX, x, {}, false});
   c.tracks.push_back({kVisual, AnimProperty::PosY, y, {}, false});
   c.tracks.push_back({"ExplodeParticles", AnimProperty::PosX, x, {}, false});

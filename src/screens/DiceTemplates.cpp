@@ -63,7 +63,7 @@ tw::GameObject* dieSlot(tw::Engine& e, tw::GameObject* parent) {
   auto* o = build::object(e, "DieSlot", {}, parent);
   o->tag = "Dice";
   build::sprite(build::object(e, "Well", {}, o), "dice/slot", "UI", 5);
-  o->addComponent<tw::BoxCollider>(tw::Vec2{0.5f, 0.5f});
+  o->addComponent<tw::BoxCollider>(tw::Vec2{0.48f, 0.48f});
   o->addComponent<DieSlotBehavior>();
   return o;
 }
