@@ -7,6 +7,10 @@
 TW_STATE_DEFINE(DiceAnimation)
 
 void DiceAnimation::start() {
+  findAnimator();
+}
+
+void DiceAnimation::findAnimator() {
   if (dieAnimator) return;
   std::function<tw::Animator*(tw::GameObject&)> search = [&](tw::GameObject& o) -> tw::Animator* {
     if (auto* a = o.getComponent<tw::Animator>()) return a;
@@ -18,6 +22,11 @@ void DiceAnimation::start() {
 }
 
 void DiceAnimation::update(float) {
+  showMagicLayers();
+}
+
+void DiceAnimation::showMagicLayers() {
+  findAnimator();
   const bool magic = dieAnimator && dieAnimator->getBool("Magic");
   for (auto* r : {magicColorRender.get(), magicGlowRender.get()})
     if (r) r->gameObject().setActive(magic);
@@ -44,7 +53,9 @@ void DiceAnimation::SetGlow() {
 }
 
 void DiceAnimation::SetMagic(bool magicTrue) {
+  findAnimator();
   if (auto* a = dieAnimator.get()) a->setBool("Magic", magicTrue);
+  showMagicLayers();
 }
 
 void DiceImpactAnimation::EmitExplodeParticles(int particles) {

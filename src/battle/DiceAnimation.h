@@ -26,6 +26,7 @@ class DiceAnimation : public tw::Component, public tw::StateSource {
   void start() override;
   // The spell layers show only while the animator's flag "Magic" is set.
   void update(float dt) override;
+  void showMagicLayers();
 
   void ShowResult();
   void ClearResult();
@@ -34,6 +35,9 @@ class DiceAnimation : public tw::Component, public tw::StateSource {
   void EmitCritParticles(int n) { emitParticles(critParticles, n, "critParticles"); }
   void SetGlow();
   void SetMagic(bool magicTrue);
+
+ private:
+  void findAnimator();
 };
 
 // The same burst for impact effects (the die break): mirrored with its object.

@@ -61,10 +61,16 @@ void NewDieBehavior::playState(const std::string& state) {
   if (auto* a = myAnimator.get()) a->play(state);
 }
 
+void NewDieBehavior::setMagicFlag(bool on) {
+  if (auto* a = myAnimator.get()) a->setBool("Magic", on);
+  // The spell layers follow the flag at once, not a frame later.
+  if (auto* a = myDieAnimations.get()) a->showMagicLayers();
+}
+
 void NewDieBehavior::startRoll() {
   if (auto* a = myDieAnimations.get()) a->gameObject().setActive(true);
   playState("d" + std::to_string(size) + "Roll");
-  if (auto* a = myAnimator.get()) a->setBool("Magic", dieIsMagic);
+  setMagicFlag(dieIsMagic);
 }
 
 int NewDieBehavior::boostedRoll(int thrown, int dieSize, bool isGood, const DieRollContext& c) {
@@ -105,7 +111,7 @@ void NewDieBehavior::SetUpMagicDie(const std::string& diceSpell) {
     }
     a->SetGlow();
   }
-  if (auto* a = myAnimator.get()) a->setBool("Magic", true);
+  setMagicFlag(true);
 }
 
 void NewDieBehavior::makeCrit() {

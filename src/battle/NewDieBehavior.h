@@ -64,4 +64,5 @@ class NewDieBehavior : public tw::Component, public tw::StateSource, public Dice
 
  private:
   void playState(const std::string& state);
+  void setMagicFlag(bool on);
 };

@@ -180,7 +180,7 @@ AnimClip attackClip(int size, const DiceLook& look, DiceAnimation& a, bool crit)
   return c;
 }
 
-// Swells, shivers and pops into shards where it lies.
+// Swells, shivers and pops into shards and a puff where it lies.
 AnimClip destroyClip(int size, const DiceLook& look, DiceAnimation& a) {
   AnimClip c{"d" + std::to_string(size) + "Destroy", 0.5f, false, {}, {}};
   dress(c, size, look);
@@ -192,7 +192,10 @@ AnimClip destroyClip(int size, const DiceLook& look, DiceAnimation& a) {
                           {{0, 0}, {0.05f, 6}, {0.1f, -6}, {0.15f, 5}, {0.2f, -4}, {0.24f, 0}}));
   for (auto p : {AnimProperty::ScaleX, AnimProperty::ScaleY})
     c.tracks.push_back(keys(kVisual, p, {{0, 1}, {0.2f, 1.25f}, {0.26f, 0}}));
-  c.events.push_back({0.24f, [&a] { a.EmitExplodeParticles(18); }});
+  c.events.push_back({0.24f, [&a] {
+                        a.EmitExplodeParticles(18);
+                        a.EmitImpactParticles(10);
+                      }});
   return c;
 }
 

@@ -142,6 +142,9 @@ tw::GameObject* thrownDie(tw::Engine& e, tw::GameObject* parent, const char* nam
   for (auto* r : {die->critBackGlowRenderer.get(), die->critBackRenderer.get(),
                   die->critRenderer.get(), die->critGlowRenderer.get()})
     r->gameObject().setActive(false);
+  // The spell layers show only on a magic die.
+  die->magicRenderer->gameObject().setActive(false);
+  die->magicGlowRenderer->gameObject().setActive(false);
   die->critGlowRenderer->transform().localScale = {0.75f, 0.75f, 1};
 
   auto* impact = emitter(e, "ImpactParticles", anims, "ui/soft_particle", 30);
@@ -165,8 +168,8 @@ tw::GameObject* thrownDie(tw::Engine& e, tw::GameObject* parent, const char* nam
   shards->speedMax = 2.2f;
   shards->spread = 360;
   shards->gravity = {0, -4.5f};
-  shards->startSize = 0.09f;
-  shards->endSize = 0.04f;
+  shards->startSize = 0.12f;
+  shards->endSize = 0.05f;
   shards->spin = 540;
   shards->startColor = hero ? tw::Color{150, 185, 255, 255} : tw::Color{255, 140, 150, 255};
   shards->endColor = hero ? tw::Color{90, 120, 220, 0} : tw::Color{200, 60, 80, 0};
