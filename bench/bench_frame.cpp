@@ -18,8 +18,13 @@
 #include <vector>
 
 #include "app/App.h"
+#include "battle/BattleBarManager.h"
+#include "battle/BattlefieldRandomizer.h"
+#include "core/GameLoop.h"
+#include "items/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
+#include "platform/Preferences.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/headless/SoftwareFrames.h"
@@ -29,7 +34,7 @@ namespace {
 constexpr int kW = 1280, kH = 720;
 constexpr double kTargetMs = 4.0, kTargetMovingMs = 6.0;
 
-std::unique_ptr<tw::Engine> gameplay() {
+std::unique_ptr<tw::Engine> gameplay(int world = 1) {
   tw::EngineConfig cfg;
   cfg.dataDir = std::filesystem::temp_directory_path() / "tw-bench-frame";
   std::filesystem::remove_all(cfg.dataDir);
@@ -40,6 +45,7 @@ std::unique_ptr<tw::Engine> gameplay() {
   e->outputWidth = kW;
   e->outputHeight = kH;
   registerGame(*e);
+  e->prefs().setInt(keys::worldLevel, world);
   e->loadScreen("Gameplay");
   for (int i = 0; i < 60; ++i) e->runFrame(1.0f / 60);  // map built, grade set
   return e;
@@ -142,6 +148,38 @@ BENCHMARK(BM_GameplayFrame200Moving)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(300);
+
+// The battle's frame: the snowfields' backdrop dressed as a fight's set-up dresses it, with
+// its snow falling and the map hidden; and the same with 200 moving sprites over it.
+std::unique_ptr<tw::Engine> battle() {
+  auto e = gameplay(4);
+  auto* game = e->scene().find("Game Loop")->getComponent<GameLoop>();
+  auto* bar = e->scene().find("BattleBar")->getComponent<BattleBarManager>();
+  if (tw::GameObject* map = game->mapObject.get()) map->setActive(false);
+  if (tw::GameObject* bg = bar->battleBG.get()) bg->setActive(true);
+  dressBattlefield(bar->battleArtHolder.get());
+  for (int i = 0; i < 10; ++i) e->runFrame(1.0f / 60);
+  return e;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  auto e = battle();
+  tw::SoftwareFrames frames(e->assets(), kW, kH);
+  frames.draw(e->scene(), *e->mainCamera());
+  timeFrames(state, *e, nullptr, kTargetMs, [&] { frames.draw(e->scene(), *e->mainCamera()); });
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+void BM_BattleFrame200Moving(benchmark::State& state) {
+  auto e = battle();
+  Movers movers;
+  movers.add(*e);
+  tw::SoftwareFrames frames(e->assets(), kW, kH);
+  frames.draw(e->scene(), *e->mainCamera());
+  timeFrames(state, *e, &movers, kTargetMovingMs,
+             [&] { frames.draw(e->scene(), *e->mainCamera()); });
+}
+BENCHMARK(BM_BattleFrame200Moving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 // A window without a GPU: SDL's software renderer, the same frame presented through it.
 void BM_GameplayFrameWindowSoftware(benchmark::State& state) {

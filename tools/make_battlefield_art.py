@@ -238,12 +238,14 @@ def flower(s, x, y, color, r=2.4):
 
 
 def stone(s, x, y, r, fill, w=2.2):
-    s.add('<path d="M %.1f %.1f q %.1f %.1f %.1f %.1f q %.1f %.1f %.1f 0 Z" fill="%s" %s/>'
-          % (x - r, y, r * 0.2, -r * 1.3, r * 1.1, -r * 1.1, r * 0.8, 0.2, r * 0.9, fill,
+    """A rounded boulder resting on the ground at (x, y)."""
+    s.add('<path d="M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" fill="%s" %s/>'
+          % (x - r * 1.2, y, x - r * 1.1, y - r * 1.5, x, y - r * 1.4, x + r * 1.2, y - r * 1.3,
+             x + r * 1.2, y, s.vgrad(mixc(fill, "#ffffff", 0.25), mixc(fill, NAVY, 0.2)),
              stroke(w)))
     s.add('<path d="M %.1f %.1f q %.1f %.1f %.1f %.1f" fill="none" %s/>'
-          % (x - r * 0.5, y - r * 0.6, r * 0.2, -r * 0.4, r * 0.6, -r * 0.55,
-             stroke(1.4, "#ffffff", 0.5)))
+          % (x - r * 0.6, y - r * 0.8, r * 0.3, -r * 0.4, r * 0.8, -r * 0.45,
+             stroke(1.4, "#ffffff", 0.55)))
 
 
 def mushroom(s, x, y, r, cap="#e0503a"):
@@ -396,8 +398,10 @@ def layer3(env, v):
                                                           wd + 4), s.vgrad("#c6ecac", "#8cc47c"),
                    stroke(2, NAVY, soft))
             if k % 2 == 0:
-                s.add('<path d="M %.1f %.1f v %.1f" fill="none" %s/>'
-                      % (x + wd * 0.2, y + 4, rng.uniform(30, 50), stroke(3, "#ffffff", 0.7)))
+                fall = rng.uniform(24, 36)
+                s.add('<rect x="%.1f" y="%.1f" width="3" height="%.1f" rx="1.5" fill="%s"/>'
+                      % (x + wd * 0.2 - 1.5, y + 2, fall,
+                         s.grad([(0, "#ffffff", 0.85), (1, "#ffffff", 0)])))
             round_tree(s, x - wd * 0.15, y - 4, 6, ("#b8e49a", "#86b874"), op=soft, w=1.6)
     elif env == 1:
         # Misty hills, a crooked ruined tower and dead trees against the fog.
@@ -802,11 +806,14 @@ def carpet(env):
     s.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" %s/>'
           % (cx, cy, rx, ry, s.vgrad(fill, rim), stroke(3, NAVY, 0.8)))
     if kind == "stones":
-        for k in range(14):
-            a = 2 * math.pi * k / 14
-            x, y = cx + math.cos(a) * rx * 0.8, cy + math.sin(a) * ry * 0.72
-            s.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#f4ead0" %s/>'
-                  % (x, y, 22, 7, stroke(2, NAVY, 0.7)))
+        for row, (dy, n) in enumerate([(-0.42, 6), (0.42, 7)]):
+            for k in range(n):
+                t = (k + 0.5) / n * 2 - 1  # -1 .. 1 across the patch
+                half = math.sqrt(max(0.0, 1 - dy * dy)) * 0.86
+                x = cx + t * rx * half
+                y = cy + dy * ry
+                s.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#f4ead0" %s/>'
+                      % (x, y, 20 - row * 2, 6, stroke(2, NAVY, 0.6)))
     elif kind == "planks":
         for k in range(-9, 10):
             x = cx + k * 24
