@@ -170,6 +170,17 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
+// The backdrop composed afresh every frame: what the first frame of a fight (or a reroll)
+// costs before the cached layer is reused.
+void BM_BattleFrameUncached(benchmark::State& state) {
+  auto e = battle();
+  tw::SoftwareFrames frames(e->assets(), kW, kH);
+  frames.canvas().setBackgroundCache(false);
+  frames.draw(e->scene(), *e->mainCamera());
+  timeFrames(state, *e, nullptr, kTargetMs, [&] { frames.draw(e->scene(), *e->mainCamera()); });
+}
+BENCHMARK(BM_BattleFrameUncached)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+
 void BM_BattleFrame200Moving(benchmark::State& state) {
   auto e = battle();
   Movers movers;

@@ -472,7 +472,7 @@ def layer3(env, v):
     elif env == 4:
         # The volcano with its glowing crater and smoke, or a range with lava falls.
         hill_band(s, ridge(rng, b - 30, 20, 7), b, fill, 2, soft)
-        cones = [(420, 30, 230)] if v == 1 else [(200, 44, 160), (600, 36, 180)]
+        cones = [(420, 70, 230)] if v == 1 else [(200, 84, 160), (600, 76, 180)]
         for (cx, cy, wd) in cones:
             s.path("M %.1f %.1f L %.1f %.1f Q %.1f %.1f %.1f %.1f L %.1f %.1f Z"
                    % (cx - wd, b, cx - 22, cy, cx, cy + 6, cx + 22, cy, cx + wd, b),
@@ -484,10 +484,10 @@ def layer3(env, v):
                 s.add('<path d="M %.1f %.1f q %.1f %.1f %.1f %.1f" fill="none" %s/>'
                       % (cx + dx, cy + 6, dx * 2, 30, dx * 5, rng.uniform(60, 90),
                          stroke(5, "#ff7a22", 0.9)))
-            for k in range(4):
+            for k in range(3):
                 s.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#8a7c88" fill-opacity="%g"/>'
-                      % (cx + 8 + k * 14 + rng.uniform(-4, 4), cy - 12 - k * 16, 10 + k * 5,
-                         0.55 - k * 0.1))
+                      % (cx + 8 + k * 13 + rng.uniform(-4, 4), cy - 12 - k * 14, 9 + k * 4,
+                         0.55 - k * 0.12))
         s.add('<rect x="0" y="%d" width="%d" height="30" fill="%s"/>'
               % (b - 30, W, s.grad([(0, "#ff6a2a", 0), (1, "#ff6a2a", 0.35)])))
     elif env == 5:
@@ -805,6 +805,10 @@ def carpet(env):
           % (cx, cy + 5, rx, ry))
     s.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" %s/>'
           % (cx, cy, rx, ry, s.vgrad(fill, rim), stroke(3, NAVY, 0.8)))
+    # What lies on the patch stays inside its rim.
+    s.defs.append('<clipPath id="patch"><ellipse cx="%g" cy="%g" rx="%g" ry="%g"/></clipPath>'
+                  % (cx, cy, rx - 1.5, ry - 1.5))
+    first = len(s.body)
     if kind == "stones":
         for row, (dy, n) in enumerate([(-0.42, 6), (0.42, 7)]):
             for k in range(n):
@@ -850,6 +854,10 @@ def carpet(env):
             a = 2 * math.pi * k / 10
             x, y = cx + math.cos(a) * rx * 0.7, cy + math.sin(a) * ry * 0.7
             s.add('<path d="M %.1f %.1f l 4 -5 l 4 5 l -4 5 Z" fill="#f0d8ff"/>' % (x - 4, y))
+    s.body[first:] = ['<g clip-path="url(#patch)">'] + s.body[first:] + ["</g>"]
+    # The rim again over the clipped pieces, so their ends tuck under it.
+    s.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" %s/>'
+          % (cx, cy, rx, ry, stroke(3, NAVY, 0.8)))
     s.write("carpet_%d" % env)
 
     # The boss rug: a long red runner with a world-coloured border, fringe and an emblem.
