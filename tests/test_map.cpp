@@ -406,7 +406,8 @@ TEST_F(Map, AwayAndBackKeepsRevealedAndClearedNodes) {
   seconds(1.6f);
   ASSERT_TRUE(g->inBattle);
   EXPECT_FALSE(map()->mapActive);
-  seconds(1.2f);  // the stand-in battle is won
+  g->battleWon(false, false);  // what the battle reports when its enemy has fallen
+  seconds(0.1f);
   ASSERT_FALSE(g->inBattle);
   EXPECT_TRUE(map()->mapActive);
   EXPECT_EQ(map()->mapPosition(), tw::Vec2(0, 0));
@@ -432,8 +433,8 @@ TEST_F(Map, TheTutorialPointsAtTheChanceIslandWhenTheBattleAsks) {
     tap(node(1));
     seconds(1.6f);  // the battle starts
     ASSERT_TRUE(g->inBattle);
-    seconds(1.0f);  // the stand-in battle is won; the node's neighbourhood opens
-    seconds(0.8f);
+    g->battleWon(false, false);  // the battle is won; the node's neighbourhood opens
+    seconds(1.8f);
     EXPECT_TRUE(node(2)->revealed);
     const auto& phases = g->vsliceInstructions->phasesBegun;
     EXPECT_EQ(std::count(phases.begin(), phases.end(), "mapGamble"), asked ? 1 : 0);

@@ -329,6 +329,21 @@ TEST(Taps, PressReachesOnlyTheTopmostCollider) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "focus off"), 3);
 }
 
+// A panel shrunk to nothing (scale 0, as the battle between fights) takes no taps anywhere;
+// before, its colliders answered at the world's origin.
+TEST(Taps, AnObjectShrunkToNothingTakesNoTap) {
+  TestEngine e;
+  auto* hidden = e->scene().createObject("Hidden");
+  hidden->transform().localPosition = {1.5f, 0.5f, 0};
+  hidden->transform().localScale = {0, 0, 1};
+  auto* child = e->scene().createObject("Child", hidden);
+  auto* box = child->addComponent<BoxCollider>(Vec2{1, 1});
+  for (Vec2 at : {Vec2{0, 0}, Vec2{1.5f, 0.5f}}) EXPECT_FALSE(box->contains(at));
+  hidden->transform().localScale = {1, 1, 1};
+  EXPECT_TRUE(box->contains({1.5f, 0.5f}));
+  EXPECT_FALSE(box->contains({0, 0}));
+}
+
 TEST(Random, InclusiveRangesAndSeeds) {
   Random r(42);
   std::set<int> seen;

@@ -1,10 +1,13 @@
 // Helpers the battle's files share, and what the controller shows in the driver's state.
 #include "battle/BattleBarManager.h"
 
+#include <algorithm>
+
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/Scene.h"
 
 void BattleBarManager::playActor(const tw::ObjectRef& actor, const std::string& state) {
   tw::GameObject* a = actor.get();
@@ -15,22 +18,36 @@ void BattleBarManager::playActor(const tw::ObjectRef& actor, const std::string& 
   if (anim && anim->hasState(state)) anim->play(state);
 }
 
-tw::GameObject* BattleBarManager::spawn(const std::string& templatePath, tw::Vec3 at) {
+tw::GameObject* BattleBarManager::spawn(const std::string& templatePath, tw::Vec3 at,
+                                        tw::GameObject* parent) {
   if (!engine().templates().has(templatePath)) {
     tw::log::warn("battle: no template \"{}\"", templatePath);
     return nullptr;
   }
-  return engine().instantiate(templatePath, at);
+  return engine().instantiate(templatePath, at, parent);
 }
 
-void BattleBarManager::showDamage(int, tw::Vec3, bool, bool) {}
+void BattleBarManager::showDamage(int, tw::Vec3 at, bool, bool) {
+  spawn("damageCallout", at);
+}
 
-tw::GameObject* BattleBarManager::spawnImpact(tw::Vec3, const std::string&) {
-  return nullptr;
+tw::GameObject* BattleBarManager::spawnImpact(tw::Vec3 at, const std::string& state) {
+  tw::GameObject* o = spawn("Prefabs/Effects/ImpactEffect", {at.x, at.y, 0});
+  if (!o) return nullptr;
+  if (auto* anim = o->getComponentInChildren<tw::Animator>(); anim && anim->hasState(state))
+    anim->play(state);
+  scene().destroy(o, 3.0f);
+  return o;
 }
 
 void BattleBarManager::setAllSlotLocks(bool locked) {
   dieSlot1Locked = dieSlot2Locked = dieSlot3Locked = dieSlot4Locked = dieSlot5Locked = locked;
+}
+
+void BattleBarManager::unlockDieSlots(int first, int last) {
+  bool* locks[] = {&dieSlot1Locked, &dieSlot2Locked, &dieSlot3Locked, &dieSlot4Locked,
+                   &dieSlot5Locked};
+  for (int n = std::max(first, 1); n <= std::min(last, 5); ++n) *locks[n - 1] = false;
 }
 
 bool BattleBarManager::slotLocked(int n) const {

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/BattleHost.h"
 #include "items/playerSpell.h"
@@ -21,6 +22,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
+#include "story/BattleTutorial.h"
 
 namespace tw {
 class TextLabel;
@@ -33,11 +35,10 @@ class NewDieBehavior;
 class HealthBarBehavior;
 class EnemySpellIconBehavior;
 class EnemySpellRoller;
-class VsliceInstructions;
 class DialogData;
 class ItemData;
 
-class BattleBarManager : public tw::Component, public tw::StateSource {
+class BattleBarManager : public tw::Component, public tw::StateSource, public TutorialBattle {
  public:
   // ---- the turn state machine --------------------------------------------------------------
   // "notBattle", "setup", "draw", "enemy", "player", "rolling", "resolving", "attack",
@@ -133,7 +134,7 @@ class BattleBarManager : public tw::Component, public tw::StateSource {
   tw::Ref<EnemySpellIconBehavior> playerSpellIcon1, playerSpellIcon2, enemySpellIcon1,
       enemySpellIcon2;
   tw::Ref<EnemySpellRoller> enemySpellRollerScript;
-  tw::Ref<VsliceInstructions> vsliceInstructions;
+  tw::Ref<BattleTutorial> vsliceInstructions;
   tw::Ref<DialogData> dialogData;
   tw::ObjectRef playerDialog, enemyDialog;
   tw::Ref<tw::TextLabel> rollText, playerRollText, enemyRollText, playerPowerText, enemyPowerText,
@@ -144,6 +145,7 @@ class BattleBarManager : public tw::Component, public tw::StateSource {
   tw::Vec3 enemyActorPosition{1.65f, -0.65f, 0};
   tw::Vec3 playerActorPosition{-1.65f, -0.65f, 0};
   float actorScale = 0.55f;
+  float enemyActorScale = 0.8f;
 
   // ---- creation, setup (BattleSetup.cpp) ---------------------------------------------------
   void start() override;
@@ -246,8 +248,18 @@ class BattleBarManager : public tw::Component, public tw::StateSource {
   // A one-shot impact from "Prefabs/Effects/ImpactEffect" playing `state`, gone after 3 s.
   tw::GameObject* spawnImpact(tw::Vec3 at, const std::string& state);
   // Creates an object from a template; a missing template logs one line and gives null.
-  tw::GameObject* spawn(const std::string& templatePath, tw::Vec3 at);
+  tw::GameObject* spawn(const std::string& templatePath, tw::Vec3 at,
+                        tw::GameObject* parent = nullptr);
+  // The hand's slots (tag "Dice"), shown or not.
+  std::vector<tw::GameObject*> handSlots() const;
+  // A slot and its die for the hand's newest place (number handSize).
+  void addHandDie(int size, bool hasEnemySpell);
+  // A rolling die from `templatePath`, thrown at once; null when the template is missing.
+  NewDieBehavior* throwDie(const std::string& templatePath, tw::Vec3 at, int size, bool good,
+                           float delay, int dieOrder, int textOrder);
   void setAllSlotLocks(bool locked);
+  void unlockDieSlots(int first, int last) override;
+  tw::GameObject& gameObject() const override { return Component::gameObject(); }
   bool slotLocked(int slotNumber) const;
 
   std::string stateClass() const override { return "BattleBarManager"; }

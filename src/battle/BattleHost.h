@@ -44,6 +44,8 @@ class BattleHost : public tw::Host {
   // The run's own widgets (gem counter, level caption) show the current numbers.
   virtual void refreshWidgets() = 0;
   virtual void decreaseGems(int amount) = 0;
+  // The hero's death is final: the stats a restarted run begins with are stored.
+  virtual void resetStatsForDeath() = 0;
   // The pause menu is open: hand slots take no taps.
   virtual bool gamePaused() const = 0;
   // The dice bar slides away (creation of the battle controller).

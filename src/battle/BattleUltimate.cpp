@@ -1,10 +1,84 @@
-// The super attack and its meter.
+// The super attack and its meter. This version keeps the charge, the cast's conditions and
+// its chain (the dice consumed, a fresh hand of five, the round ended); the big effect and
+// its hit come with the spell work, so the "Ultimate" spell does nothing to the enemy yet.
 #include "battle/BattleBarManager.h"
+#include "battle/DieBehavior.h"
+#include "battle/DieSlotBehavior.h"
+#include "battle/LimitMeterLogic.h"
+#include "platform/Scene.h"
+#include "presentation/AudioManager.h"
 
-void BattleBarManager::updateUltimateBar(int) {}
-void BattleBarManager::castUltimate() {}
-void BattleBarManager::removeDieSpellsForUlt() {}
-void BattleBarManager::ultimatePart1() {}
-void BattleBarManager::ultimatePart2() {}
-void BattleBarManager::ultimatePart3() {}
-void BattleBarManager::playUltimateHitSFX() {}
+void BattleBarManager::updateUltimateBar(int addUltAmount) {
+  ultimatePointsCurrent += addUltAmount;
+  LimitMeterLogic* meter = limitMeter ? limitMeter->getComponent<LimitMeterLogic>() : nullptr;
+  if (ultimatePointsCurrent < ultimatePointsMax) {
+    ultimateAvailable = false;
+  } else {
+    ultimatePointsCurrent = ultimatePointsMax;
+    ultimateAvailable = true;
+    if (BattleHost* host = gameLoop.get()) host->reportBattleEvent("superMeterFull");
+  }
+  if (meter) meter->UpdateMeter(ultimatePointsCurrent, ultimatePointsMax);
+}
+
+void BattleBarManager::castUltimate() {
+  if (phase != "player" || !ultimateAvailable) return;
+  BattleTutorial* tutorial = vsliceInstructions.get();
+  if (tutorial && (tutorial->tutorialStepNow() == 8 || tutorial->tutorialStepNow() == 9)) return;
+  if (tutorialBattleRoundCount == 4 && battleTutorialOngoing) {
+    if (tutorial) tutorial->TutorialEnd();
+    battleTutorialOngoing = false;
+    setAllSlotLocks(false);
+    battle2TutorialOngoing = true;
+    placePointerOnGamble = true;
+  }
+  BattleHost* host = gameLoop.get();
+  if (host) host->reportBattleEvent("superAttackCast");
+  playActor(playerActor, "cast");
+  ultimateAvailable = false;
+  ultimatePointsCurrent = 0;
+  updateUltimateBar(0);
+  phase = "ultimate";
+  clearRollText();
+  removeDieSpellsForUlt();
+  destroyDice();
+  clearQuest();
+  invoke("ultimatePart1", 0.5f, [this] { ultimatePart1(); });
+  invoke("ultimatePart2", 2.5f, [this] { ultimatePart2(); });
+  invoke("ultimatePart3", 3.5f, [this] { ultimatePart3(); });
+  if (host && host->battleRun().worldLevel > 2) ++enemyLosses;
+}
+
+void BattleBarManager::removeDieSpellsForUlt() {
+  for (tw::GameObject* o : handSlots()) {
+    auto* slot = o->getComponent<DieSlotBehavior>();
+    tw::GameObject* d = slot ? slot->dieActor.get() : nullptr;
+    if (auto* handDie = d ? d->getComponent<DieBehavior>() : nullptr) {
+      handDie->dieSpellCast();
+      handDie->diceSpell = "none";
+    }
+  }
+}
+
+void BattleBarManager::ultimatePart1() {
+  if (tw::GameObject* fx = spawn("Prefabs/Effects/UltimateEffect", {0, 0, 0}))
+    scene().destroy(fx, 4.0f);
+  if (BattleHost* host = gameLoop.get())
+    if (AudioManager* a = host->audio()) a->playUltimateCast();
+}
+
+void BattleBarManager::ultimatePart2() {
+  castPlayerSpell(playerSpell("Ultimate"), true);
+  playUltimateHitSFX();
+  destroyDiceHand();
+}
+
+void BattleBarManager::ultimatePart3() {
+  drawDie(5, false);
+  endTurn();
+}
+
+void BattleBarManager::playUltimateHitSFX() {
+  if (BattleHost* host = gameLoop.get())
+    if (AudioManager* a = host->audio()) a->playVictoryStomp();
+}

@@ -155,7 +155,7 @@ class GameLoop : public tw::Component,
   void increaseBuffDropRate();
   void giveRandomBuff();
   void clearForRun();
-  void resetStatsForDeath();
+  void resetStatsForDeath() override;
   void resetData();
   void saveStats();
 

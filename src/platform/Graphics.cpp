@@ -153,7 +153,10 @@ void ParticleEmitter::update(float dt) {
 }
 
 bool BoxCollider::contains(Vec2 world) const {
-  Vec2 local = transform().worldMatrix().inverse().apply(world);
+  // An object shrunk to nothing (a hidden panel scaled to 0) covers no point at all.
+  const Affine m = transform().worldMatrix();
+  if (m.a * m.d - m.b * m.c == 0) return false;
+  Vec2 local = m.inverse().apply(world);
   return std::fabs(local.x - offset.x) <= size.x / 2 && std::fabs(local.y - offset.y) <= size.y / 2;
 }
 

@@ -1,16 +1,87 @@
-// The battle layer: the battle controller and the hero's health bar.
+// The battle layer: the battle controller with its tuning, the fighters' templates, its HUD,
+// the dice bar that anchors the hand and the super-attack meter.
 #include "battle/BattleBarManager.h"
+#include "battle/CharacterData.h"
 #include "battle/HealthBarBehavior.h"
+#include "battle/LimitMeterLogic.h"
+#include "platform/ScreenAnchor.h"
+#include "presentation/ButtonEffects.h"
 #include "screens/BattlefieldBackdrop.h"
 #include "screens/Build.h"
+#include "screens/GameplayBattleHud.h"
 #include "screens/GameplayLayers.h"
+
+namespace {
+
+void fillCharacterData(CharacterData& c) {
+  c.mage = "Prefabs/Characters/Mage";
+  auto tiers = [](const char* type, std::string& normal, std::string& elite, std::string& boss) {
+    const std::string base = std::string("Prefabs/Enemies/") + type + "/" + type;
+    normal = base;
+    elite = base + "2";
+    boss = base + "Boss";
+  };
+  tiers("Ogre", c.ogre, c.ogreElite, c.ogreBoss);
+  tiers("Skeleton", c.skeleton, c.skeletonElite, c.skeletonBoss);
+  tiers("Zombie", c.ghoul, c.ghoulElite, c.ghoulBoss);
+  tiers("Golem", c.rockMan, c.rockManElite, c.rockManBoss);
+  tiers("Knight", c.armor, c.armorElite, c.armorBoss);
+  tiers("Ent", c.treeMan, c.treeManElite, c.treeManBoss);
+  tiers("Snakeman", c.snake, c.snakeElite, c.snakeBoss);
+  tiers("Beholder", c.gazer, c.gazerElite, c.gazerBoss);
+}
+
+// The super-attack meter in the bottom-left corner: fills upwards, glows when full. It rides
+// with the dice bar.
+tw::GameObject* limitMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) {
+  auto* meter = build::object(e, "LimitMeter", {-1.8f, -1.2f, 0}, parent);
+  meter->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, -1}, tw::Vec2{0.36f, 0.46f});
+  auto* glow = build::object(e, "Glow", {0, 0, 0}, meter);
+  build::sprite(glow, "hand/meter_glow", "UI", 9);
+  build::sprite(build::object(e, "Back", {}, meter), "hand/meter_back", "UI", 10);
+  // The fill's pivot is its bottom edge, so a vertical scale raises it from there.
+  auto* fill = build::object(e, "Fill", {0, -0.28f, 0}, meter);
+  build::sprite(build::object(e, "Bar", {0, 0.28f, 0}, fill), "hand/meter_fill", "UI", 11);
+  build::sprite(build::object(e, "Frame", {}, meter), "hand/meter_frame", "UI", 12);
+  build::sprite(build::object(e, "Star", {0, 0.02f, 0}, meter), "hand/star", "UI", 13);
+  build::label(build::object(e, "Label", {0, -0.45f, 0}, meter), "SUPER", 0.1f, "UI", 14);
+  meter->addComponent<tw::BoxCollider>(tw::Vec2{0.5f, 0.8f});
+  auto* logic = meter->addComponent<LimitMeterLogic>();
+  logic->battleBarManager = &battle;
+  logic->buttonEffects = meter->addComponent<ButtonEffects>();
+  logic->fill = fill;
+  logic->glow = glow;
+  fill->transform().localScale = {1, 0, 1};
+  glow->transform().localScale = {1, 0, 1};
+  return meter;
+}
+
+}  // namespace
 
 BattleLayer buildBattleLayer(tw::Engine& e) {
   BattleLayer battle;
   battle.root = build::object(e, "BattleBar");
-  battle.script = battle.root->addComponent<BattleBarManager>();
-  battle.healthBar =
-      build::object(e, "HealthBar", {}, battle.root)->addComponent<HealthBarBehavior>();
-  buildBattlefield(e, battle.root, battle.script);
+  BattleBarManager* b = battle.script = battle.root->addComponent<BattleBarManager>();
+  // Tuning of the draw: a d20 grows 5 % likelier and a d10 8 % with every die of another
+  // size; one die in five that misses both is a d8.
+  b->pseudoD20Constant = 0.05f;
+  b->pseudoD10Constant = 0.08f;
+  b->d8Chance = 20;
+  b->spaceBetweenDieInHand = 0.46f;
+  auto* chars = build::object(e, "CharacterData", {}, battle.root)->addComponent<CharacterData>();
+  fillCharacterData(*chars);
+  b->characterDataScript = chars;
+  buildBattlefield(e, battle.root, b);
+  BattleHud hud = buildBattleHud(e, *b);
+  battle.healthBar = hud.playerHealthBar;
+  // The hand's tray stands apart from the controller's object, which shrinks to nothing
+  // between fights: the slots and their dice are its children and are shown and hidden with it
+  // (tag "DiceBarUI").
+  if (tw::GameObject* bar = hud.diceBar) {
+    bar->transform().setParent(nullptr);
+    bar->tag = "DiceBarUI";
+    battle.diceBar = bar;
+    b->limitMeter = limitMeter(e, bar, *b);
+  }
   return battle;
 }

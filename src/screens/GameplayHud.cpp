@@ -1,5 +1,6 @@
 // The game screen's HUD: the widgets over every layer (items button and its new-item badge,
 // draw button, pause button, the battle's gem counter).
+#include "battle/DrawButtonLogic.h"
 #include "battle/battleGemCounterBehavior.h"
 #include "loot/InventoryButtonBehavior.h"
 #include "platform/ScreenAnchor.h"
@@ -55,5 +56,7 @@ Hud buildGameplayHud(tw::Engine& e) {
   gems->addComponent<battleGemCounterBehavior>();
   gems->setActive(false);
   hud.battleGemCounter = gems;
+
+  hud.drawButton->addComponent<DrawButtonLogic>();
   return hud;
 }

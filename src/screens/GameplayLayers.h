@@ -55,6 +55,7 @@ struct BattleLayer {
   tw::GameObject* root = nullptr;
   BattleBarManager* script = nullptr;
   HealthBarBehavior* healthBar = nullptr;
+  tw::GameObject* diceBar = nullptr;  // the hand's tray, apart from the battle's root
 };
 BattleLayer buildBattleLayer(tw::Engine& e);
 

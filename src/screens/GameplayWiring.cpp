@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "battle/BattleBarManager.h"
+#include "battle/DrawButtonLogic.h"
 #include "battle/HealthBarBehavior.h"
 #include "battle/battleGemCounterBehavior.h"
 #include "core/GameLoop.h"
+#include "items/ItemData.h"
 #include "login/loginRewardHolder.h"
 #include "loot/GambleLogic.h"
 #include "loot/GemStore.h"
@@ -17,6 +19,8 @@
 #include "map/MapBehavior.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
+#include "presentation/ButtonEffects.h"
 #include "screens/GameplayLayers.h"
 #include "story/PauseMenu.h"
 #include "story/VsliceInstructions.h"
@@ -96,6 +100,7 @@ void wireGameLoop(GameLoop& g, const GameplayLayers& l) {
   modes.takesTaps(l.hud.pauseBTN, {"map"});
   modes.takesTaps(l.pauseMenu.root, {"pause"});
   modes.takesTaps(l.battle.root, {"battle"});
+  modes.takesTaps(l.battle.diceBar, {"battle"});
   modes.takesTaps(l.hud.drawButton, {"battle"});
   modes.takesTaps(l.hud.battleGemCounter, {"battle"});
   modes.takesTaps(l.gamble.root, {"gamble"});
@@ -114,7 +119,18 @@ int wireGameplay(const GameplayLayers& l) {
   if (game) wireGameLoop(*game, l);
   if (auto* m = l.map.script) m->theGameScript = game;
   if (auto* g = l.map.generator) g->gameScript = game;
-  if (auto* b = l.battle.script) b->gameLoop = game;
+  if (auto* b = l.battle.script) {
+    b->gameLoop = game;
+    b->vsliceInstructions = l.run.tutorial;
+    if (tw::GameObject* data = b->scene().find("ItemData"))
+      b->theItemData = data->getComponent<ItemData>();
+    if (tw::GameObject* draw = l.hud.drawButton)
+      if (auto* d = draw->getComponent<DrawButtonLogic>()) {
+        d->battleBarManger = b;
+        d->buttonEffects = draw->getComponent<ButtonEffects>();
+      }
+  }
+  if (auto* t = l.run.tutorial) t->battleBarManager = l.battle.script;
   if (auto* g = l.gamble.script) g->gameLoop = game;
   if (auto* s = l.shop.script) s->gameLoop = game;
   if (auto* i = l.inventory.script) i->gameLoop = game;

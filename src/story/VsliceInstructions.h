@@ -1,5 +1,7 @@
-// The guided first run. This version records which phase was asked for; the tutorial steps
-// come with the story work.
+// The guided first run. This version records which phase was asked for and keeps the step
+// counter and the switches the battle reads; the overlay with its texts and NEXT button comes
+// with the story work. Until then the battle chapters' steps that wait for NEXT go on by
+// themselves, and their tap-lock and preference effects are applied as the steps are reached.
 #pragma once
 
 #include <string>
@@ -7,13 +9,31 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "story/BattleTutorial.h"
 
-class VsliceInstructions : public tw::Component {
+class VsliceInstructions : public tw::Component, public BattleTutorial {
  public:
+  int tutorialStep = 0;
+  std::string tutorialPhase;
+  bool stackDiceRefreshOn = false;  // the script's stackDiceRefresh
   bool startMapBoss = false;
   tw::ObjectRef pointerObject;  // the tutorial's pointing hand
+  tw::Ref<TutorialBattle> battleBarManager;
   std::vector<std::string> phasesBegun;
   int tutorialRuns = 0;
+  int tutorialEnds = 0;
+
   void runTutorial() { ++tutorialRuns; }
-  void BeginTutorial(const std::string& phase) { phasesBegun.push_back(phase); }
+  void BeginTutorial(const std::string& phase) override;
+  void TutorialEnd() override { ++tutorialEnds; }
+  bool runThisTutorialPhase(const std::string& phase) override;
+  int tutorialStepNow() const override { return tutorialStep; }
+  void setTutorialStep(int step) override { tutorialStep = step; }
+  bool stackDiceRefresh() const override { return stackDiceRefreshOn; }
+  void clearStackDiceRefresh() override { stackDiceRefreshOn = false; }
+  tw::GameObject& gameObject() const override { return Component::gameObject(); }
+
+ private:
+  void battleStep();
+  void battle2Step();
 };
