@@ -36,6 +36,7 @@ class FakeRun : public tw::Component, public BattleHost {
   void battleWon(bool, bool) override {}
   void refreshWidgets() override { ++refreshes; }
   void decreaseGems(int) override {}
+  void resetStatsForDeath() override {}
   bool gamePaused() const override { return false; }
   void DiceBarHide() override {}
   void openGemStore(const std::string&) override {}

@@ -31,6 +31,17 @@ void fillCharacterData(CharacterData& c) {
   tiers("Beholder", c.gazer, c.gazerElite, c.gazerBoss);
 }
 
+// The hand's tray along the bottom edge, a little left of centre to clear the draw button. The
+// slots and their dice are its children and are shown and hidden with it (tag "DiceBarUI"); it
+// stands apart from the controller's object, which shrinks to nothing between fights.
+tw::GameObject* diceBar(tw::Engine& e) {
+  auto* bar = build::object(e, "diceBar", {-0.3f, -1.24f, 0});
+  bar->tag = "DiceBarUI";
+  build::sprite(build::object(e, "Tray", {0, 0, 0}, bar), "hand/dice_tray", "Battle", 40);
+  bar->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{-0.3f, 0.36f});
+  return bar;
+}
+
 // The super-attack meter in the bottom-left corner: fills upwards, glows when full. It rides
 // with the dice bar.
 tw::GameObject* limitMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) {
@@ -74,14 +85,8 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   buildBattlefield(e, battle.root, b);
   BattleHud hud = buildBattleHud(e, *b);
   battle.healthBar = hud.playerHealthBar;
-  // The hand's tray stands apart from the controller's object, which shrinks to nothing
-  // between fights: the slots and their dice are its children and are shown and hidden with it
-  // (tag "DiceBarUI").
-  if (tw::GameObject* bar = hud.diceBar) {
-    bar->transform().setParent(nullptr);
-    bar->tag = "DiceBarUI";
-    battle.diceBar = bar;
-    b->limitMeter = limitMeter(e, bar, *b);
-  }
+  battle.diceBar = diceBar(e);
+  b->diceBar = battle.diceBar;
+  b->limitMeter = limitMeter(e, battle.diceBar, *b);
   return battle;
 }
