@@ -141,9 +141,9 @@ class GameLoop : public tw::Component,
            pointer, diceBardDice, diceSlotArray, cheatsACTIVE)
 
   // Run state.
-  void calculateStats();
-  void increasePlayerPower(int amount);
-  void increasePlayerMaxHealth(int amount);
+  void calculateStats() override;
+  void increasePlayerPower(int amount) override;
+  void increasePlayerMaxHealth(int amount) override;
   void increaseGems(int amount) override;
   void decreaseGems(int amount) override;
   void healPlayer();
@@ -157,7 +157,7 @@ class GameLoop : public tw::Component,
   void clearForRun();
   void resetStatsForDeath() override;
   void resetData();
-  void saveStats();
+  void saveStats() override;
 
   // Flow.
   void battleStart(NodeBehavior* nodeInQuestion) override;
@@ -170,7 +170,7 @@ class GameLoop : public tw::Component,
   void killToolTips();
   void nodeVisited() override { ++numberOfNodesVisited; }
   void clearMapForNewLevel();
-  std::string pickItemClass(bool excludeBook);
+  std::string pickItemClass(bool excludeBook) override;
   void DiceBarHide() override;
   void DiceBarAppear();
   void DiceSlotsHide();
@@ -192,6 +192,7 @@ class GameLoop : public tw::Component,
   // What the hosts hand out.
   tw::GameObject& gameObject() const override { return Component::gameObject(); }
   RunItems runItems() override;
+  RunStats runStats() override;
   tw::GameObject* pauseButton() override { return pauseBTN.get(); }
   int environment() const override { return environmentNumber; }
   int colorGrade() const override { return mapColor; }

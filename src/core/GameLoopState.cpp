@@ -37,6 +37,11 @@ RunItems GameLoop::runItems() {
   return {playerInventory, headSlot, bodySlot, weaponSlot, spellBook, gemCount};
 }
 
+RunStats GameLoop::runStats() {
+  return {playerHealthCurrent, playerHealthMax, playerPower, playerPowerRaw,
+          playerMaxHealthRaw,  worldLevel,      currentLevel};
+}
+
 tw::GameObject* GameLoop::mapLayer() {
   return theMapScript ? &theMapScript->gameObject() : nullptr;
 }

@@ -6,6 +6,7 @@
 // "travel" (the hero walks or a node is visited) hold them off.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "items/item.h"
@@ -28,10 +29,28 @@ struct RunItems {
   int& gemCount;
 };
 
+// The hero's stats and where the run is, as the shop reads and changes them.
+struct RunStats {
+  int& playerHealthCurrent;
+  int& playerHealthMax;
+  int& playerPower;
+  int& playerPowerRaw;
+  int& playerMaxHealthRaw;
+  int worldLevel;
+  int currentLevel;
+};
+
 class LootHost : public tw::Host {
  public:
   virtual tw::ModeStack& modes() = 0;
   virtual RunItems runItems() = 0;
+  virtual RunStats runStats() = 0;
+  // Derives power and maximum health from the raws and the equipment; refreshes the display.
+  virtual void calculateStats() = 0;
+  // Stores the stats and the inventory (with the purse) as one save.
+  virtual void saveStats() = 0;
+  // The slot of a new item: "head", "weapon", "body" or (unless excluded) "book".
+  virtual std::string pickItemClass(bool excludeBook) = 0;
 
   // The gamble chest's screen has closed.
   virtual void gambleClosed(bool wasBossGamble) = 0;

@@ -1,9 +1,253 @@
 #include "loot/ShopScript.h"
 
-void ShopScript::ShopSetup() {
-  invoke("standInClose", standInSeconds, [this] {
-    if (LootHost* g = gameLoop.get()) g->shopClosed();
-  });
+#include <nlohmann/json.hpp>
+
+#include "loot/GemStore.h"
+#include "loot/prizePreviewBehavior.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ModeStack.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/UsageEvents.h"
+
+namespace {
+
+void setText(const tw::Ref<tw::TextLabel>& label, const std::string& text) {
+  if (tw::TextLabel* l = label.get()) l->text = text;
 }
 
-void ShopScript::ShopItemCompOpen() {}
+std::string textOf(const tw::Ref<tw::TextLabel>& label) {
+  tw::TextLabel* l = label.get();
+  return l ? l->text : std::string();
+}
+
+}  // namespace
+
+void ShopScript::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  w.field("shopkeeperLine", shopkeeperLine());
+  w.field("birdLine", birdLine());
+  w.field("itemHeader", textOf(itemHeader));
+  w.field("statHeader", textOf(statHeader));
+  w.field("prices", std::vector<std::string>{textOf(healthCostText), textOf(statBoostText),
+                                             textOf(itemCostText)});
+}
+
+std::string ShopScript::shopkeeperLine() const {
+  return textOf(shopGirlText);
+}
+
+std::string ShopScript::birdLine() const {
+  return textOf(birdText);
+}
+
+void ShopScript::ShopSetup() {
+  LootHost* g = gameLoop.get();
+  if (!g) {
+    tw::log::error("No Game Loop Found");
+    return;
+  }
+  shopItemBought = shopBoostBought = compareOpen = awayInStore = false;
+  refillHealthCost = 3;
+  statBoostCost = 9;
+  itemShopCost = 23;
+  refillHealthPercentage = 0.3f;
+  statBoostPercentage = 0.1f;
+  // Nothing else writes the price labels, so they follow the prices set here.
+  setText(healthCostText, std::to_string(refillHealthCost));
+  setText(statBoostText, std::to_string(statBoostCost));
+  setText(itemCostText, std::to_string(itemShopCost));
+
+  whichShopStatActiveInt = engine().random().range(1, 2);
+  const bool health = whichShopStatActiveInt == 2;
+  whichShopStatActive = health ? "health" : "damage";
+  if (tw::SpriteRenderer* s = shopStatSprite.get())
+    s->sprite = health ? shopHealthIcon : shopDamageIcon;
+  // A boost sold on the last visit cleared these; this visit has a boost of its own.
+  if (tw::SpriteRenderer* s = shopStatBGSprite.get()) s->sprite = shopStatBGArt;
+  if (tw::SpriteRenderer* s = shopStatGlowSprite.get()) s->sprite = shopStatGlowArt;
+  setText(statHeader, health ? "Health Boost" : "Attack Boost");
+
+  RunStats stats = g->runStats();
+  shopItem = item(g->pickItemClass(false), stats.currentLevel + 4 * stats.worldLevel - 2, 4, 0, 0,
+                  0, "yes");
+  if (prizePreviewBehavior* b = badge()) b->ShopSetUp(shopItem);
+  setText(itemHeader, shopItem.slot == "book" ? shopItem.name
+                                              : shopItem.prefix + " " + shopItem.itemName +
+                                                    " of the " + shopItem.suffix);
+  RunItems run = g->runItems();
+  currentEquipItem = shopItem.slot == "head"   ? run.headSlot
+                     : shopItem.slot == "body" ? run.bodySlot
+                     : shopItem.slot == "book" ? run.spellBook
+                                               : run.weaponSlot;
+
+  transform().setPosition({0, 0, transform().position().z});
+  say(welcomeLine, welcomeBirdLine);
+}
+
+void ShopScript::say(const std::string& keeper, const std::string& bird) {
+  if (tw::Animator* a = shopkeeperAnim.get()) a->play("shopWelcome");
+  if (tw::Animator* a = birdAnim.get()) a->play("birdTalk");
+  setText(shopGirlText, keeper);
+  setText(birdText, bird);
+}
+
+void ShopScript::report(const std::string& event) {
+  LootHost* g = gameLoop.get();
+  if (!g) return;
+  RunStats s = g->runStats();
+  if (auto& u = engine().services().usageEvents)
+    u->report(event, {{"world", s.worldLevel}, {"level", s.currentLevel}});
+}
+
+void ShopScript::ShopRefillHealth() {
+  LootHost* g = gameLoop.get();
+  if (!g) return;
+  RunStats s = g->runStats();
+  int& gems = g->runItems().gemCount;
+  if (s.playerHealthCurrent >= s.playerHealthMax) {
+    say("Your health is already full, silly!", "You're good!");
+  } else if (gems < refillHealthCost) {
+    say("You need more gems, silly!", "Too bad!");
+    GoToStore(true);
+  } else {
+    say("Coming right up!", "Thank you!");
+    gems -= refillHealthCost;
+    int amount = tw::roundHalfEven(float(s.playerHealthMax) * refillHealthPercentage);
+    s.playerHealthCurrent = std::min(s.playerHealthMax, s.playerHealthCurrent + amount);
+    g->calculateStats();  // nothing to derive anew; it refreshes the display
+    g->saveStats();
+    report("shopHealthBought");
+  }
+}
+
+void ShopScript::ShopStatBoost() {
+  LootHost* g = gameLoop.get();
+  if (!g) return;
+  int& gems = g->runItems().gemCount;
+  if (shopBoostBought) {
+    say("Sorry, we're sold out of that!", "All gone!");
+    return;
+  }
+  if (gems < statBoostCost) {
+    say("You need more gems, silly!", "You're broke!");
+    GoToStore(true);
+    return;
+  }
+  say("That's quite a deal!", "Cha-ching!");
+  gems -= statBoostCost;
+  shopBoostBought = true;
+  RunStats s = g->runStats();
+  // On the raw stat: the run derives power and maximum health from the raws, so a boost put
+  // on the derived value would be gone at the next recalculation.
+  if (whichShopStatActive == "damage") {
+    s.playerPowerRaw += tw::roundHalfEven(float(s.playerPowerRaw) * statBoostPercentage) + 3;
+    g->calculateStats();
+  } else {
+    const int oldMax = s.playerHealthMax, oldCurrent = s.playerHealthCurrent;
+    s.playerMaxHealthRaw +=
+        tw::roundHalfEven(float(s.playerMaxHealthRaw) * statBoostPercentage) + 10;
+    g->calculateStats();
+    if (oldMax > 0)
+      s.playerHealthCurrent =
+          tw::roundHalfEven(float(oldCurrent) / float(oldMax) * float(s.playerHealthMax));
+    g->calculateStats();
+  }
+  g->saveStats();
+  for (const tw::Ref<tw::SpriteRenderer>* r :
+       {&shopStatSprite, &shopStatBGSprite, &shopStatGlowSprite})
+    if (tw::SpriteRenderer* sr = r->get()) sr->sprite.clear();
+  setText(statHeader, "SOLD");
+  report(whichShopStatActive == "damage" ? "shopAttackBoostBought" : "shopHealthBoostBought");
+}
+
+void ShopScript::BuyShopItem() {
+  LootHost* g = gameLoop.get();
+  if (!g) return;
+  int& gems = g->runItems().gemCount;
+  if (shopItemBought) {
+    say("We're all sold out of that!", "None left!");
+    return;
+  }
+  if (gems < itemShopCost) {
+    say("You don't have enough gems, silly!", "More gems!");
+    GoToStore(true);
+    return;
+  }
+  say("Excellent choice!", "What a deal!");
+  gems -= itemShopCost;
+  shopItemBought = true;
+  std::vector<item>& inventory = g->runItems().playerInventory;
+  inventory.insert(inventory.begin(), shopItem);
+  g->saveStats();
+  if (prizePreviewBehavior* b = badge()) b->ShopShutdown(shopItem);
+  setText(itemHeader, "SOLD");
+  report("shopItemBought");
+}
+
+prizePreviewBehavior* ShopScript::badge() const {
+  tw::GameObject* o = ShopItemPreviewObject.get();
+  return o ? o->getComponent<prizePreviewBehavior>() : nullptr;
+}
+
+void ShopScript::ShopItemCompOpen() {
+  if (compareOpen) return;
+  // Scheduled, so the tap that opens the view does not also close it.
+  invoke("compareHelper", 0.01f, [this] { compareHelper(); });
+}
+
+void ShopScript::compareHelper() {
+  ShopItemCompClose();
+  tw::GameObject* bg = engine().instantiate("Prefabs/UI/ItemCompareBG", {0, 0, 0});
+  if (!bg) {
+    tw::log::error("Shop: no compare backdrop");
+    return;
+  }
+  previewItemHolder = bg;
+  bg->transform().localScale = {2.4f, 2.4f, 1};
+  compareOpen = true;
+}
+
+void ShopScript::ShopItemCompClose() {
+  for (tw::ObjectRef* r : {&previewShop, &equippedShop, &previewItemHolder}) {
+    if (tw::GameObject* o = r->get()) scene().destroy(o);
+    r->reset();
+  }
+  compareOpen = false;
+}
+
+void ShopScript::GoToStore(bool wasRedirect) {
+  GemStore* store = gemStore.get();
+  if (!store) {
+    tw::log::error("Shop: no gem store");
+    return;
+  }
+  store->StoreSetup("shop");
+  transform().setPosition(awayPosition);
+  awayInStore = true;
+  if (wasRedirect) report("shopSentToStore");
+}
+
+void ShopScript::ExitShop() {
+  if (compareOpen) return;
+  ShopItemCompClose();
+  transform().setPosition(awayPosition);
+  if (LootHost* g = gameLoop.get()) g->shopClosed();
+}
+
+void ShopScript::update(float) {
+  LootHost* g = gameLoop.get();
+  if (!g) return;
+  setText(shopGemcountText, std::to_string(g->runItems().gemCount));
+  // Back from the gem store: the shop takes its place again.
+  if (awayInStore && !g->modes().isOpen("gemStore")) {
+    awayInStore = false;
+    transform().setPosition({0, 0, transform().position().z});
+  }
+  auto& in = engine().input();
+  if (compareOpen && in.pointerPressed()) ShopItemCompClose();
+  if (in.keyPressed("p")) ShopSetup();
+}

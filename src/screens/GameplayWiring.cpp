@@ -132,7 +132,10 @@ int wireGameplay(const GameplayLayers& l) {
   }
   if (auto* t = l.run.tutorial) t->battleBarManager = l.battle.script;
   if (auto* g = l.gamble.script) g->gameLoop = game;
-  if (auto* s = l.shop.script) s->gameLoop = game;
+  if (auto* s = l.shop.script) {
+    s->gameLoop = game;
+    s->gemStore = l.gemStore.script;
+  }
   if (auto* i = l.inventory.script) i->gameLoop = game;
   if (auto* s = l.gemStore.script) {
     s->gameLoop = game;
