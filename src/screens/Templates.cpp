@@ -9,6 +9,7 @@
 #include "screens/EnemyTemplates.h"
 #include "screens/MageFigure.h"
 #include "screens/NodeArt.h"
+#include "screens/RewardTokenTemplate.h"
 #include "screens/Screens.h"
 #include "screens/StoreTemplates.h"
 #include "story/popupHelper.h"
@@ -79,4 +80,5 @@ void registerTemplates(tw::Engine& engine) {
   registerBattleEffectTemplates(engine);
   registerDiceTemplates(engine);
   registerStoreTemplates(engine);
+  registerRewardTokenTemplate(engine);
 }
