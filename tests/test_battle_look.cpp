@@ -29,6 +29,11 @@ class FakeRun : public tw::Component, public LootHost {
   tw::ModeStack stack;
   tw::ModeStack& modes() override { return stack; }
   RunItems runItems() override { return {inventory, head, body, weapon, book, gems}; }
+  int current = 1, max = 1, power = 1, powerRaw = 1, healthRaw = 1;
+  RunStats runStats() override { return {current, max, power, powerRaw, healthRaw, 1, 1}; }
+  void calculateStats() override {}
+  void saveStats() override {}
+  std::string pickItemClass(bool) override { return "head"; }
   void gambleClosed(bool) override {}
   void shopClosed() override {}
   void inventoryButtonPressed() override {}

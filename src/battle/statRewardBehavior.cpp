@@ -43,14 +43,14 @@ void statRewardBehavior::EmitParticles(int particles) {
 void statRewardBehavior::tweenToStat() {
   falling = false;
   if (tw::TextLabel* l = myText.get()) l->text.clear();
-  const tw::Vec2* to = type == "power"    ? &powerTarget
-                       : type == "health" ? &healthTarget
-                       : type == "gems"   ? &gemsTarget
-                                          : nullptr;
-  if (!to) return;  // luck stays where it burst
+  const bool power = type == "power", health = type == "health", gems = type == "gems";
+  if (!power && !health && !gems) return;  // luck stays where it burst
+  tw::Vec2 to = power ? powerTarget : health ? healthTarget : gemsTarget;
+  if (tw::GameObject* stat = (power ? powerStat : health ? healthStat : gemsStat).get())
+    to = stat->transform().position().xy();
   tw::TweenOptions o = tw::eased(tw::Ease::InOutSine, 0, [this] { arrive(); });
   o.local = false;
-  scene().tweens().move(gameObject(), {to->x, to->y, transform().position().z}, flightTime,
+  scene().tweens().move(gameObject(), {to.x, to.y, transform().position().z}, flightTime,
                         std::move(o));
 }
 

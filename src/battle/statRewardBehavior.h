@@ -24,10 +24,12 @@ class statRewardBehavior : public tw::Component, public tw::StateSource {
   float maxHorizVelocity = 1.25f;
   float gravity = 10;
   float flightTime = 0.65f;
-  // Where each stat shows on the battle display, in world units.
+  // Where each stat shows on the battle display, in world units; the display's own widgets,
+  // when given, win (they keep to the screen's corners, which move with its shape).
   tw::Vec2 powerTarget{-1.645f, 1.128f};
   tw::Vec2 healthTarget{-1.272f, 1.398f};
   tw::Vec2 gemsTarget{0, 1.392f};
+  tw::ObjectRef powerStat, healthStat, gemsStat;
 
   // State.
   float currentVelocityX = 0, currentVelocityY = 0;

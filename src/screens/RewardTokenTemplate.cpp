@@ -38,6 +38,10 @@ tw::GameObject* rewardToken(tw::Engine& e, tw::GameObject* parent) {
   sparks->additive = true;
   token->particlesA = sparks;
 
+  // The battle display's widgets the tokens fly to.
+  if (tw::GameObject* p = e.scene().find("PlayerPower")) token->powerStat = p->findChild("Sword");
+  if (tw::GameObject* h = e.scene().find("HealthBar")) token->healthStat = h->findChild("Cap");
+  if (tw::GameObject* g = e.scene().find("battleGemCounter")) token->gemsStat = g->findChild("Gem");
   if (tw::GameObject* loop = e.scene().find("Game Loop"))
     token->gameLoop = tw::roleOf<BattleHost>(*loop);
   else
