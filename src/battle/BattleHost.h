@@ -59,11 +59,6 @@ class BattleHost : public tw::Host {
   virtual AudioManager* audio() = 0;
   // An event for the usage-event service, with the run's world and level.
   virtual void reportBattleEvent(const std::string& name) = 0;
-  // A reward reaches the run: raw power, raw maximum health (current health rises with it),
-  // gems. Each plays the stat cue and refreshes the display.
-  virtual void increasePlayerPower(int amount) = 0;
-  virtual void increasePlayerMaxHealth(int amount) = 0;
-  virtual void increaseGems(int amount) = 0;
 
  protected:
   ~BattleHost() = default;

@@ -58,14 +58,10 @@ void statRewardBehavior::arrive() {
   if (arrived) return;
   arrived = true;
   if (type == "luck") return;  // no stat of the run is luck
-  BattleHost* g = gameLoop.get();
-  if (!g) {
+  if (payReward)
+    payReward(type, value);
+  else
     tw::log::error("Reward token: no Game Loop Found, {} {} not paid", value, type);
-    return;
-  }
-  if (type == "power") g->increasePlayerPower(value);
-  if (type == "health") g->increasePlayerMaxHealth(value);
-  if (type == "gems") g->increaseGems(value);
 }
 
 void statRewardBehavior::killMe() {

@@ -3,9 +3,9 @@
 // token arrives, so the display and the run change together; setUp is all its creator calls.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "battle/BattleHost.h"
 #include "platform/Component.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
@@ -19,7 +19,9 @@ class statRewardBehavior : public tw::Component, public tw::StateSource {
   tw::Ref<tw::TextLabel> myText;
   std::string luckSprite, healthSprite, powerSprite, gemsSprite;
   tw::Ref<tw::ParticleEmitter> particlesA;
-  tw::Ref<BattleHost> gameLoop;  // who is paid on arrival
+  // Pays the run on arrival: power to the raw power, health to the raw maximum (current health
+  // rises with it), gems to the purse. Set by the screen.
+  std::function<void(const std::string& type, int value)> payReward;
   float initialVertVelocity = 5.5f;
   float maxHorizVelocity = 1.25f;
   float gravity = 10;

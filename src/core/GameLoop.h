@@ -142,8 +142,8 @@ class GameLoop : public tw::Component,
 
   // Run state.
   void calculateStats() override;
-  void increasePlayerPower(int amount) override;
-  void increasePlayerMaxHealth(int amount) override;
+  void increasePlayerPower(int amount);
+  void increasePlayerMaxHealth(int amount);
   void increaseGems(int amount) override;
   void decreaseGems(int amount) override;
   void healPlayer();

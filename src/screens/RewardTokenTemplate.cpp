@@ -1,7 +1,7 @@
 #include "screens/RewardTokenTemplate.h"
 
-#include "battle/BattleHost.h"
 #include "battle/statRewardBehavior.h"
+#include "core/GameLoop.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -42,10 +42,18 @@ tw::GameObject* rewardToken(tw::Engine& e, tw::GameObject* parent) {
   if (tw::GameObject* p = e.scene().find("PlayerPower")) token->powerStat = p->findChild("Sword");
   if (tw::GameObject* h = e.scene().find("HealthBar")) token->healthStat = h->findChild("Cap");
   if (tw::GameObject* g = e.scene().find("battleGemCounter")) token->gemsStat = g->findChild("Gem");
-  if (tw::GameObject* loop = e.scene().find("Game Loop"))
-    token->gameLoop = tw::roleOf<BattleHost>(*loop);
-  else
+  tw::GameObject* loop = e.scene().find("Game Loop");
+  if (tw::Ref<GameLoop> game = loop ? loop->getComponent<GameLoop>() : nullptr) {
+    token->payReward = [game](const std::string& type, int value) {
+      GameLoop* g = game.get();
+      if (!g) return;
+      if (type == "power") g->increasePlayerPower(value);
+      if (type == "health") g->increasePlayerMaxHealth(value);
+      if (type == "gems") g->increaseGems(value);
+    };
+  } else {
     tw::log::error("Reward token: no Game Loop Found");
+  }
 
   auto* anim = o->addComponent<tw::Animator>();
   tw::AnimClip drop{"drop", 1.0f, false, {}, {}};
