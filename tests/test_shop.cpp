@@ -236,7 +236,7 @@ TEST_F(Shop, AShortPurseGoesToTheGemStoreAndComesBack) {
       EXPECT_EQ(s->shopkeeperLine(), c.line);
       EXPECT_EQ(s->birdLine(), c.bird);
       EXPECT_EQ(g->modes().top(), "gemStore");
-      EXPECT_EQ(g->gemStoreScript->entryPoint, "shop");
+      EXPECT_EQ(g->gemStoreScript->enteredStoreFrom, "shop");
       EXPECT_FLOAT_EQ(shopAt().x, -6);
       EXPECT_FLOAT_EQ(shopAt().y, 6);
       g->gemStoreScript->ExitStore();
