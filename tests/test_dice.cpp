@@ -203,14 +203,12 @@ TEST_F(Dice, TheBattleTutorialScriptsTheNumbersOfBothSidesDice) {
   EXPECT_EQ(battle->playerTutorialRollNumber, 10);
 }
 
-TEST_F(Dice, ATapOnASlotPastFiveOnALockedSlotOrWhilePausedDoesNothing) {
+TEST_F(Dice, OnlyUnlockedSlotsOneToFiveWhileNotPausedPassATapToTheBattle) {
   struct Case {
     int slot;
     bool locked, paused, passes;
-  } cases[] = {{6, false, false, false},
-               {0, false, false, false},
-               {3, true, false, false},
-               {2, false, true, false}};
+  } cases[] = {{1, false, false, true},  {5, false, false, true}, {6, false, false, false},
+               {0, false, false, false}, {3, true, false, false}, {2, false, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
     DieBehavior* d = handDie(6, false, c.slot);
