@@ -87,6 +87,8 @@ class Svg:
 
     def rect(self, x, y, w, h, r, fill, sw=3.0, extra=""):
         st = stroke(sw) if sw else ""
+        if 'stroke="' in extra:  # an extra stroke colour replaces the navy outline
+            st = 'stroke-width="%g" stroke-linejoin="round"' % sw
         self.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" %s %s/>'
                  % (x, y, w, h, r, fill, st, extra))
 
@@ -296,6 +298,15 @@ def bubble(name, w, h, tail_x, tail_dir):
     p.path(d, "#d9c49a", 0, extra='transform="translate(0 3)"')
     p.path(d, p.grad2("#ffffff", "#f6ecd6"), 3.5)
     p.shine(x0 + 26, y0 + 10, 14, 4, 0.8, 0)
+    return p
+
+
+def sold_stamp():
+    """The red ink frame stamped over a sold offer, 0.9 x 0.38 units; "SOLD" is its label."""
+    p = Svg("sold_stamp", (0, 0, 90, 38))
+    p.rect(3, 3, 84, 32, 8, "#fff3e8", 0, 'fill-opacity="0.55"')
+    p.rect(3, 3, 84, 32, 8, "none", 4, 'stroke="#d2383f"')
+    p.rect(8, 8, 74, 22, 5, "none", 2, 'stroke="#d2383f"')
     return p
 
 
@@ -587,8 +598,8 @@ def bird_parts():
 def main():
     layout = "--layout" in sys.argv
     room = [backdrop(), counter(), offer_board(), price_tag(),
-            bubble("bubble", 160, 74, 34, -1), bubble("bubble_small", 110, 52, 78, 1),
-            round_button("button_plus", plus_icon), exit_button(),
+            bubble("bubble", 160, 74, 34, -1), bubble("bubble_small", 124, 52, 88, 1),
+            sold_stamp(), round_button("button_plus", plus_icon), exit_button(),
             icon_refill(), boost_bg(), boost_glow(), icon_attack(), icon_health()]
     for p in room:
         p.write(SHOP)

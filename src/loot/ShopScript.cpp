@@ -51,6 +51,8 @@ void ShopScript::ShopSetup() {
     return;
   }
   shopItemBought = shopBoostBought = compareOpen = awayInStore = false;
+  for (tw::ObjectRef* stamp : {&statSoldStamp, &itemSoldStamp})
+    if (tw::GameObject* o = stamp->get()) o->setActive(false);
   refillHealthCost = 3;
   statBoostCost = 9;
   itemShopCost = 23;
@@ -161,6 +163,7 @@ void ShopScript::ShopStatBoost() {
        {&shopStatSprite, &shopStatBGSprite, &shopStatGlowSprite})
     if (tw::SpriteRenderer* sr = r->get()) sr->sprite.clear();
   setText(statHeader, "SOLD");
+  if (tw::GameObject* o = statSoldStamp.get()) o->setActive(true);
   report(whichShopStatActive == "damage" ? "shopAttackBoostBought" : "shopHealthBoostBought");
 }
 
@@ -185,6 +188,7 @@ void ShopScript::BuyShopItem() {
   g->saveStats();
   if (prizePreviewBehavior* b = badge()) b->ShopShutdown(shopItem);
   setText(itemHeader, "SOLD");
+  if (tw::GameObject* o = itemSoldStamp.get()) o->setActive(true);
   report("shopItemBought");
 }
 

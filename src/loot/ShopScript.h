@@ -54,6 +54,8 @@ class ShopScript : public tw::Component, public tw::StateSource {
   std::string shopStatBGArt, shopStatGlowArt;
   tw::Ref<tw::Animator> shopkeeperAnim, birdAnim;
   tw::ObjectRef ShopItemPreviewObject;
+  // Stamped over the boost and the item once they are sold.
+  tw::ObjectRef statSoldStamp, itemSoldStamp;
   // Where the shop waits while the gem store is open.
   tw::Vec3 awayPosition{-6, 6, 0};
   // The pair the shop greets each visit with.

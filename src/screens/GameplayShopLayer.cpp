@@ -51,6 +51,17 @@ Offer offer(tw::Engine& e, const std::string& name, tw::Vec3 at, ShopScript* sho
   return {o, header, price};
 }
 
+// The red "SOLD" stamp over an offer's picture, hidden until it sells.
+tw::GameObject* soldStamp(tw::Engine& e, tw::GameObject* board) {
+  auto* stamp = build::object(e, "SoldStamp", {0, 0.2f, 0}, board);
+  stamp->transform().localRotation = 14;
+  build::sprite(stamp, "shop/sold_stamp", kLayer, 38);
+  build::label(build::object(e, "Label", {0, 0.0f, 0}, stamp), "SOLD", 0.15f, kLayer, 39,
+               {210, 56, 63, 255}, 0);
+  stamp->setActive(false);
+  return stamp;
+}
+
 }  // namespace
 
 ShopLayer buildShopLayer(tw::Engine& e) {
@@ -107,6 +118,7 @@ ShopLayer buildShopLayer(tw::Engine& e) {
   shop->shopDamageIcon = "shop/icon_attack";
   shop->shopHealthIcon = "shop/icon_health";
   shop->statHeader = boost.header;
+  shop->statSoldStamp = soldStamp(e, boost.root);
   shop->statBoostText = boost.price;
 
   Offer sale = offer(e, "shopitem", {1.3f, -0.92f, 0}, shop, root, "shopitem");
@@ -115,6 +127,7 @@ ShopLayer buildShopLayer(tw::Engine& e) {
   badge->getComponent<prizePreviewBehavior>()->shopScript = shop;
   shop->ShopItemPreviewObject = badge;
   shop->itemHeader = sale.header;
+  shop->itemSoldStamp = soldStamp(e, sale.root);
   shop->itemCostText = sale.price;
 
   // The purse and the store button at the top right, the exit at the top left.
