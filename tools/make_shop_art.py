@@ -416,10 +416,11 @@ def token(name, draw, rim):
 def draw_clover(p):
     for ang in (0, 90, 180, 270):
         p.add('<g transform="rotate(%d 20 20)">' % ang)
-        p.path(heart(20, 13.5, 5.2), p.grad2("#7be07a", "#2f9a3c"), 1.8,
-               extra='transform="rotate(180 20 13.5)"')
+        p.path(heart(20, 12.5, 6.2), p.grad2("#5fd36a", "#1f7a2c"), 1.8,
+               extra='transform="rotate(180 20 12.5)"')
         p.add("</g>")
-    p.line("M 20 20 q 3 7 7 9", 2.4, "#2f7a2c")
+    p.ellipse(20, 20, 2.6, 2.6, "#1f7a2c", 0)
+    p.line("M 21 22 q 3 6 8 8", 2.6, "#1b5a22")
 
 
 def draw_heart(p):
@@ -610,7 +611,7 @@ def main():
             px, py = p.pivot()
             print("%-22s joint (%.3f, %.3f)  pivot (%.3f, %.3f)"
                   % (p.name, p.joint[0] / 100, -p.joint[1] / 100, px, py))
-    for name, draw, rim in (("token_luck", draw_clover, "#3fae5a"),
+    for name, draw, rim in (("token_luck", draw_clover, "#9be0a0"),
                             ("token_health", draw_heart, "#f29aa8"),
                             ("token_power", draw_power, "#f2a93a"),
                             ("token_gems", draw_gem, "#8fc8ff")):
