@@ -16,7 +16,7 @@ Shared by every look:
   sky_fade     the upper colour of the sky's two-colour gradient (white, tinted)
   sky_day, sky_stars, sky_aurora   what the sky holds over its gradient (tinted)
   light_L      sun, low sun, moon or haze behind the landscape (L = the grade's light)
-  fglight_L    the light over the ground for that light
+  fglight_L    the light over the ground for that light (the lower 2 units only)
 The far layers are paler with softer outlines, so the eye reads depth.
 """
 
@@ -1016,10 +1016,11 @@ def lights():
 
 
 def fg_lights():
-    # Stretched over the whole backdrop (8 x 3.6); they only shade, so they are drawn small.
-    fw, fh = 80, 36
+    # Stretched over the lower part of the backdrop, from y = 0.2 down to its bottom edge
+    # (8 x 2 world units); they only shade, so they are drawn small.
+    fw, fh = 80, 20
     looks = [
-        # light: (colour, opacity at the top, at the ground line, at the bottom)
+        # light: (colour, opacity above the ground, at the ground line, at the bottom)
         ("#fff2c0", 0.0, 0.0, 0.06),
         ("#ff8a5a", 0.0, 0.12, 0.22),
         ("#101840", 0.0, 0.3, 0.45),
@@ -1028,7 +1029,7 @@ def fg_lights():
     for n, (col, a0, a1, a2) in enumerate(looks):
         s = Svg(fw, fh)
         s.add('<rect width="%d" height="%d" fill="%s"/>'
-              % (fw, fh, s.grad([(0, col, a0), (0.5, col, a0), (0.62, col, a1), (1, col, a2)])))
+              % (fw, fh, s.grad([(0, col, a0), (0.1, col, a0), (0.32, col, a1), (1, col, a2)])))
         # A soft vignette at the sides.
         s.add('<rect width="%d" height="%d" fill="%s"/>'
               % (fw, fh, s.grad([(0, col, a2 * 0.8), (0.25, col, 0), (0.75, col, 0),

@@ -36,6 +36,8 @@ enum Order {
 
 constexpr int kWorlds = 8;
 constexpr int kLights = 4;  // sun, low sun, moon, overcast haze
+// From y = 0.2 to the backdrop's bottom edge.
+constexpr float kFgLightHeight = 0.2f + frame::kBleed.y / 2;
 
 tw::GameObject* piece(tw::Engine& e, tw::GameObject* parent, const std::string& name, tw::Vec3 at,
                       const std::string& art, int order) {
@@ -123,9 +125,10 @@ BattlefieldLayer buildBattlefield(tw::Engine& e, tw::GameObject* parent, BattleB
   auto* carpetFrames = carpet->getComponent<BattlefieldArtFrames>();
   carpetFrames->flag = "Boss";
   carpetFrames->flagSuffix = "_boss";
-  auto* fgLight = framedPiece(e, bg, "FG Light", {}, "battlefield/fglight",
-                              {{"Light", 0, kLights - 1}}, kFgLight);
-  fgLight->getComponent<tw::SpriteRenderer>()->size = bleed;
+  // The light over the ground shades only the lower part, which keeps composing cheap.
+  auto* fgLight = framedPiece(e, bg, "FG Light", {0, 0.2f - kFgLightHeight / 2, 0},
+                              "battlefield/fglight", {{"Light", 0, kLights - 1}}, kFgLight);
+  fgLight->getComponent<tw::SpriteRenderer>()->size = {bleed.x, kFgLightHeight};
 
   auto* holder = build::object(e, "BattleArtHolder", {}, bg);
   out.battleArtHolder = holder;
