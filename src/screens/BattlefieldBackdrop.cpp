@@ -120,7 +120,7 @@ BattlefieldLayer buildBattlefield(tw::Engine& e, tw::GameObject* parent, BattleB
   auto* ground = framedPiece(e, bg, "Ground", {0, -0.38f, 0}, "battlefield/ground",
                              {{"World", 0, kWorlds - 1}, {"Ground", 1, 2}}, kGround);
   ground->getComponent<tw::SpriteRenderer>()->pivot = {0.5f, 1};
-  auto* carpet = framedPiece(e, bg, "Carpet", {0, -0.76f, 0}, "battlefield/carpet",
+  auto* carpet = framedPiece(e, bg, "Carpet", {0, -0.7f, 0}, "battlefield/carpet",
                              {{"World", 0, kWorlds - 1}}, kCarpet);
   auto* carpetFrames = carpet->getComponent<BattlefieldArtFrames>();
   carpetFrames->flag = "Boss";
