@@ -540,17 +540,22 @@ def layer3(env, v):
         # A vast cavern: rock pillars with crystal veins, or a stone arch.
         hill_band(s, ridge(rng, b - 40, 26, 6), b, fill, 2, soft)
         if v == 1:
-            for px in (120, 400, 690):
-                wd = rng.uniform(40, 60)
-                s.path("M %.1f %.1f Q %.1f %.1f %.1f 0 L %.1f 0 Q %.1f %.1f %.1f %.1f Z"
-                       % (px - wd, b, px - wd * 0.4, b * 0.5, px - wd * 0.6, px + wd * 0.6,
-                          px + wd * 0.4, b * 0.5, px + wd, b), s.vgrad("#5e4c8e", "#6e5ca0"),
-                       stroke(2, NAVY, soft))
-                crystal(s, px + 6, b - 40, 36, 4, s.vgrad("#f4d4ff", "#b070ec"), 1.6, soft)
+            # Rock spires rising out of the cavern floor, crystals breaking from their sides.
+            for px, top in ((120, 30), (400, 14), (690, 36)):
+                wd = rng.uniform(44, 60)
+                s.path("M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f "
+                       "Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z"
+                       % (px - wd, b, px - wd * 0.45, b * 0.6, px - wd * 0.3, top + 30,
+                          px - wd * 0.2, top, px + 4, top, px + wd * 0.25, top + 20,
+                          px + wd * 0.35, top + 40, px + wd * 0.5, b * 0.6, px + wd, b),
+                       s.vgrad("#6e5ca0", "#4e3e84"), stroke(2, NAVY, soft))
+                crystal(s, px + 6, b - 40, 36, 4, s.vgrad("#f4d4ff", "#b070ec"), 1.6, soft,
+                        glow="#d8a8ff")
+                crystal(s, px - wd * 0.3, b - 80, 20, -6, s.vgrad("#c8f0ff", "#4aa8e8"), 1.4,
+                        soft)
         else:
             for px, ph, ln in [(90, 120, -8), (300, 150, 6), (520, 110, -4), (720, 140, 8)]:
-                crystal(s, px, b - 20, ph, ln, s.vgrad("#b08ae8", "#6a4cb4"), 2, soft,
-                        glow="#c8a0ff")
+                crystal(s, px, b - 20, ph, ln, s.vgrad("#b08ae8", "#6a4cb4"), 2, soft)
         for _ in range(7):
             crystal(s, rng.uniform(30, 770), b - rng.uniform(20, 34), rng.uniform(18, 34),
                     rng.uniform(-5, 5), s.vgrad("#e8c4ff", "#9a5ae0"), 1.6, soft,
