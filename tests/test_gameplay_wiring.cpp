@@ -34,7 +34,7 @@ TEST(GameplayWiring, NamesEachMissingReferenceOnceAndWiresTheRest) {
   int missing = wireGameplay(layers);
   logger->sinks().pop_back();
 
-  EXPECT_EQ(missing, 14);  // the 13 references of the five layers, and the pause button
+  EXPECT_EQ(missing, 15);  // the 14 references of the five layers, and the pause button
   auto lines = sink->last_formatted();
   auto count = [&](const std::string& what) {
     int n = 0;

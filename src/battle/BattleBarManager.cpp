@@ -127,4 +127,7 @@ void BattleBarManager::describe(tw::StateWriter& w) const {
   w.field("dieSlot4Locked", dieSlot4Locked);
   w.field("dieSlot5Locked", dieSlot5Locked);
   w.field("placePointerOnGamble", placePointerOnGamble);
+  w.field("rewardChest", rewardChest);
+  w.field("waitingForAds", waitingForAds);
+  w.field("reviveWindowShown", reviveWindow && reviveWindow->activeSelf());
 }

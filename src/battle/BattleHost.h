@@ -59,6 +59,8 @@ class BattleHost : public tw::Host {
   virtual AudioManager* audio() = 0;
   // An event for the usage-event service, with the run's world and level.
   virtual void reportBattleEvent(const std::string& name) = 0;
+  // The gamble's roll price now (GameLoop.gambleRollCost); a boss's gems follow it.
+  virtual int gambleRollPrice() const = 0;
 
  protected:
   ~BattleHost() = default;

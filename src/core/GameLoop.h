@@ -222,6 +222,7 @@ class GameLoop : public tw::Component,
   std::string setBonus1() const override { return "none"; }
   std::string setBonus2() const override { return "none"; }
   void reportBattleEvent(const std::string& name) override;
+  int gambleRollPrice() const override { return gambleRollCost; }
   bool battleWaitsForVideo() const override;
   void reviveFromVideo() override;
   tw::Vec2 loginScreenPosition() const override { return loginRewardPosition; }

@@ -10,6 +10,7 @@
 #include "presentation/ButtonEffects.h"
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
+#include "screens/ReviveWindow.h"
 
 namespace {
 
@@ -147,5 +148,6 @@ GemStoreLayer buildGemStoreLayer(tw::Engine& e) {
   adButton->buttonName = "ad";
 
   store.mapStoreButton = buildMapStoreButton(e, store);
+  buildReviveWindow(e, store);
   return store;
 }

@@ -4,6 +4,8 @@
 // left empty (that connection is skipped, the screen still loads).
 #pragma once
 
+#include <vector>
+
 namespace tw {
 class Engine;
 class GameObject;
@@ -22,6 +24,7 @@ class ShopScript;
 class InventoryScreenBehavior;
 class GemStore;
 class MapStoreButton;
+class ReviveButtonBehavior;
 class InventoryButtonBehavior;
 class PauseButtonBehavior;
 class PauseMenuBehavior;
@@ -77,12 +80,15 @@ struct InventoryLayer {
 };
 InventoryLayer buildInventoryLayer(tw::Engine& e);
 
-// The gem store, waiting out of view, and the map's gem counter that opens it.
+// The gem store, waiting out of view; the map's gem counter that opens it; and the fight's
+// revive window (hidden) with its three buttons, whose video button the store dresses.
 struct GemStoreLayer {
   tw::GameObject* root = nullptr;
   GemStore* script = nullptr;
   tw::GameObject* mapStoreButton = nullptr;
   MapStoreButton* mapStoreButtonScript = nullptr;
+  tw::GameObject* reviveWindow = nullptr;
+  std::vector<ReviveButtonBehavior*> reviveButtons;
 };
 GemStoreLayer buildGemStoreLayer(tw::Engine& e);
 

@@ -5,6 +5,7 @@
 #include "battle/BattleBarManager.h"
 #include "battle/DrawButtonLogic.h"
 #include "battle/HealthBarBehavior.h"
+#include "battle/ReviveButtonBehavior.h"
 #include "battle/battleGemCounterBehavior.h"
 #include "core/GameLoop.h"
 #include "items/ItemData.h"
@@ -22,6 +23,7 @@
 #include "platform/Scene.h"
 #include "presentation/ButtonEffects.h"
 #include "screens/GameplayLayers.h"
+#include "screens/RewardTemplates.h"
 #include "story/PauseMenu.h"
 #include "story/VsliceInstructions.h"
 
@@ -51,6 +53,7 @@ int reportMissing(const GameplayLayers& l) {
       {"gem store", l.gemStore.script},
       {"map's gem counter", l.gemStore.mapStoreButton},
       {"map's gem counter script", l.gemStore.mapStoreButtonScript},
+      {"revive window", l.gemStore.reviveWindow},
       {"items button", l.hud.inventoryButton},
       {"items button script", l.hud.inventoryButtonScript},
       {"new-item badge", l.hud.newIndicator},
@@ -109,6 +112,7 @@ void wireGameLoop(GameLoop& g, const GameplayLayers& l) {
   modes.takesTaps(l.gemStore.root, {"gemStore"});
   // The counter opens the store from the map, the revive window and the login reward screen.
   modes.takesTaps(l.gemStore.mapStoreButton, {"map", "battle", "login"});
+  modes.takesTaps(l.gemStore.reviveWindow, {"battle"});
 }
 
 }  // namespace
@@ -151,6 +155,11 @@ int wireGameplay(const GameplayLayers& l) {
     b->mapParent = l.map.root;
   }
   if (auto* m = l.map.script) m->mapShopButton = l.gemStore.mapStoreButton;
+  if (auto* b = l.battle.script) {
+    b->reviveWindow = l.gemStore.reviveWindow;
+    b->deathEffect = kEnemyDeathEffect;
+  }
+  for (ReviveButtonBehavior* r : l.gemStore.reviveButtons) r->battleScript = l.battle.script;
   if (auto* b = l.hud.inventoryButtonScript) {
     b->gameLoop = game;
     b->inventoryScript = l.inventory.script;

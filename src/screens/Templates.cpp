@@ -10,6 +10,7 @@
 #include "screens/MageFigure.h"
 #include "screens/NodeArt.h"
 #include "screens/RewardTokenTemplate.h"
+#include "screens/RewardTemplates.h"
 #include "screens/Screens.h"
 #include "screens/StoreTemplates.h"
 #include "story/popupHelper.h"
@@ -81,4 +82,5 @@ void registerTemplates(tw::Engine& engine) {
   registerDiceTemplates(engine);
   registerStoreTemplates(engine);
   registerRewardTokenTemplate(engine);
+  registerRewardTemplates(engine);
 }
