@@ -2,6 +2,7 @@
 // one revive per run (for 5 gems or a rewarded video) before the run ends.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/Driver.h"
 #include "battle/BattleBarManager.h"
 #include "battle/RewardTable.h"
+#include "battle/battleChestBehavior.h"
 #include "core/GameLoop.h"
 #include "loot/GemStore.h"
 #include "loot/MapStoreButton.h"
@@ -45,7 +47,8 @@ TEST(RewardTable, BossGemsByLevelAndRollPrice) {
     EXPECT_EQ(rewards::bossGems(c.level, c.cost), c.gems) << c.level << " " << c.cost;
 }
 
-// The game screen in a fight against node 3, with the stand-in's own win switched off.
+// The game screen in a fight against node 3, held before its first round so that each test
+// starts the fight's end itself.
 struct Fight {
   explicit Fight(std::uint64_t seed = 1, int gems = 20) : e(seed), driver(*e, out) {
     registerGame(*e);
@@ -62,7 +65,7 @@ struct Fight {
     node->nodeType = "enemy";
     node->nodeNumber = 3;
     game->battleStart(node);
-    battle->cancelInvoke("standInWin");
+    battle->cancelInvoke();
     e.frames(1);
   }
   void run(const std::string& line) {
@@ -121,11 +124,12 @@ TEST(Victory, ABossPaysPowerHealthAndGems) {
   f.game->gambleRollCost = 1;
   const int p0 = f.game->playerPowerRaw, h0 = f.game->playerMaxHealthRaw, g0 = f.game->gemCount;
   f.battle->endBattle();
-  f.e.frames(5 * 60);
+  EXPECT_EQ(f.battle->rewardChest->getComponent<battleChestBehavior>()->stateJson()["animation"],
+            "RareChestDrop");
+  f.e.frames(7 * 60);
   EXPECT_EQ(f.game->playerPowerRaw - p0, 1);
   EXPECT_EQ(f.game->playerMaxHealthRaw - h0, 1);
   EXPECT_EQ(f.game->gemCount - g0, 6);
-  f.e.frames(60);
   EXPECT_EQ(f.game->currentLevel, 2);  // the boss is beaten: the level advances
 }
 
