@@ -50,7 +50,8 @@ tw::GameObject* postBattleChest(tw::Engine& e, tw::GameObject* parent) {
   auto* gem = build::object(e, "RareGem", {0, 0.36f, 0}, chest);
   build::sprite(gem, "rewards/chest_gem", "Effects", 4);
   gem->setActive(false);
-  o->transform().localScale = {0.8f, 0.8f, 1};
+  // About as tall as the hero at battle size.
+  o->transform().localScale = {0.6f, 0.6f, 1};
 
   auto* behavior = o->addComponent<battleChestBehavior>();
   behavior->closed = "rewards/chest_lid";
