@@ -362,7 +362,7 @@ TEST_F(Game, BossWonAdvancesLevelAndWorld) {
     EXPECT_EQ(prefs().getInt(boss), c.world <= 8 ? 1 : 0) << boss;
     // The boss chest is open and the screen stays until it closes.
     EXPECT_TRUE(g->gambleObject->activeSelf());
-    EXPECT_TRUE(g->theGambleScript->bossGamble);
+    EXPECT_TRUE(g->theGambleScript->isBossGamble);
     EXPECT_EQ(e->pendingScreen(), "");
   }
 }
@@ -420,7 +420,7 @@ TEST_F(Game, BossRoadEndsOnTheCutscenesScreen) {
   EXPECT_FALSE(g->inBattle);
   EXPECT_TRUE(g->gambleObject->activeSelf());
   EXPECT_TRUE(g->inGambleScreen);
-  EXPECT_TRUE(g->theGambleScript->bossGamble);
+  EXPECT_TRUE(g->theGambleScript->isBossGamble);
   EXPECT_EQ(prefs().getString("playScene"), "levelComplete");
   g->gambleClosed(true);
   EXPECT_EQ(e->pendingScreen(), "Cutscenes");

@@ -194,6 +194,7 @@ class GameLoop : public tw::Component,
   RunItems runItems() override;
   RunStats runStats() override;
   tw::GameObject* pauseButton() override { return pauseBTN.get(); }
+  int rollCost() const override { return gambleRollCost; }
   int environment() const override { return environmentNumber; }
   int colorGrade() const override { return mapColor; }
   bool bossNode() const override;

@@ -76,6 +76,16 @@ class LootHost : public tw::Host {
   // The map's gem counter takes no taps while the game is paused or the hero travels.
   virtual bool storeButtonLocked() const = 0;
 
+  // The run's world (1 up) and level (1..4), and the gamble's re-roll price.
+  virtual int world() const = 0;
+  virtual int level() const = 0;
+  virtual int rollCost() const = 0;
+  // A random item slot: "head", "weapon", "body" or (unless excluded) "book".
+  virtual std::string pickItemClass(bool excludeBook) = 0;
+  // The gem counters and the run's other small widgets show the run again.
+  virtual void refreshWidgets() = 0;
+  virtual AudioManager* audio() = 0;
+
  protected:
   ~LootHost() = default;
 };

@@ -134,8 +134,16 @@ int wireGameplay(const GameplayLayers& l) {
         d->buttonEffects = draw->getComponent<ButtonEffects>();
       }
   }
-  if (auto* t = l.run.tutorial) t->battleBarManager = l.battle.script;
-  if (auto* g = l.gamble.script) g->gameLoop = game;
+  if (auto* t = l.run.tutorial) {
+    t->battleBarManager = l.battle.script;
+    t->gambleLogic = l.gamble.script;
+  }
+  if (auto* g = l.gamble.script) {
+    g->gameLoop = game;
+    g->gemStore = l.gemStore.script;
+    g->vsliceInstructions = l.run.tutorial;
+    g->battleUI = l.battle.root;
+  }
   if (auto* s = l.shop.script) {
     s->gameLoop = game;
     s->gemStore = l.gemStore.script;

@@ -8,6 +8,7 @@
 #include "screens/DiceTemplates.h"
 #include "screens/EnemyTemplates.h"
 #include "screens/MageFigure.h"
+#include "screens/GambleTemplates.h"
 #include "screens/NodeArt.h"
 #include "screens/RewardTokenTemplate.h"
 #include "screens/RewardTemplates.h"
@@ -83,4 +84,5 @@ void registerTemplates(tw::Engine& engine) {
   registerStoreTemplates(engine);
   registerRewardTokenTemplate(engine);
   registerRewardTemplates(engine);
+  registerGambleTemplates(engine);
 }

@@ -9,6 +9,36 @@ void VsliceInstructions::BeginTutorial(const std::string& phase) {
   if (phase != "next") tutorialPhase = phase;
   if (tutorialPhase == "battle") battleStep();
   if (tutorialPhase == "battle2") battle2Step();
+  if (tutorialPhase == "gamble") gambleStep();
+}
+
+void VsliceInstructions::TutorialEnd() {
+  ++tutorialEnds;
+  if (TutorialGamble* g = gambleLogic.get()) g->lockGambleButtons(false, false);
+}
+
+// The first gamble: a free hit, NEXT PRIZE, a scripted miss, a paid retry that hits, KEEP.
+// The messages come with the overlay; the locks and the chapter's end are kept here.
+void VsliceInstructions::gambleStep() {
+  TutorialGamble* g = gambleLogic.get();
+  switch (tutorialStep) {
+    case 1:  // "Win the first item by rolling between the numbers."
+      tutorialStep = 2;
+      break;
+    case 3:  // "Nice Win!\nBut let's try for better loot."
+    case 4:  // "So close! Spend a gem to try again."
+      if (g) g->lockGambleButtons(true, false);
+      break;
+    case 5:  // "Nice roll. This item is great. Keep it."
+      engine().prefs().setInt(keys::gambleTutorialFinished, 1);
+      if (g) {
+        g->lockGambleButtons(false, true);
+        g->endGuidedGamble();
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 bool VsliceInstructions::runThisTutorialPhase(const std::string& phase) {

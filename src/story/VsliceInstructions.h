@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "story/BattleTutorial.h"
+#include "story/GambleTutorial.h"
 
 class VsliceInstructions : public tw::Component, public BattleTutorial {
  public:
@@ -19,13 +20,16 @@ class VsliceInstructions : public tw::Component, public BattleTutorial {
   bool startMapBoss = false;
   tw::ObjectRef pointerObject;  // the tutorial's pointing hand
   tw::Ref<TutorialBattle> battleBarManager;
+  tw::Ref<TutorialGamble> gambleLogic;
+  // Set by the gamble when its guided run begins; nothing reads it.
+  bool tutorialFinishedGambleStart = false;
   std::vector<std::string> phasesBegun;
   int tutorialRuns = 0;
   int tutorialEnds = 0;
 
   void runTutorial() { ++tutorialRuns; }
   void BeginTutorial(const std::string& phase) override;
-  void TutorialEnd() override { ++tutorialEnds; }
+  void TutorialEnd() override;
   bool runThisTutorialPhase(const std::string& phase) override;
   int tutorialStepNow() const override { return tutorialStep; }
   void setTutorialStep(int step) override { tutorialStep = step; }
@@ -36,4 +40,5 @@ class VsliceInstructions : public tw::Component, public BattleTutorial {
  private:
   void battleStep();
   void battle2Step();
+  void gambleStep();
 };
