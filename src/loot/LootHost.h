@@ -76,15 +76,16 @@ class LootHost : public tw::Host {
   // The map's gem counter takes no taps while the game is paused or the hero travels.
   virtual bool storeButtonLocked() const = 0;
 
-  // The run's world (1 up) and level (1..4), and the gamble's re-roll price.
-  virtual int world() const = 0;
-  virtual int level() const = 0;
-  virtual int rollCost() const = 0;
+  // The run's world (1 up) and level (1..4), and the gamble's re-roll price. These and the
+  // ones below have plain answers so that a small stand-in host need not give them.
+  virtual int world() const { return 1; }
+  virtual int level() const { return 1; }
+  virtual int rollCost() const { return 1; }
   // A random item slot: "head", "weapon", "body" or (unless excluded) "book".
-  virtual std::string pickItemClass(bool excludeBook) = 0;
+  virtual std::string pickItemClass(bool /*excludeBook*/) { return "head"; }
   // The gem counters and the run's other small widgets show the run again.
-  virtual void refreshWidgets() = 0;
-  virtual AudioManager* audio() = 0;
+  virtual void refreshWidgets() {}
+  virtual AudioManager* audio() { return nullptr; }
 
  protected:
   ~LootHost() = default;
