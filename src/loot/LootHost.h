@@ -85,7 +85,6 @@ class LootHost : public tw::Host {
   virtual std::string pickItemClass(bool /*excludeBook*/) { return "head"; }
   // The gem counters and the run's other small widgets show the run again.
   virtual void refreshWidgets() {}
-  virtual AudioManager* audio() { return nullptr; }
 
  protected:
   ~LootHost() = default;
