@@ -156,7 +156,7 @@ TEST_F(Gamble, FirstRollIsFreeAgainCostsAndAShortPurseOpensTheGemStore) {
   EXPECT_EQ(game->gemCount, cost - 1);
   EXPECT_FALSE(g->currentlyRolling);
   EXPECT_EQ(game->modes().top(), "gemStore");
-  EXPECT_EQ(game->gemStoreScript->entryPoint, "gamble");
+  EXPECT_EQ(game->gemStoreScript->enteredStoreFrom, "gamble");
   EXPECT_FLOAT_EQ(g->transform().position().x, -6);
   // Leaving the store brings the gamble back where it was.
   game->gemStoreScript->ExitStore();

@@ -165,7 +165,6 @@ void GambleLogic::setupGamble(bool bossGamble) {
   g->modes().open("gamble");
   isBossGamble = bossGamble;
   firstRoll = true;
-  awayForStore = false;
   hasPrize = false;
   gambleWinPhase = false;
 
@@ -485,12 +484,14 @@ void GambleLogic::closeGamble() {
 }
 
 void GambleLogic::GambleStoreOpen() {
-  if (GemStore* s = gemStore.get())
-    s->StoreSetup("gamble");
-  else
+  GemStore* s = gemStore.get();
+  if (!s) {
     tw::log::error("Gamble: no gem store");
+    return;
+  }
+  // The store gives the screen back at (0, 0) when it is left.
+  s->StoreSetup("gamble");
   transform().setPosition({-6, 6, transform().position().z});
-  awayForStore = true;
   report("gambleStoreOpened");
 }
 
@@ -505,9 +506,4 @@ void GambleLogic::update(float) {
   gemCount = g->runItems().gemCount;
   rollCost = g->rollCost();
   setLabel(gemsText, std::to_string(gemCount));
-  // Back from the gem store: the gamble carries on where it was.
-  if (awayForStore && !g->modes().isOpen("gemStore")) {
-    awayForStore = false;
-    transform().setPosition({0, 0, transform().position().z});
-  }
 }

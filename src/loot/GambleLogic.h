@@ -74,13 +74,11 @@ class GambleLogic : public tw::Component, public tw::StateSource, public Tutoria
   tw::ObjectRef gambleMarkerMin, gambleMarkerMax;
   // The chance that the next roll lands in the goal range: ways out of 36, and whole percent.
   int chanceWays = 0, chancePercent = 0;
-  // Moved out of view for the gem store; comes back when the store is left.
-  bool awayForStore = false;
 
   TW_STATE(GambleLogic, lootTier, goalMin, goalMax, gambleDice1, gambleDice2, current, items,
            hasPrize, currentPrize, currentPrizeComp, isBossGamble, firstRoll, gambleWinPhase,
            gambleRoundStart, buttonsLockedOut, currentlyRolling, animationLockOut, gambleTutorialOn,
-           gambleTutorialRound, chanceWays, chancePercent, rollCost, gemCount, awayForStore)
+           gambleTutorialRound, chanceWays, chancePercent, rollCost, gemCount)
 
   void setupGamble(bool bossGamble);
   void gambleRollDice();
