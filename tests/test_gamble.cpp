@@ -242,6 +242,39 @@ TEST_F(Gamble, BossGambleLeadsOnToTheNextLevel) {
   EXPECT_EQ(e->save().getStrings("inventorySave").size(), 7u);
 }
 
+TEST_F(Gamble, TheFirstGambleIsGuided) {
+  ASSERT_TRUE(continued());
+  e->prefs().setInt("gambleTutorialFinished", 0);
+  GambleLogic* g = open();
+  ASSERT_TRUE(g->gambleTutorialOn);
+  EXPECT_EQ(std::pair(g->goalMin, g->goalMax), std::pair(6, 11));
+  const int gems = game->gemCount;
+  right()->onPress();
+  e.frames(120);
+  EXPECT_EQ(std::pair(g->gambleDice1, g->gambleDice2), std::pair(2, 6));
+  ASSERT_TRUE(g->hasPrize);
+  left()->onPress();  // locked: the guide asks for the next prize
+  EXPECT_TRUE(g->hasPrize);
+  right()->onPress();  // NEXT PRIZE
+  e.frames(130);
+  EXPECT_EQ(std::pair(g->goalMin, g->goalMax), std::pair(5, 10));
+  EXPECT_EQ(std::pair(g->gambleDice1, g->gambleDice2), std::pair(5, 6));
+  EXPECT_FALSE(g->gambleWinPhase);
+  left()->onPress();  // locked: the guide asks to roll again
+  EXPECT_TRUE(game->inGambleScreen);
+  right()->onPress();  // AGAIN, paid
+  e.frames(120);
+  EXPECT_EQ(game->gemCount, gems - game->gambleRollCost);
+  EXPECT_EQ(std::pair(g->gambleDice1, g->gambleDice2), std::pair(2, 4));
+  ASSERT_TRUE(g->hasPrize);
+  EXPECT_FALSE(g->gambleTutorialOn);
+  EXPECT_EQ(e->prefs().getInt("gambleTutorialFinished"), 1);
+  right()->onPress();  // locked: the guide asks to keep it
+  EXPECT_EQ(g->lootTier, 2);
+  left()->onPress();
+  EXPECT_EQ(game->playerInventory.size(), 1u);
+}
+
 TEST_F(Gamble, SixthChestHoldsASetItemAboutOnceInFourFromWorldThree) {
   ASSERT_TRUE(continued());
   GambleLogic* g = game->theGambleScript.get();
