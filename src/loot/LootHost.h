@@ -81,8 +81,6 @@ class LootHost : public tw::Host {
   virtual int world() const { return 1; }
   virtual int level() const { return 1; }
   virtual int rollCost() const { return 1; }
-  // A random item slot: "head", "weapon", "body" or (unless excluded) "book".
-  virtual std::string pickItemClass(bool /*excludeBook*/) { return "head"; }
   // The gem counters and the run's other small widgets show the run again.
   virtual void refreshWidgets() {}
 
