@@ -78,6 +78,8 @@ void BattleBarManager::updateUIstats() {
 
 void BattleBarManager::updateRollText() {
   show(rollText, "vs");
+  // The "vs" sits on a medallion that goes with it.
+  if (tw::TextLabel* l = rollText.get()) l->gameObject().setActive(true);
   std::string player = std::to_string(playerRoll);
   if (playerBonusRoll >= 1)
     player += "+" + std::to_string(playerBonusRoll);
@@ -109,6 +111,7 @@ void BattleBarManager::updateRollText() {
 
 void BattleBarManager::clearRollText() {
   show(rollText, "");
+  if (tw::TextLabel* l = rollText.get()) l->gameObject().setActive(false);
   show(playerRollText, "");
   show(enemyRollText, "");
 }

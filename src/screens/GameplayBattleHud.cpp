@@ -173,9 +173,11 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   // The roll totals between the fighters; their sizes are set by the battle in the labels'
   // own scale (1.2 to 1.6), drawn at kRollTextUnit world units per size unit.
   auto* rolls = build::object(e, "RollTexts", {0, 0.56f, 0}, root);
+  // The medallion shows only while it has its "vs".
   auto* vs = build::object(e, "Vs", {}, rolls);
   build::sprite(vs, "battle/vs_medallion", "UI", 10)->size = {0.36f, 0.36f};
-  battle.rollText = build::label(build::object(e, "Text", {0, 0.005f, 0}, vs), "", 0.13f, "UI", 11);
+  battle.rollText = build::label(vs, "", 0.13f, "UI", 11);
+  vs->setActive(false);
   for (float side : {-1.0f, 1.0f}) {
     auto* o = build::object(e, side < 0 ? "PlayerRoll" : "EnemyRoll", {side * 0.62f, 0, 0}, rolls);
     o->transform().localScale = {kRollTextUnit, kRollTextUnit, 1};
