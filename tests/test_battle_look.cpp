@@ -162,7 +162,11 @@ TEST(BattleEffects, BannersAndImpactsPlayTheirStatesWithArtThatExists) {
     auto* anim = o->getComponent<tw::Animator>();
     ASSERT_TRUE(anim && anim->hasState(c.state));
     anim->play(c.state);
-    e.frames(30);
+    e.frames(4);
+    // The flash is up at once, big enough to cover a fighter's body.
+    for (tw::GameObject* piece : {o->findChild("Ribbon"), o->findChild("Centre/Burst")})
+      if (piece) EXPECT_GT(piece->transform().localScale.x, 0.5f) << piece->name;
+    e.frames(26);
     int drawn = 0;
     std::size_t particles = 0;
     for (tw::GameObject* child :

@@ -20,6 +20,9 @@ tw::AnimTrack keys(const std::string& target, AnimProperty p,
 }
 
 constexpr float kBodyHeight = 0.42f;  // of a fighter at battle size, above its feet
+// The banner is placed a little under the leader's feet; its ribbon rides higher, over the
+// arena floor between the fighters, clear of the hand's tray.
+constexpr float kBannerLift = 0.32f;
 
 tw::ParticleEmitter* emitter(tw::Engine& e, tw::GameObject* parent, const char* name,
                              tw::Vec3 at = {}) {
@@ -47,8 +50,10 @@ tw::AnimClip bannerClip(const char* state, float frame, WinBannerAnimation* fx) 
                              {2.8f, 0}}));
   c.tracks.push_back(keys("Ribbon", AnimProperty::Rotation,
                           {{0, frame > 0 ? 8.0f : -8.0f}, {0.28f, 0}, {2.8f, 0}}));
-  c.tracks.push_back(keys("Ribbon", AnimProperty::PosY,
-                          {{0, -0.1f}, {0.2f, 0.04f}, {0.38f, 0}, {1.4f, 0.03f}, {2.45f, 0}}));
+  const float y = kBannerLift;
+  c.tracks.push_back(
+      keys("Ribbon", AnimProperty::PosY,
+           {{0, y - 0.1f}, {0.2f, y + 0.04f}, {0.38f, y}, {1.4f, y + 0.03f}, {2.45f, y}}));
   tw::Ref<WinBannerAnimation> f = fx;
   c.events.push_back({0.12f, [f] {
                         if (auto* a = f.get()) a->EmitWinParticles(26);
@@ -61,12 +66,12 @@ tw::AnimClip bannerClip(const char* state, float frame, WinBannerAnimation* fx) 
 
 tw::GameObject* winBanner(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "WinBanner(Clone)", {}, parent);
-  auto* ribbon = build::object(e, "Ribbon", {}, root);
+  auto* ribbon = build::object(e, "Ribbon", {0, kBannerLift, 0}, root);
   build::sprite(ribbon, "battle/banner_player", "Effects", 20)->size = {1.3f, 0.42f};
   ribbon->transform().localScale = {0, 0, 1};
   auto* fx = root->addComponent<WinBannerAnimation>();
 
-  auto* win = emitter(e, root, "WinParticles");
+  auto* win = emitter(e, root, "WinParticles", {0, kBannerLift, 0});
   win->sprite = "ui/tap_spark";
   win->speedMin = 0.8f;
   win->speedMax = 2.2f;
@@ -82,7 +87,7 @@ tw::GameObject* winBanner(tw::Engine& e, tw::GameObject* parent) {
   win->area = {1.2f, 0.2f};
   fx->winParticles = win;
 
-  auto* boom = emitter(e, root, "ExplodeParticles");
+  auto* boom = emitter(e, root, "ExplodeParticles", {0, kBannerLift, 0});
   boom->speedMin = 0.6f;
   boom->speedMax = 1.6f;
   boom->lifetime = 0.45f;
@@ -101,7 +106,7 @@ tw::GameObject* winBanner(tw::Engine& e, tw::GameObject* parent) {
 // ---- impacts -----------------------------------------------------------------------------
 
 const std::vector<ImpactLook> kImpactLooks = {
-    {"ImpactMagic1", {178, 132, 255, 255}, 1.0f, false, "magicParticles", 22},
+    {"ImpactMagic1", {178, 132, 255, 255}, 0.8f, false, "magicParticles", 22},
     {"ImpactMelee", {255, 214, 170, 255}, 0.8f, true, "meleeParticles", 16},
 };
 
@@ -138,20 +143,23 @@ void tint(tw::AnimClip& c, const std::string& target, tw::Color col) {
 tw::AnimClip impactClip(const ImpactLook& look, ImpactAnimation* fx) {
   tw::AnimClip c{look.state, 1, false, {}, {}};
   const float s = look.size;
-  tint(c, "Burst", look.tint);
-  tint(c, "Ring", look.tint);
+  tint(c, "Centre/Burst", look.tint);
+  tint(c, "Centre/Ring", look.tint);
   for (auto axis : {AnimProperty::ScaleX, AnimProperty::ScaleY}) {
-    c.tracks.push_back(keys("Burst", axis, {{0, 0.2f * s}, {0.08f, 1.1f * s}, {0.3f, 0.8f * s}}));
-    c.tracks.push_back(keys("Ring", axis, {{0, 0.3f * s}, {0.35f, 1.5f * s}}));
+    c.tracks.push_back(
+        keys("Centre/Burst", axis, {{0, 0.2f * s}, {0.08f, 1.1f * s}, {0.3f, 0.8f * s}}));
+    c.tracks.push_back(keys("Centre/Ring", axis, {{0, 0.3f * s}, {0.35f, 1.5f * s}}));
   }
-  c.tracks.push_back(keys("Burst", AnimProperty::Rotation, {{0, 0}, {0.3f, 35}}));
-  c.tracks.push_back(keys("Burst", AnimProperty::TintA, {{0, 1}, {0.12f, 1}, {0.3f, 0}}));
-  c.tracks.push_back(keys("Ring", AnimProperty::TintA, {{0, 0.9f}, {0.35f, 0}}));
+  c.tracks.push_back(keys("Centre/Burst", AnimProperty::Rotation, {{0, 0}, {0.3f, 35}}));
+  c.tracks.push_back(keys("Centre/Burst", AnimProperty::TintA, {{0, 1}, {0.12f, 1}, {0.3f, 0}}));
+  c.tracks.push_back(keys("Centre/Ring", AnimProperty::TintA, {{0, 0.9f}, {0.35f, 0}}));
   // Claw marks rake in one after another and fade.
-  c.tracks.push_back(keys("Slash", AnimProperty::Active, {{0, look.slash ? 1.0f : 0.0f}}));
-  c.tracks.push_back(keys("Slash", AnimProperty::ScaleY, {{0, 0.1f}, {0.1f, 1.1f}, {0.2f, 1}}));
-  c.tracks.push_back(keys("Slash", AnimProperty::ScaleX, {{0, 1.3f}, {0.1f, 0.9f}, {0.2f, 1}}));
-  c.tracks.push_back(keys("Slash", AnimProperty::TintA, {{0, 1}, {0.25f, 1}, {0.5f, 0}}));
+  c.tracks.push_back(keys("Centre/Slash", AnimProperty::Active, {{0, look.slash ? 1.0f : 0.0f}}));
+  c.tracks.push_back(
+      keys("Centre/Slash", AnimProperty::ScaleY, {{0, 0.1f}, {0.1f, 1.1f}, {0.2f, 1}}));
+  c.tracks.push_back(
+      keys("Centre/Slash", AnimProperty::ScaleX, {{0, 1.3f}, {0.1f, 0.9f}, {0.2f, 1}}));
+  c.tracks.push_back(keys("Centre/Slash", AnimProperty::TintA, {{0, 1}, {0.25f, 1}, {0.5f, 0}}));
   tw::Ref<ImpactAnimation> f = fx;
   const auto emit = emitCall(look.emitter);
   const int n = look.particles;
