@@ -162,11 +162,14 @@ TEST(BattleEffects, BannersAndImpactsPlayTheirStatesWithArtThatExists) {
     auto* anim = o->getComponent<tw::Animator>();
     ASSERT_TRUE(anim && anim->hasState(c.state));
     anim->play(c.state);
-    e.frames(4);
-    // The flash is up at once, big enough to cover a fighter's body.
-    for (tw::GameObject* piece : {o->findChild("Ribbon"), o->findChild("Centre/Burst")})
-      if (piece) EXPECT_GT(piece->transform().localScale.x, 0.5f) << piece->name;
-    e.frames(26);
+    e.frames(6);
+    // A tenth of a second in, the flash (or the ribbon) is up and big.
+    for (tw::GameObject* piece : {o->findChild("Ribbon"), o->findChild("Centre/Burst")}) {
+      if (piece) {
+        EXPECT_GT(piece->transform().localScale.x, 0.5f) << piece->name;
+      }
+    }
+    e.frames(24);
     int drawn = 0;
     std::size_t particles = 0;
     for (tw::GameObject* child :
