@@ -179,6 +179,10 @@ int wireGameplay(const GameplayLayers& l) {
       if (tw::GameObject* count = gems->findChild("Count"))
         b->gemsText = b->battleGemText = count->getComponent<tw::TextLabel>();
   }
+  if (tw::GameObject* draw = l.hud.drawButton)
+    if (BattleBarManager* b = l.battle.script)
+      if (tw::GameObject* cost = draw->findChild("Price/Cost"))
+        b->drawGemText = cost->getComponent<tw::TextLabel>();
   if (auto* p = l.hud.pauseButtonScript) {
     p->pauseMenuScript = l.pauseMenu.script;
     p->pauseMenuObject = l.pauseMenu.root;
