@@ -10,6 +10,7 @@
 #include "battle/BossSpeechBehavior.h"
 #include "battle/HealthBarBehavior.h"
 #include "battle/PlayerThoughtBubble.h"
+#include "battle/damageCalloutBehavior.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "platform/StateSource.h"
@@ -225,4 +226,20 @@ TEST_F(Hud, TheBossCardShowsTheRecordOfTheBossTypeAndTheSpeechOfTheLevel) {
   EXPECT_EQ(figures, 1);
   card->HideBoss();
   EXPECT_FALSE(shown()["bossCardUp"]);
+}
+
+TEST_F(Hud, AStrikeShowsItsNumberInRedAHealInGreenAndBothGoAway) {
+  battle->showDamage(12, {1.65f, -0.65f, 0}, false, true);
+  battle->showDamage(9, {-1.65f, -0.65f, 0}, true, false);
+  auto callouts = e->scene().findComponents<damageCalloutBehavior>();
+  ASSERT_EQ(callouts.size(), 2u);
+  EXPECT_EQ(callouts[0]->myText->text, "12");
+  EXPECT_GT(callouts[0]->myText->color.r, 200);
+  EXPECT_LT(callouts[0]->myText->color.g, 100);
+  EXPECT_GT(callouts[0]->transform().localScale.x, 1.0f);  // a crit
+  EXPECT_EQ(callouts[1]->myText->text, "9");
+  EXPECT_GT(callouts[1]->myText->color.g, 200);
+  EXPECT_LT(callouts[1]->myText->color.r, 150);
+  e.frames(121);
+  EXPECT_TRUE(e->scene().findComponents<damageCalloutBehavior>().empty());
 }

@@ -27,10 +27,6 @@ tw::GameObject* BattleBarManager::spawn(const std::string& templatePath, tw::Vec
   return engine().instantiate(templatePath, at, parent);
 }
 
-void BattleBarManager::showDamage(int, tw::Vec3 at, bool, bool) {
-  spawn("damageCallout", at);
-}
-
 tw::GameObject* BattleBarManager::spawnImpact(tw::Vec3 at, const std::string& state) {
   tw::GameObject* o = spawn("Prefabs/Effects/ImpactEffect", {at.x, at.y, 0});
   if (!o) return nullptr;

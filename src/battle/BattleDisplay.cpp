@@ -5,8 +5,10 @@
 
 #include "battle/BattleBarManager.h"
 #include "battle/HealthBarBehavior.h"
+#include "battle/damageCalloutBehavior.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "story/DialogData.h"
 
 namespace {
@@ -14,6 +16,9 @@ namespace {
 constexpr tw::Color kWhite{255, 255, 255, 255};
 constexpr tw::Color kGreen{128, 236, 96, 255};
 constexpr tw::Color kRed{255, 96, 84, 255};
+// The flying numbers: hits in red, heals in green.
+constexpr tw::Color kHitRed{236, 52, 44, 255};
+constexpr tw::Color kHealGreen{96, 222, 80, 255};
 
 // Where the tip bubbles stand when up, and where they wait out of view.
 const tw::Vec3 kPlayerDialogShown{-2.14f, 0.22f, 0};
@@ -114,6 +119,16 @@ void BattleBarManager::clearRollText() {
   if (tw::TextLabel* l = rollText.get()) l->gameObject().setActive(false);
   show(playerRollText, "");
   show(enemyRollText, "");
+}
+
+void BattleBarManager::showDamage(int value, tw::Vec3 at, bool heal, bool crit) {
+  tw::GameObject* o = spawn("damageCallout", at);
+  auto* callout = o ? o->getComponent<damageCalloutBehavior>() : nullptr;
+  if (!callout) {
+    if (o) scene().destroy(o);
+    return;
+  }
+  callout->setup(value, at, heal ? kHealGreen : kHitRed, crit);
 }
 
 void BattleBarManager::ToolTipTouch(const std::string& touchedItem) {
