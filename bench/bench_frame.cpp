@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "battle/BattleBarManager.h"
-#include "battle/BattlefieldRandomizer.h"
 #include "core/GameLoop.h"
 #include "items/SaveKeys.h"
+#include "map/NodeBehavior.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Preferences.h"
@@ -149,16 +148,15 @@ BENCHMARK(BM_GameplayFrame200Moving)
     ->UseManualTime()
     ->Iterations(300);
 
-// The battle's frame: the snowfields' backdrop dressed as a fight's set-up dresses it, with
-// its snow falling and the map hidden; and the same with 200 moving sprites over it.
+// The battle's frame: a fight opened from the first map's enemy node in the snowfields, as the
+// map opens it (backdrop, snow, both fighters, the hand and the battle's HUD), once its opening
+// effects are over; and the same with 200 moving sprites over it.
 std::unique_ptr<tw::Engine> battle() {
   auto e = gameplay(4);
   auto* game = e->scene().find("Game Loop")->getComponent<GameLoop>();
-  auto* bar = e->scene().find("BattleBar")->getComponent<BattleBarManager>();
-  if (tw::GameObject* map = game->mapObject.get()) map->setActive(false);
-  if (tw::GameObject* bg = bar->battleBG.get()) bg->setActive(true);
-  dressBattlefield(bar->battleArtHolder.get());
-  for (int i = 0; i < 10; ++i) e->runFrame(1.0f / 60);
+  tw::GameObject* node = e->scene().find("Node 1");
+  if (auto* n = node ? node->getComponent<NodeBehavior>() : nullptr) game->battleStart(n);
+  for (int i = 0; i < 180; ++i) e->runFrame(1.0f / 60);
   return e;
 }
 
