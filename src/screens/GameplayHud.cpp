@@ -40,8 +40,8 @@ Hud buildGameplayHud(tw::Engine& e) {
   // Beside the dice bar, in the corner the items button leaves free during a fight.
   hud.drawButton->addComponent<tw::ScreenAnchor>(tw::Vec2{1, -1}, tw::Vec2{0.38f, 0.42f});
   hud.drawButton->setActive(false);
-  // The next redraw's price, on a gem tag at the button's shoulder.
-  auto* price = build::object(e, "Price", {0.26f, 0.25f, 0}, hud.drawButton);
+  // The next redraw's price, on a gem tag over the button.
+  auto* price = build::object(e, "Price", {0, 0.4f, 0}, hud.drawButton);
   build::sprite(price, "ui/gem_counter_bg", "UI", 13)->size = {0.5f, 0.2f};
   build::sprite(build::object(e, "Gem", {-0.14f, 0, 0}, price), "ui/gem", "UI", 14)->size = {0.16f,
                                                                                              0.16f};
