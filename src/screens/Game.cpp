@@ -9,5 +9,7 @@ void registerGame(tw::Engine& engine) {
   s.add("Title", buildTitleScreen);
   s.add("Cutscenes", buildCutscenesScreen);
   s.add("Gameplay", buildGameplayScreen);
+  s.add("DicePick", buildDicePickScreen);
+  s.add("HighRoll", buildHighRollScreen);
   registerTemplates(engine);
 }

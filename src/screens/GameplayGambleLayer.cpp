@@ -201,7 +201,7 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
       build::label(build::object(e, "Text", {0, 0.017f, 0}, goal), "", 0.068f, "Popup", 6);
   auto* chance = build::object(e, "ChancePlate", {0.66f, -0.26f, 0}, root);
   build::sprite(chance, "gamble/chance_plate", "Popup", 5)->size = {0.66f, 0.21f};
-  g->chanceText = build::label(build::object(e, "Text", {0.07f, 0.015f, 0}, chance), "", 0.05f,
+  g->chanceText = build::label(build::object(e, "Text", {0.07f, -0.012f, 0}, chance), "", 0.046f,
                                "Popup", 6, {40, 44, 80, 255}, 0);
   g->chanceText->lineSpacing = 1.25f;
 

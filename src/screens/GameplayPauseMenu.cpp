@@ -31,15 +31,16 @@ PauseMenuLayer buildPauseMenuLayer(tw::Engine& e) {
   // A night sky across the whole screen while the map is hidden.
   build::sprite(build::object(e, "Backdrop", {}, menu.root), "ui/pause_backdrop", "Overlay", -1)
       ->size = frame::kBleed;
-  // Taller than the plain panel so that four buttons sit inside its border.
-  build::sprite(menu.root, "ui/panel", "Overlay", 0)->size = {4.0f, 2.9f};
-  build::label(build::object(e, "Title", {0, 1.02f, 0}, menu.root), "Paused", 0.24f, "Overlay", 1,
+  // Taller than the plain panel so that five buttons sit inside its border.
+  build::sprite(menu.root, "ui/panel", "Overlay", 0)->size = {4.0f, 3.14f};
+  build::label(build::object(e, "Title", {0, 1.2f, 0}, menu.root), "Paused", 0.24f, "Overlay", 1,
                {255, 214, 102, 255});
   menu.script = menu.root->addComponent<PauseMenuBehavior>();
-  menuButton(e, "resumeBTN", {0, 0.5f, 0}, "RESUME", menu.root, menu.script);
-  menuButton(e, "muteBTN", {0, 0.03f, 0}, "MUTE", menu.root, menu.script);
+  menuButton(e, "resumeBTN", {0, 0.72f, 0}, "RESUME", menu.root, menu.script);
+  menuButton(e, "muteBTN", {0, 0.26f, 0}, "MUTE", menu.root, menu.script);
   // Its caption names the speed now running (set when the button starts).
-  menuButton(e, "speedBTN", {0, -0.44f, 0}, "", menu.root, menu.script);
-  menuButton(e, "quitBTN", {0, -0.91f, 0}, "QUIT", menu.root, menu.script);
+  menuButton(e, "speedBTN", {0, -0.2f, 0}, "", menu.root, menu.script);
+  menuButton(e, "diceGamesBTN", {0, -0.66f, 0}, "Dice games", menu.root, menu.script);
+  menuButton(e, "quitBTN", {0, -1.12f, 0}, "QUIT", menu.root, menu.script);
   return menu;
 }

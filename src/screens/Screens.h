@@ -14,6 +14,9 @@ void buildSplashScreen(tw::Engine& engine);
 void buildTitleScreen(tw::Engine& engine);
 void buildCutscenesScreen(tw::Engine& engine);
 void buildGameplayScreen(tw::Engine& engine);
+// The dice games, opened from the pause menu.
+void buildDicePickScreen(tw::Engine& engine);
+void buildHighRollScreen(tw::Engine& engine);
 
 // Registers the game's screens and templates.
 void registerGame(tw::Engine& engine);

@@ -66,6 +66,10 @@ void PauseMenuBehavior::speedPushed() {
   engine().setGameSpeed(tw::gameSpeed::next(engine().gameSpeedPercent()));
 }
 
+void PauseMenuBehavior::diceGamesPushed() {
+  engine().loadScreen("DicePick");
+}
+
 bool PauseMenuBehavior::audioMuted() const {
   AudioManager* a = gameLoop ? gameLoop->audio() : nullptr;
   return a && a->muted;
@@ -144,6 +148,8 @@ void MenuButtonBehavior::onPress() {
   } else if (name == "speedBTN") {
     menu->speedPushed();
     showSpeed();
+  } else if (name == "diceGamesBTN") {
+    menu->diceGamesPushed();
   } else if (name == "quitBTN") {
     menu->exitPushed();
   } else {

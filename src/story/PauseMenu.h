@@ -19,6 +19,8 @@ class PauseMenuBehavior : public tw::Component {
   void exitPushed();
   // Steps the game speed to the next one offered (1×, 1.5×, 2×, then 1× again).
   void speedPushed();
+  // The dice games, on their own screen; the run waits in the stores.
+  void diceGamesPushed();
   // The audio manager's muted switch (false when there is none).
   bool audioMuted() const;
 };

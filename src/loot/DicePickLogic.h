@@ -1,0 +1,70 @@
+// The dice pick: one throw of a d6, a d8, a d10 and a d20 against a narrow goal range on a bar
+// of the totals 0..44. A side game with its own purse of 10 gems and no prize: it never reads
+// or writes the run.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Graphics.h"
+#include "platform/Ref.h"
+#include "platform/StateSource.h"
+
+class DicePickLogic : public tw::Component, public tw::StateSource {
+ public:
+  int dicePickGoalMin = 0, dicePickGoalMax = 0;
+  int dicePickCurrent = 0;
+  int d6Pick = 0, d8Pick = 0, d10Pick = 0, d20Pick = 0;
+  int gems = 0;
+  bool winPhase = false, started = false;
+  float dicePickBarSize = 0;
+  float markerScale = 1;                        // the goal markers' shown size on this screen
+  tw::Ref<tw::SpriteRenderer> sizeRefDicePick;  // the bar: its width spans 0..44
+  tw::ObjectRef dicePickParent;
+  tw::ObjectRef dicePickMarkerMin, dicePickMarkerMax;
+  tw::ObjectRef dicePickCurrentThreshold;  // the pointer
+  tw::Ref<tw::TextLabel> playerMSGText, gemsText, dicePickCurrentRollTextUi, d6Text, d8Text,
+      d10Text, d20Text, startAndQuitButton;
+
+  TW_STATE(DicePickLogic, dicePickGoalMin, dicePickGoalMax, dicePickCurrent, d6Pick, d8Pick,
+           d10Pick, d20Pick, gems, winPhase, started, message)
+
+  void start() override { SetupDicePicker(); }
+  void SetupDicePicker();
+  void DicePickStartButtonPressed();
+  void DicePickCheckWin();
+  // A tap on one of the dice; the throw is the start button's, so this changes nothing.
+  void DicePickDiceRolled(const std::string& diceName);
+  // The bar position of a total 0..44.
+  float barX(int value) const;
+
+ private:
+  std::string message;  // what playerMSGText shows
+};
+
+// The start button ("START", then "QUIT").
+class StartPickClick : public tw::Component {
+ public:
+  tw::Ref<DicePickLogic> dicePickLogic;
+  void onPress() override;
+};
+
+// A tap on one of the four dice.
+class PickClick : public tw::Component {
+ public:
+  tw::Ref<DicePickLogic> dicePickLogic;
+  std::string diceName = "D6";
+  void onPress() override;
+};
+class D8PickClick : public PickClick {
+ public:
+  D8PickClick() { diceName = "D8"; }
+};
+class D10PickClick : public PickClick {
+ public:
+  D10PickClick() { diceName = "D10"; }
+};
+class D20PickClick : public PickClick {
+ public:
+  D20PickClick() { diceName = "D20"; }
+};

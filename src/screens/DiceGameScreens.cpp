@@ -1,0 +1,122 @@
+// The two dice games, each on its own screen, opened from the pause menu. Neither touches the
+// run: leaving loads the game screen again, which rebuilds the run from the stores.
+#include <string>
+
+#include "loot/DicePickLogic.h"
+#include "loot/GambleHighRoll.h"
+#include "loot/SideGameButton.h"
+#include "screens/Build.h"
+#include "screens/Frame.h"
+#include "screens/Screens.h"
+
+namespace {
+
+const tw::Color kGold{255, 226, 122, 255};
+const tw::Color kInk{40, 44, 80, 255};
+
+tw::TextLabel* button(tw::Engine& e, const std::string& name, tw::Vec3 at, const std::string& art,
+                      const std::string& caption, float width = 1.3f) {
+  auto* b = build::object(e, name, at);
+  build::sprite(b, art, "UI", 2)->size = {width, width * 56.0f / 170.0f};
+  auto* text = build::label(build::object(e, "Label", {0, 0.05f, 0}, b), caption, 0.1f, "UI", 3);
+  b->addComponent<tw::BoxCollider>(tw::Vec2{width, width * 0.33f});
+  return text;
+}
+
+// Backdrop, title, the way back and the way to the other game.
+void frameOf(tw::Engine& e, const std::string& title, const std::string& otherName,
+             const std::string& otherScreen) {
+  addCamera(e);
+  build::sprite(build::object(e, "Backdrop"), "gamble/bg_dicegames", "Background")->size =
+      frame::kBleed;
+  build::label(build::object(e, "Title", {0, 1.3f, 0}), title, 0.24f, "UI", 1, kGold);
+  button(e, "diceGamesBackBTN", {-1.55f, 1.3f, 0}, "gamble/button_stop", "BACK", 0.9f);
+  auto* back = e.scene().find("diceGamesBackBTN")->addComponent<SideGameButton>();
+  back->screenName = "Gameplay";
+  back->onBackKey = true;
+  button(e, otherName, {1.55f, 1.3f, 0}, "gamble/button_roll",
+         otherScreen == "HighRoll" ? "HIGH ROLL" : "DICE PICK", 0.9f);
+  e.scene().find(otherName)->addComponent<SideGameButton>()->screenName = otherScreen;
+}
+
+tw::TextLabel* text(tw::Engine& e, const std::string& name, tw::Vec3 at, float size,
+                    tw::Color c = {255, 255, 255, 255}) {
+  return build::label(build::object(e, name, at), "", size, "UI", 4, c);
+}
+
+}  // namespace
+
+void buildDicePickScreen(tw::Engine& e) {
+  frameOf(e, "Dice Pick", "highRollBTN", "HighRoll");
+  auto* root = build::object(e, "DicePick");
+  auto* logic = root->addComponent<DicePickLogic>();
+  logic->dicePickParent = root;
+  logic->markerScale = 2;  // the markers are made for the gamble's half-size frame
+  auto* bar = build::object(e, "DicePickBar", {0, 0.45f, 0}, root);
+  logic->sizeRefDicePick = build::sprite(bar, "gamble/roll_bar", "UI", 1);
+  logic->sizeRefDicePick->size = {3.8f, 0.4f};
+  auto* pointer = build::object(e, "DicePickPointer", {-1.8f, 0.5f, 0}, root);
+  build::sprite(pointer, "gamble/pointer", "UI", 6)->size = {0.2f, 0.33f};
+  logic->dicePickCurrentThreshold = pointer;
+  for (int v = 0; v <= 44; v += 4)
+    build::label(build::object(e, "Tick " + std::to_string(v),
+                               {-1.8f + 3.6f * float(v) / 44.0f, 0.17f, 0}, root),
+                 std::to_string(v), 0.08f, "UI", 2, {220, 228, 255, 255}, 0.1f);
+  logic->gemsText = text(e, "Gems", {1.6f, 0.92f, 0}, 0.11f);
+  logic->dicePickCurrentRollTextUi = text(e, "Total", {0, -0.05f, 0}, 0.2f, kGold);
+  const struct {
+    const char* name;
+    const char* art;
+    float x;
+    tw::Ref<tw::TextLabel>* label;
+  } dice[] = {{"D6 Pick", "gamble/pick_d6", -1.35f, &logic->d6Text},
+              {"D8 Pick", "gamble/pick_d8", -0.45f, &logic->d8Text},
+              {"D10 Pick", "gamble/pick_d10", 0.45f, &logic->d10Text},
+              {"D20 Pick", "gamble/pick_d20", 1.35f, &logic->d20Text}};
+  for (const auto& d : dice) {
+    auto* o = build::object(e, d.name, {d.x, -0.5f, 0});
+    build::sprite(o, d.art, "UI", 2)->size = {0.6f, 0.6f};
+    *d.label =
+        build::label(build::object(e, "Value", {0, 0.03f, 0}, o), "?", 0.17f, "UI", 3, kInk, 0);
+    build::label(build::object(e, "Caption", {0, -0.42f, 0}, o), std::string(d.name).substr(0, 3),
+                 0.09f, "UI", 3);
+    o->addComponent<tw::BoxCollider>(tw::Vec2{0.6f, 0.6f});
+    PickClick* click = nullptr;
+    const std::string n = d.name;
+    if (n == "D6 Pick")
+      click = o->addComponent<PickClick>();
+    else if (n == "D8 Pick")
+      click = o->addComponent<D8PickClick>();
+    else if (n == "D10 Pick")
+      click = o->addComponent<D10PickClick>();
+    else
+      click = o->addComponent<D20PickClick>();
+    click->dicePickLogic = logic;
+  }
+  logic->playerMSGText = text(e, "Message", {0, -1.08f, 0}, 0.13f, kGold);
+  logic->startAndQuitButton =
+      button(e, "startAndQuitBTN", {0, -1.38f, 0}, "gamble/button_keep", "START", 1.1f);
+  e.scene().find("startAndQuitBTN")->addComponent<StartPickClick>()->dicePickLogic = logic;
+  build::label(build::object(e, "Hint", {0, 0.95f, 0}), "A total in the goal wins", 0.09f, "UI", 2);
+}
+
+void buildHighRollScreen(tw::Engine& e) {
+  frameOf(e, "High Roll", "dicePickBTN", "DicePick");
+  auto* root = build::object(e, "HighRoll");
+  auto* logic = root->addComponent<GambleHighRoll>();
+  logic->goalText = text(e, "Goal", {0, 0.85f, 0}, 0.16f, kGold);
+  logic->lootTierText = text(e, "LootLevel", {-1.5f, 0.85f, 0}, 0.12f);
+  logic->gemsText = text(e, "Gems", {1.5f, 0.85f, 0}, 0.12f);
+  for (int v = 1; v <= 6; ++v) logic->sideSprites[v - 1] = "gamble/die_face" + std::to_string(v);
+  for (int i = 0; i < 2; ++i) {
+    auto* d = build::object(e, i == 0 ? "HighRollDie1" : "HighRollDie2",
+                            {i == 0 ? -0.45f : 0.45f, 0.1f, 0});
+    auto* s = build::sprite(d, "gamble/die_face6", "UI", 2);
+    s->size = {0.7f, 0.7f};
+    (i == 0 ? logic->die1 : logic->die2) = s;
+  }
+  logic->currentRollText = text(e, "CurrentRoll", {0, -0.5f, 0}, 0.14f);
+  logic->playerMSGText = text(e, "Message", {0, -0.85f, 0}, 0.16f, kGold);
+  button(e, "highRollRollBTN", {0, -1.3f, 0}, "gamble/button_keep", "ROLL", 1.1f);
+  e.scene().find("highRollRollBTN")->addComponent<HighRollButton>()->highRoll = logic;
+}
