@@ -84,13 +84,13 @@ ShopLayer buildShopLayer(tw::Engine& e) {
       ->size = {8.0f, 1.16f};
 
   // Speech bubbles: hers points down-left at her, the bird's down-right at the bird.
-  auto* keeperBubble = build::object(e, "ShopkeeperBubble", {1.3f, 0.78f, 0}, root);
+  auto* keeperBubble = build::object(e, "ShopkeeperBubble", {1.3f, 0.74f, 0}, root);
   build::sprite(keeperBubble, "shop/bubble", kLayer, 40);
   auto* keeperLine = build::label(build::object(e, "Line", {0.04f, 0.04f, 0}, keeperBubble), "",
                                   0.1f, kLayer, 41, kInk, 0);
   keeperLine->maxWidth = 1.4f;
   shop->shopGirlText = keeperLine;
-  auto* birdBubble = build::object(e, "BirdBubble", {-1.6f, 0.93f, 0}, root);
+  auto* birdBubble = build::object(e, "BirdBubble", {-1.48f, 0.93f, 0}, root);
   build::sprite(birdBubble, "shop/bubble_small", kLayer, 40);
   auto* birdLine = build::label(build::object(e, "Line", {0, 0.035f, 0}, birdBubble), "", 0.09f,
                                 kLayer, 41, kInk, 0);
@@ -131,16 +131,16 @@ ShopLayer buildShopLayer(tw::Engine& e) {
   shop->itemCostText = sale.price;
 
   // The purse and the store button at the top right, the exit at the top left.
-  auto* purse = build::object(e, "ShopGems", {1.55f, 1.33f, 0}, root);
+  auto* purse = build::object(e, "ShopGems", {1.43f, 1.33f, 0}, root);
   build::sprite(purse, "ui/gem_counter_bg", kLayer, 40);
   build::sprite(build::object(e, "Gem", {-0.38f, 0, 0}, purse), "ui/gem", kLayer, 41);
   shop->shopGemcountText =
       build::label(build::object(e, "Count", {0.06f, 0.01f, 0}, purse), "0", 0.17f, kLayer, 42);
-  auto* store = build::object(e, "store", {2.0f, 1.33f, 0}, root);
+  auto* store = build::object(e, "store", {1.88f, 1.33f, 0}, root);
   build::sprite(store, "shop/button_plus", kLayer, 43);
   button(store, "store", shop, {0.42f, 0.42f});
 
-  auto* exit = build::object(e, "exit", {-1.8f, 1.38f, 0}, root);
+  auto* exit = build::object(e, "exit", {-1.68f, 1.38f, 0}, root);
   build::sprite(exit, "shop/button_exit", kLayer, 43);
   build::label(build::object(e, "Label", {0.1f, 0.0f, 0}, exit), "EXIT", 0.11f, kLayer, 44);
   button(exit, "exit", shop, {0.8f, 0.4f});
