@@ -50,7 +50,7 @@ void ShopScript::ShopSetup() {
     tw::log::error("No Game Loop Found");
     return;
   }
-  shopItemBought = shopBoostBought = compareOpen = awayInStore = false;
+  shopItemBought = shopBoostBought = compareOpen = false;
   for (tw::ObjectRef* stamp : {&statSoldStamp, &itemSoldStamp})
     if (tw::GameObject* o = stamp->get()) o->setActive(false);
   refillHealthCost = 3;
@@ -231,7 +231,6 @@ void ShopScript::GoToStore(bool wasRedirect) {
   }
   store->StoreSetup("shop");
   transform().setPosition(awayPosition);
-  awayInStore = true;
   if (wasRedirect) report("shopSentToStore");
 }
 
@@ -246,11 +245,6 @@ void ShopScript::update(float) {
   LootHost* g = gameLoop.get();
   if (!g) return;
   setText(shopGemcountText, std::to_string(g->runItems().gemCount));
-  // Back from the gem store: the shop takes its place again.
-  if (awayInStore && !g->modes().isOpen("gemStore")) {
-    awayInStore = false;
-    transform().setPosition({0, 0, transform().position().z});
-  }
   auto& in = engine().input();
   if (compareOpen && in.pointerPressed()) ShopItemCompClose();
   if (in.keyPressed("p")) ShopSetup();

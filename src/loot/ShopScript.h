@@ -39,8 +39,6 @@ class ShopScript : public tw::Component, public tw::StateSource {
   item currentEquipItem;
   bool shopItemBought = false, shopBoostBought = false;
   bool compareOpen = false;
-  // The gem store was opened from here and the shop waits out of view for it to close.
-  bool awayInStore = false;
 
   // Screen wiring.
   tw::Ref<LootHost> gameLoop;
@@ -56,7 +54,7 @@ class ShopScript : public tw::Component, public tw::StateSource {
   tw::ObjectRef ShopItemPreviewObject;
   // Stamped over the boost and the item once they are sold.
   tw::ObjectRef statSoldStamp, itemSoldStamp;
-  // Where the shop waits while the gem store is open.
+  // Where the shop waits while the gem store is open (the store brings it back).
   tw::Vec3 awayPosition{-6, 6, 0};
   // The pair the shop greets each visit with.
   std::string welcomeLine = "Welcome in! Have a look around.";
@@ -64,8 +62,8 @@ class ShopScript : public tw::Component, public tw::StateSource {
 
   TW_STATE(ShopScript, refillHealthCost, statBoostCost, itemShopCost, refillHealthPercentage,
            statBoostPercentage, whichShopStatActiveInt, whichShopStatActive, shopItem,
-           currentEquipItem, shopItemBought, shopBoostBought, compareOpen, awayInStore, gameLoop,
-           gemStore, previewItemHolder, previewShop, equippedShop, ShopItemPreviewObject)
+           currentEquipItem, shopItemBought, shopBoostBought, compareOpen, gameLoop, gemStore,
+           previewItemHolder, previewShop, equippedShop, ShopItemPreviewObject)
 
   void ShopSetup();
   void ShopRefillHealth();
