@@ -131,10 +131,11 @@ TEST(Routing, BackKeyAndTapsGoToTheTopModeOnly) {
        {"map", "inventory"},
        "tap inventoryButton",
        {"map"}},
+      // The inventory hides the pause button; a tap where it sits does nothing.
       {"inventory: the pause button is covered",
        inventory,
        {"map", "inventory"},
-       "tap pauseBTN",
+       "tapat -2.48 1.24",
        {"map", "inventory"}},
       {"inventory tutorial: back is swallowed",
        tutorialInventory,

@@ -167,7 +167,7 @@ class GameLoop : public tw::Component,
   void gambleClosed(bool wasBossGamble) override;
   void shopClosed() override;
   void inventoryButtonPressed() override;
-  void killToolTips();
+  void killToolTips() override;
   void nodeVisited() override { ++numberOfNodesVisited; }
   void clearMapForNewLevel();
   std::string pickItemClass(bool excludeBook) override;
@@ -195,6 +195,7 @@ class GameLoop : public tw::Component,
   RunStats runStats() override;
   tw::GameObject* pauseButton() override { return pauseBTN.get(); }
   int rollCost() const override { return gambleRollCost; }
+  tw::GameObject* itemsButton() override { return inventoryButton.get(); }
   int environment() const override { return environmentNumber; }
   int colorGrade() const override { return mapColor; }
   bool bossNode() const override;

@@ -27,7 +27,7 @@ namespace {
 const tw::Vec3 kAway{0, -6, 0};
 
 bool knownEntry(const std::string& e) {
-  for (const char* k : {"gamble", "shop", "map", "battle", "revive", "login"})
+  for (const char* k : {"gamble", "shop", "map", "battle", "revive", "login", "inventory"})
     if (e == k) return true;
   return false;
 }

@@ -10,9 +10,17 @@ void InventoryButtonBehavior::onPress() {
 }
 
 void InventoryButtonBehavior::start() {
-  // Escape while the screen is open does what a tap on this button does.
+  // The back key closes the spell page or leaves the item list first; else it does what a tap
+  // on this button does.
   if (LootHost* g = gameLoop.get())
-    g->modes().onBack("inventory", lifeHandle(), [this] { pressed(); });
+    g->modes().onBack("inventory", lifeHandle(), [this] {
+      if (InventoryScreenBehavior* inv = inventoryScript.get(); inv && inv->backKey()) return;
+      pressed();
+    });
+}
+
+void InventoryButtonBehavior::determineIndicatorStatus(bool haveNewItems) {
+  if (LootHost* g = gameLoop.get()) g->showNewItemBadge(haveNewItems);
 }
 
 void InventoryButtonBehavior::pressed() {
@@ -20,10 +28,13 @@ void InventoryButtonBehavior::pressed() {
   if (!g) return;
   tw::ModeStack& modes = g->modes();
   if (modes.isOpen("pause") || modes.isOpen("travel")) return;  // paused, or lockedOut
+  if (InventoryScreenBehavior* inv = inventoryScript.get();
+      inv && (inv->lockedOutForUpgrade || inv->spellInfoOpen))
+    return;
   if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
   g->inventoryButtonPressed();
   const bool open = modes.isOpen("inventory");
   if (auto* l = gameObject().getComponentInChildren<tw::TextLabel>())
     l->text = open ? "CLOSE" : "ITEMS";
-  g->showNewItemBadge(inventoryScript && inventoryScript->inventoryHasNewItem);
+  determineIndicatorStatus(inventoryScript && inventoryScript->inventoryHasNewItem);
 }

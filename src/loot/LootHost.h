@@ -83,6 +83,17 @@ class LootHost : public tw::Host {
   virtual int rollCost() const { return 1; }
   // The gem counters and the run's other small widgets show the run again.
   virtual void refreshWidgets() {}
+  // What the inventory and its cards ask besides. A host without a purse, figures or map (a
+  // test's stand-in) keeps these defaults.
+  // Every change of the purse is saved with the inventory.
+  virtual void decreaseGems(int) {}
+  // The items button on the map, and the hero standing there (redressed after a change).
+  virtual tw::GameObject* itemsButton() { return nullptr; }
+  virtual tw::GameObject* mapHero() { return nullptr; }
+  // Removes the hint bubble and its pointer.
+  virtual void killToolTips() {}
+  // Opens the gem store over the screen that ran short ("inventory", ...).
+  virtual void openGemStore(const std::string&) {}
 
  protected:
   ~LootHost() = default;

@@ -148,7 +148,10 @@ int wireGameplay(const GameplayLayers& l) {
     s->gameLoop = game;
     s->gemStore = l.gemStore.script;
   }
-  if (auto* i = l.inventory.script) i->gameLoop = game;
+  if (auto* i = l.inventory.script) {
+    i->gameLoop = game;
+    i->invButtonScript = l.hud.inventoryButtonScript;
+  }
   if (auto* s = l.gemStore.script) {
     s->gameLoop = game;
     s->theMapScript = l.map.script;

@@ -7,6 +7,7 @@
 #include "screens/Build.h"
 #include "screens/DiceTemplates.h"
 #include "screens/EnemyTemplates.h"
+#include "screens/ItemCardTemplates.h"
 #include "screens/MageFigure.h"
 #include "screens/GambleTemplates.h"
 #include "screens/NodeArt.h"
@@ -78,6 +79,7 @@ void registerTemplates(tw::Engine& engine) {
   registerNodeTemplate(engine);
   registerNodeArtTemplates(engine);
   registerEnemyTemplates(engine);
+  registerItemCardTemplates(engine);
   registerMageTemplate(engine);
   registerBattleEffectTemplates(engine);
   registerDiceTemplates(engine);
