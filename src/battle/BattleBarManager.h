@@ -144,8 +144,8 @@ class BattleBarManager : public tw::Component, public tw::StateSource, public Tu
   // Where the fighters stand and how big they are drawn.
   tw::Vec3 enemyActorPosition{1.65f, -0.65f, 0};
   tw::Vec3 playerActorPosition{-1.65f, -0.65f, 0};
-  float actorScale = 0.55f;
-  float enemyActorScale = 0.8f;
+  float actorScale = 0.7f;
+  float enemyActorScale = 0.7f;
 
   // ---- creation, setup (BattleSetup.cpp) ---------------------------------------------------
   void start() override;

@@ -1,10 +1,14 @@
 // The hero's and the enemy's spells. This version keeps the chain and its timing (a waiting
 // spell is cast one per second, the hero's first, then the enemy's, then the round is
-// decided); what a spell does to the fight comes with the spell work, so castPlayerSpell has
-// no effect yet.
+// decided) and a spell's damage; its other effects (heals, bonuses, shields, reflect, crits,
+// extra dice) and the impacts by name come with the spell work.
+#include <algorithm>
+
 #include "battle/BattleBarManager.h"
 #include "battle/DieBehavior.h"
 #include "battle/DieSlotBehavior.h"
+#include "battle/HealthBarBehavior.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 
 void BattleBarManager::resolveDiceSpells(DieBehavior* theDie) {
@@ -48,7 +52,30 @@ void BattleBarManager::castPlayerSpells() {
   }
 }
 
-void BattleBarManager::castPlayerSpell(const playerSpell&, bool) {}
+void BattleBarManager::castPlayerSpell(const playerSpell& theSpell, bool playerCast) {
+  BattleHost* host = gameLoop.get();
+  if (!host) return;
+  BattleRun run = host->battleRun();
+  if (theSpell.doesDamage) {
+    const int attack = playerCast ? playerBonusDamage + run.playerPower
+                                  : enemyPower + enemyBonusDamage + enemyPermBonusDamage;
+    const int D = tw::roundHalfEven(theSpell.powerPercent * float(attack));
+    const tw::ObjectRef& target = playerCast ? enemyActor : playerActor;
+    showDamage(D, target ? target->transform().position() : tw::Vec3{}, false, false);
+    if (playerCast) {
+      enemyHealthCurrent = std::max(0, enemyHealthCurrent - D);
+      if (HealthBarBehavior* bar = enemyHealthBar.get())
+        bar->damaged(enemyHealthCurrent, enemyHealthMax);
+      playActor(enemyActor, "enemyHurt");
+    } else {
+      run.playerHealthCurrent = std::max(0, run.playerHealthCurrent - D);
+      if (HealthBarBehavior* bar = playerHealthBar.get())
+        bar->damaged(run.playerHealthCurrent, run.playerHealthMax);
+      playActor(playerActor, "hurt");
+    }
+  }
+  playActor(playerCast ? playerActor : enemyActor, playerCast ? "cast" : "enemyCast");
+}
 
 void BattleBarManager::castEnemySpell() {
   if (enemyHealthCurrent < 1) {

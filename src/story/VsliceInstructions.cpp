@@ -53,32 +53,41 @@ void VsliceInstructions::battleStep() {
   prefs.setInt(keys::movementTutorialFinished, 1);
   TutorialBattle* b = battleBarManager.get();
   switch (tutorialStep) {
-    case 0:  // NEXT: "Raise your score by rolling dice."
-      tutorialStep = 1;
-      [[fallthrough]];
-    case 1:
+    case 0:  // "Damage your enemy by scoring above his roll."
+    case 3:  // "Colored dice cast spells after you roll twice."
+      pressNextSoon();
+      break;
+    case 1:  // "Raise your score by rolling dice."
       if (b) b->unlockDieSlots(1, 5);
       break;
-    case 3:  // NEXT, then step 4 goes straight on to 6: the red die
     case 4:
       tutorialStep = 6;
       [[fallthrough]];
-    case 6:
+    case 6:  // "Roll your red dice to cast fire."
       if (b) b->unlockDieSlots(5, 5);
       break;
-    case 7:
+    case 7:  // "Roll your yellow dice to cast shield."
       if (b) b->unlockDieSlots(4, 4);
       break;
-    case 8:  // NEXT: "Bad luck charges your SUPER."
-    case 9:
-      tutorialStep = 10;
-      [[fallthrough]];
-    case 10:
+    case 8:  // "Ahh!! The enemy rolled so high."
+      tutorialStep = 9;
+      pressNextSoon();
+      break;
+    case 10:  // "Bad luck charges your SUPER."
       prefs.setInt(keys::battleTutorialFinished, 1);
       break;
     default:
       break;
   }
+}
+
+// There is no NEXT button yet: a step that waits for it goes on in the next frame, as if it had
+// been pressed.
+void VsliceInstructions::pressNextSoon() {
+  invoke("InstructionContinue", 0, [this] {
+    ++tutorialStep;
+    BeginTutorial("next");
+  });
 }
 
 void VsliceInstructions::battle2Step() {

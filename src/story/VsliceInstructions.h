@@ -41,4 +41,5 @@ class VsliceInstructions : public tw::Component, public BattleTutorial {
   void battleStep();
   void battle2Step();
   void gambleStep();
+  void pressNextSoon();
 };
