@@ -111,7 +111,18 @@ void BattleBarManager::describe(tw::StateWriter& w) const {
   w.field("redrawTier", redrawTier);
   w.field("ultimatePointsCurrent", ultimatePointsCurrent);
   w.field("ultimateAvailable", ultimateAvailable);
+  w.field("ultimateCanCast", ultimateCanCast());
   w.field("currentQuest", currentQuest);
+  w.field("questValue1", questValue1);
+  w.field("questValue2", questValue2);
+  w.field("questRollReward", questRollReward);
+  w.field("reflectValue", reflectValue);
+  w.field("enemyPermBonusRoll", enemyPermBonusRoll);
+  w.field("enemyPermBonusDamage", enemyPermBonusDamage);
+  if (BattleHost* g = gameLoop.get()) {
+    w.field("setBonus1", g->setBonus1());
+    w.field("setBonus2", g->setBonus2());
+  }
   w.field("battleTutorialOngoing", battleTutorialOngoing);
   w.field("battle2TutorialOngoing", battle2TutorialOngoing);
   w.field("tutorialBattleRoundCount", tutorialBattleRoundCount);

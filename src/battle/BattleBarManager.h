@@ -197,6 +197,10 @@ class BattleBarManager : public tw::Component, public tw::StateSource, public Tu
   void setQuestText();
   void checkQuest();
   void clearQuest();
+  // The hero's turn begins: a quest is offered by the largest die in the hand.
+  void offerQuest();
+  // The current quest's condition on the hero's two rolled dice and total.
+  bool questMet() const;
 
   // ---- spells (BattleSpells.cpp) -----------------------------------------------------------
   void resolveDiceSpells(DieBehavior* theDie);
@@ -207,6 +211,9 @@ class BattleBarManager : public tw::Component, public tw::StateSource, public Tu
 
   // ---- the super attack (BattleUltimate.cpp) -----------------------------------------------
   void updateUltimateBar(int addUltAmount);
+  // Whether a tap on the meter would cast it now (the hero's phase, a full meter, not during
+  // the tutorial's steps 8 and 9).
+  bool ultimateCanCast() const;
   void castUltimate();
   void removeDieSpellsForUlt();
   void ultimatePart1();

@@ -3,8 +3,11 @@
 #include "battle/BattleBarManager.h"
 #include "battle/DieBehavior.h"
 #include "battle/DieSlotBehavior.h"
+#include "battle/EnemySpellIconBehavior.h"
+#include "battle/EnemySpellRoller.h"
 #include "battle/HealthBarBehavior.h"
 #include "battle/NewDieBehavior.h"
+#include "battle/ProcMasterScript.h"
 #include "items/SaveKeys.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -149,11 +152,16 @@ void BattleBarManager::startRoll(DieSlotBehavior* dieInQuestion, float theDelay)
                theDelay, 4 * k + 1, 4 * k + 4);
   playActor(playerActor, "playerCast");
   ++currentPlayerDieCount;
-  // The spell icons come with the spells; the waiting spells ride on their dice from then.
   if (currentPlayerDieCount == 1)
     player1Die = thrown;
   else
     player2Die = thrown;
+  // A waiting spell rides on its die until it is cast.
+  if (thrown && handDie && handDie->diceSpell != "none") {
+    const bool firstSpell = playerSpell1 && !playerSpell2;
+    if (EnemySpellIconBehavior* icon = (firstSpell ? playerSpellIcon1 : playerSpellIcon2).get())
+      icon->attachToDie(thrown, true, handDie->diceSpell);
+  }
   if (dieObject) scene().destroy(dieObject);
   scene().destroy(&dieInQuestion->gameObject());
   setDiePositions();
@@ -172,11 +180,21 @@ void BattleBarManager::startRoll(DieSlotBehavior* dieInQuestion, float theDelay)
 void BattleBarManager::dieRollReturned(int roll, bool isGood, bool, int dieSize,
                                        NewDieBehavior* theDie) {
   if (!isGood) {
-    // The enemy's spells come with its spell roller; its dice carry none until then.
-    (void)theDie;
+    const bool first = enemy1Die.get() == theDie;
+    const std::string spell = enemySpellRollerScript && theDie
+                                  ? enemySpellRollerScript->rollEnemySpell(theDie)
+                                  : std::string("none");
+    if (spell != "none") {
+      (first ? enemySpell1 : enemySpell2) = playerSpell(spell);
+      if (EnemySpellIconBehavior* icon = (first ? enemySpellIcon1 : enemySpellIcon2).get())
+        icon->attachToDie(theDie, false, spell);
+    }
     enemyRoll += roll;
     ++currentEnemyDieCount;
-    if (currentEnemyDieCount >= maxEnemyDieCount) phase = "player";
+    if (currentEnemyDieCount >= maxEnemyDieCount) {
+      phase = "player";
+      offerQuest();
+    }
     updateRollText();
     return;
   }
@@ -261,6 +279,11 @@ void BattleBarManager::checkForWinner() {
     winnerFound = wonTurn = true;
     phase = "attack";
     checkForHighestRoll();
+    // Worn gear may fire on the winning dice.
+    tw::GameObject* procObject = scene().find("ProcMaster");
+    if (auto* procs = procObject ? procObject->getComponent<ProcMasterScript>() : nullptr)
+      for (NewDieBehavior* d : {player1Die.get(), player2Die.get()})
+        if (d) procs->playerWonProc(d->size, d->roll == d->size, false, d->roll, P, 0.3f);
     invoke("playerAttack", 1.0f, [this] { playerAttack(); });
   } else if (P == E && rolledAll) {
     winnerFound = tie = true;
@@ -391,7 +414,10 @@ void BattleBarManager::endTurn() {
 }
 
 void BattleBarManager::destroyDice() {
-  // The spell icons come with the spells; only the dice are cleared here.
+  // The icons go back to the bar first, so that they outlive the dice.
+  for (auto* icon : {playerSpellIcon1.get(), playerSpellIcon2.get(), enemySpellIcon1.get(),
+                     enemySpellIcon2.get()})
+    if (icon) icon->hideIcon();
   for (tw::GameObject* o : scene().findAllWithTag("BattleDice"))
     if (auto* d = o->getComponent<NewDieBehavior>()) d->playExplosionThenDie();
 }

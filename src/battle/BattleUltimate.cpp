@@ -21,10 +21,15 @@ void BattleBarManager::updateUltimateBar(int addUltAmount) {
   if (meter) meter->UpdateMeter(ultimatePointsCurrent, ultimatePointsMax);
 }
 
+bool BattleBarManager::ultimateCanCast() const {
+  if (phase != "player" || !ultimateAvailable) return false;
+  const BattleTutorial* tutorial = vsliceInstructions.get();
+  return !(tutorial && (tutorial->tutorialStepNow() == 8 || tutorial->tutorialStepNow() == 9));
+}
+
 void BattleBarManager::castUltimate() {
-  if (phase != "player" || !ultimateAvailable) return;
+  if (!ultimateCanCast()) return;
   BattleTutorial* tutorial = vsliceInstructions.get();
-  if (tutorial && (tutorial->tutorialStepNow() == 8 || tutorial->tutorialStepNow() == 9)) return;
   if (tutorialBattleRoundCount == 4 && battleTutorialOngoing) {
     if (tutorial) tutorial->TutorialEnd();
     battleTutorialOngoing = false;

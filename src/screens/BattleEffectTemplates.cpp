@@ -108,6 +108,155 @@ tw::GameObject* winBanner(tw::Engine& e, tw::GameObject* parent) {
 const std::vector<ImpactLook> kImpactLooks = {
     {"ImpactMagic1", {178, 132, 255, 255}, 0.8f, false, "magicParticles", 22},
     {"ImpactMelee", {255, 214, 170, 255}, 0.8f, true, "meleeParticles", 16},
+    // Spell impacts: each family its own colour and particles; higher levels burst bigger.
+    {"ImpactFire1", {255, 122, 40, 255}, 1.0f, false, "fireParticles", 22},
+    {"ImpactFire2", {255, 104, 30, 255}, 1.2f, false, "fireParticles", 30},
+    {"ImpactFire3", {255, 84, 24, 255}, 1.45f, false, "fireParticles", 42},
+    {"ImpactIce1", {130, 214, 255, 255}, 1.0f, false, "iceParticles", 20},
+    {"ImpactIce2", {120, 200, 255, 255}, 1.2f, false, "iceParticles", 28},
+    {"ImpactIce3", {110, 190, 255, 255}, 1.4f, false, "iceParticles", 38},
+    {"ImpactLightning1", {255, 240, 110, 255}, 1.0f, true, "lightningParticles", 20},
+    {"ImpactLightning2", {255, 236, 90, 255}, 1.2f, true, "lightningParticles", 28},
+    {"ImpactLightning3", {255, 232, 70, 255}, 1.45f, true, "lightningParticles", 38},
+    {"ImpactVamp", {200, 30, 70, 255}, 1.0f, true, "vampParticles", 22},
+    {"ImpactVamp2", {255, 90, 120, 255}, 0.8f, false, "vamp2Particles", 18},
+    {"ImpactHeal3", {110, 240, 130, 255}, 1.1f, false, "healParticles", 26},
+    {"ImpactRollUp", {120, 255, 210, 255}, 0.8f, false, "rollUpParticles", 16},
+    {"ImpactAttackUp", {255, 160, 60, 255}, 0.9f, false, "attackUpParticles", 18},
+    {"ImpactShield", {246, 200, 32, 255}, 1.1f, false, "shieldParticles", 20},
+    {"ImpactThorns", {200, 210, 225, 255}, 1.0f, true, "thornParticles", 18},
+};
+
+// The spell impacts' particles: sprite, colours, speed and drift of each family.
+struct SpellParticles {
+  const char* name;
+  EmitterRef ImpactAnimation::*field;
+  const char* sprite;
+  tw::Color start, end;
+  float speedMin, speedMax, angle, spread, gravityY, lifetime, startSize;
+};
+
+const SpellParticles kSpellParticles[] = {
+    {"FireParticles",
+     &ImpactAnimation::fireParticles,
+     "battle/impact_spark",
+     {255, 210, 90, 255},
+     {220, 40, 10, 0},
+     0.6f,
+     1.6f,
+     90,
+     120,
+     1.6f,
+     0.6f,
+     0.14f},
+    {"IceParticles",
+     &ImpactAnimation::iceParticles,
+     "battle/impact_spark",
+     {235, 250, 255, 255},
+     {90, 170, 255, 0},
+     0.8f,
+     2.0f,
+     90,
+     360,
+     -2.0f,
+     0.55f,
+     0.1f},
+    {"LightningParticles",
+     &ImpactAnimation::lightningParticles,
+     "ui/tap_spark",
+     {255, 255, 210, 255},
+     {255, 220, 40, 0},
+     1.6f,
+     3.2f,
+     90,
+     360,
+     0,
+     0.3f,
+     0.12f},
+    {"VampParticles",
+     &ImpactAnimation::vampParticles,
+     "battle/impact_spark",
+     {255, 80, 110, 255},
+     {110, 0, 30, 0},
+     0.5f,
+     1.4f,
+     90,
+     360,
+     -1.2f,
+     0.6f,
+     0.11f},
+    {"Vamp2Particles",
+     &ImpactAnimation::vamp2Particles,
+     "battle/impact_spark",
+     {255, 150, 170, 255},
+     {200, 20, 60, 0},
+     0.3f,
+     0.9f,
+     90,
+     60,
+     1.2f,
+     0.7f,
+     0.09f},
+    {"HealParticles",
+     &ImpactAnimation::healParticles,
+     "ui/tap_spark",
+     {190, 255, 190, 255},
+     {60, 220, 90, 0},
+     0.3f,
+     1.0f,
+     90,
+     50,
+     1.4f,
+     0.8f,
+     0.11f},
+    {"RollUpParticles",
+     &ImpactAnimation::rollUpParticles,
+     "ui/tap_spark",
+     {210, 255, 240, 255},
+     {80, 230, 190, 0},
+     0.5f,
+     1.3f,
+     90,
+     40,
+     1.0f,
+     0.7f,
+     0.1f},
+    {"AttackUpParticles",
+     &ImpactAnimation::attackUpParticles,
+     "battle/impact_spark",
+     {255, 220, 140, 255},
+     {255, 110, 30, 0},
+     0.6f,
+     1.5f,
+     90,
+     45,
+     1.2f,
+     0.6f,
+     0.12f},
+    {"ShieldParticles",
+     &ImpactAnimation::shieldParticles,
+     "ui/tap_spark",
+     {255, 246, 190, 255},
+     {246, 190, 20, 0},
+     0.9f,
+     1.2f,
+     90,
+     360,
+     0,
+     0.5f,
+     0.1f},
+    {"ThornParticles",
+     &ImpactAnimation::thornParticles,
+     "battle/impact_spark",
+     {240, 245, 255, 255},
+     {130, 140, 170, 0},
+     1.4f,
+     2.6f,
+     90,
+     360,
+     -2.5f,
+     0.4f,
+     0.09f},
 };
 
 using EmitCall = void (ImpactAnimation::*)(int);
@@ -210,6 +359,24 @@ tw::GameObject* impactEffect(tw::Engine& e, tw::GameObject* parent) {
   melee->startColor = {255, 236, 200, 255};
   melee->endColor = {255, 110, 70, 0};
   fx->meleeParticles = melee;
+
+  for (const SpellParticles& sp : kSpellParticles) {
+    auto* p = emitter(e, centre, sp.name);
+    p->sprite = sp.sprite;
+    p->startColor = sp.start;
+    p->endColor = sp.end;
+    p->speedMin = sp.speedMin;
+    p->speedMax = sp.speedMax;
+    p->angle = sp.angle;
+    p->spread = sp.spread;
+    p->gravity = {0, sp.gravityY};
+    p->lifetime = sp.lifetime;
+    p->startSize = sp.startSize;
+    p->endSize = 0;
+    p->spin = 200;
+    p->additive = true;
+    fx->*sp.field = p;
+  }
 
   auto* anim = root->addComponent<tw::Animator>();
   for (const auto& look : kImpactLooks) anim->addClip(impactClip(look, fx));

@@ -261,6 +261,10 @@ tw::GameObject* dieBreakParticles(tw::Engine& e, tw::GameObject* parent) {
 
 }  // namespace
 
+void diceSpellIcons(DiceSpellIcons& icons) {
+  spellIcons(icons);
+}
+
 void registerDiceTemplates(tw::Engine& engine) {
   auto& t = engine.templates();
   t.add("DieSlot", dieSlot);

@@ -6,5 +6,8 @@
 namespace tw {
 class Engine;
 }
+struct DiceSpellIcons;
 
 void registerDiceTemplates(tw::Engine& engine);
+// The spell symbols' art names, shared by the dice and the battle's spell icons.
+void diceSpellIcons(DiceSpellIcons& icons);

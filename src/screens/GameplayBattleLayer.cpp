@@ -2,12 +2,16 @@
 // the dice bar that anchors the hand and the super-attack meter.
 #include "battle/BattleBarManager.h"
 #include "battle/CharacterData.h"
+#include "battle/EnemySpellIconBehavior.h"
+#include "battle/EnemySpellRoller.h"
 #include "battle/HealthBarBehavior.h"
 #include "battle/LimitMeterLogic.h"
+#include "battle/ProcMasterScript.h"
 #include "platform/ScreenAnchor.h"
 #include "presentation/ButtonEffects.h"
 #include "screens/BattlefieldBackdrop.h"
 #include "screens/Build.h"
+#include "screens/DiceTemplates.h"
 #include "screens/GameplayBattleHud.h"
 #include "screens/GameplayLayers.h"
 
@@ -67,6 +71,16 @@ tw::GameObject* limitMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManag
   return meter;
 }
 
+// A spell symbol that rides on a rolled die; hidden on the battle bar until then.
+EnemySpellIconBehavior* spellIcon(tw::Engine& e, tw::GameObject* bar, const std::string& name) {
+  auto* o = build::object(e, name, {}, bar);
+  auto* icon = o->addComponent<EnemySpellIconBehavior>();
+  icon->spellIcon = build::sprite(o, "", "Effects", 0);
+  icon->spellIcon->size = {0.22f, 0.22f};
+  diceSpellIcons(icon->icons);
+  return icon;
+}
+
 }  // namespace
 
 BattleLayer buildBattleLayer(tw::Engine& e) {
@@ -88,5 +102,20 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   battle.diceBar = diceBar(e);
   b->diceBar = battle.diceBar;
   b->limitMeter = limitMeter(e, battle.diceBar, *b);
+  b->playerSpellIcon1 = spellIcon(e, battle.root, "playerSpellIcon1");
+  b->playerSpellIcon2 = spellIcon(e, battle.root, "playerSpellIcon2");
+  b->enemySpellIcon1 = spellIcon(e, battle.root, "enemySpellIcon1");
+  b->enemySpellIcon2 = spellIcon(e, battle.root, "enemySpellIcon2");
+  auto* roller =
+      build::object(e, "EnemySpellRoller", {}, battle.root)->addComponent<EnemySpellRoller>();
+  roller->battleBarScript = b;
+  roller->allowTwoSpells = true;
+  b->enemySpellRollerScript = roller;
+  // The round's quest, at the top between the fighters.
+  auto* quest = build::object(e, "QuestLabel", {0, 1.0f, 0}, battle.root);
+  b->questText = build::label(quest, "", 0.11f, "UI", 22, {255, 255, 255, 255}, 0.16f);
+  // Equipment procs; their callouts rise over the hero.
+  auto* procs = build::object(e, "ProcMaster")->addComponent<ProcMasterScript>();
+  procs->battle = b;
   return battle;
 }

@@ -9,6 +9,7 @@
 #include "screens/EnemyTemplates.h"
 #include "screens/ItemCardTemplates.h"
 #include "screens/MageFigure.h"
+#include "screens/MagicTemplates.h"
 #include "screens/GambleTemplates.h"
 #include "screens/NodeArt.h"
 #include "screens/RewardTokenTemplate.h"
@@ -82,6 +83,7 @@ void registerTemplates(tw::Engine& engine) {
   registerItemCardTemplates(engine);
   registerMageTemplate(engine);
   registerBattleEffectTemplates(engine);
+  registerMagicTemplates(engine);
   registerDiceTemplates(engine);
   registerStoreTemplates(engine);
   registerRewardTokenTemplate(engine);

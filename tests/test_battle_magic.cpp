@@ -1,0 +1,397 @@
+// Battle magic: what each spell does to the numbers for either caster, the enemy's spell
+// tables, the cast chain's timing, the super-attack meter and its guards, and quests.
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "battle/BattleBarManager.h"
+#include "battle/DieBehavior.h"
+#include "battle/EnemySpellRoller.h"
+#include "battle/LimitMeterLogic.h"
+#include "battle/NewDieBehavior.h"
+#include "battle/ProcMasterScript.h"
+#include "platform/Graphics.h"
+#include "platform/Scene.h"
+#include "screens/Build.h"
+#include "screens/Screens.h"
+
+namespace {
+
+class FakeRun : public tw::Component, public BattleHost {
+ public:
+  int health = 20, healthMax = 30, power = 8, world = 2, level = 1, visited = 0, gems = 0,
+      color = 0, dmg = 0, heal = 0, draw = 0, action = 0, bonus = 0, buff = 0;
+  bool cheats = false;
+  std::string bonus2 = "none";
+  item head{"head", 1, 1, 0, 0, 0, "no"}, body{"body", 1, 1, 0, 0, 0, "no"},
+      weapon{"weapon", 1, 1, 0, 0, 0, "no"}, book{"book", 1, 1, 0, 0, 0, "no"};
+  BattleRun battleRun() override {
+    return {health, healthMax, power, world, level, visited, gems, color,  dmg, heal,
+            draw,   action,    bonus, head,  body,  weapon,  book, cheats, buff};
+  }
+  NodeBehavior* currentNode() override { return nullptr; }
+  void battleWon(bool, bool) override {}
+  void refreshWidgets() override {}
+  void decreaseGems(int) override {}
+  void resetStatsForDeath() override {}
+  bool gamePaused() const override { return false; }
+  void DiceBarHide() override {}
+  void openGemStore(const std::string&) override {}
+  std::string setBonus1() const override { return "none"; }
+  std::string setBonus2() const override { return bonus2; }
+  AudioManager* audio() override { return nullptr; }
+  void reportBattleEvent(const std::string&) override {}
+  tw::GameObject& gameObject() const override { return Component::gameObject(); }
+};
+
+struct Magic : ::testing::Test {
+  TestEngine e;
+  FakeRun* run = nullptr;
+  BattleBarManager* battle = nullptr;
+  void SetUp() override {
+    registerGame(*e);
+    run = build::object(*e, "Game Loop")->addComponent<FakeRun>();
+    auto* o = build::object(*e, "BattleBar");
+    battle = o->addComponent<BattleBarManager>();
+    battle->enabled = false;
+    battle->gameLoop = run;
+    battle->enemyHealthCurrent = battle->enemyHealthMax = 50;
+    battle->enemyPower = 10;
+    e.frames(1);
+  }
+  NewDieBehavior* die(int size, int roll, bool magic = false) {
+    auto* d = build::object(*e, "Die")->addComponent<NewDieBehavior>();
+    d->size = size;
+    d->roll = roll;
+    d->dieIsMagic = magic;
+    return d;
+  }
+};
+
+}  // namespace
+
+TEST_F(Magic, EachSpellChangesTheNumbersForItsCaster) {
+  // The hero's attack is 8 and the enemy's 10; health 20/30 and 50/50 unless a case says.
+  struct Case {
+    const char* spell;
+    bool hero;
+    std::string bonus2;
+    int heroHealth, enemyHealth;
+    int wantHeroHealth, wantEnemyHealth, wantPlayerBonusRoll, wantEnemyBonusRoll,
+        wantPlayerBonusDamage, wantEnemyBonusDamage;
+  };
+  const Case cases[] = {
+      // round(0.625 * 8) = 5; roll-up 3.75 is cut to 3, 1.25 to 1.
+      {"Fire", true, "set", 20, 50, 20, 45, 0, 0, 0, 0},
+      {"Roll Up 3", true, "set", 20, 50, 20, 50, 3, 0, 0, 0},
+      {"Roll Up", true, "set", 20, 50, 20, 50, 1, 0, 0, 0},
+      {"Fire 3", true, "none", 20, 50, 20, 43, 0, 0, 0, 0},  // round(7.2)
+      // Ice lowers the target's total by one.
+      {"Ice", true, "none", 20, 50, 20, 48, 0, -1, 0, 0},
+      {"Ice", false, "none", 20, 50, 18, 50, -1, 0, 0, 0},  // round(2.5) to even
+      // a = round(0.35 * 8) = 3, plus 5; capped at the maximum.
+      {"Heal", true, "none", 20, 50, 28, 50, 0, 0, 0, 0},
+      {"Heal", true, "none", 27, 50, 30, 50, 0, 0, 0, 0},
+      {"Heal 3", false, "none", 20, 40, 20, 47, 0, 0, 0, 0},  // the enemy gets no + 5
+      {"Vamp", false, "none", 20, 40, 18, 42, 0, 0, 0, 0},    // round(2.5) = 2, healed 2
+      {"Attack Up", true, "none", 20, 50, 20, 50, 0, 0, 4, 0},
+      {"Attack Up", false, "none", 20, 50, 20, 50, 0, 0, 0, 5},
+      {"Shield", true, "none", 20, 50, 20, 50, 0, 0, 0, -2},   // round(2.5) to even
+      {"Shield", false, "none", 20, 50, 20, 50, 0, 0, -2, 0},  // round(2.0)
+      {"Ultimate", true, "none", 20, 50, 20, 34, 0, 0, 0, 0},
+      {"Ultimate", true, "set", 20, 50, 20, 30, 0, 0, 0, 0},
+      {"procDamage3", true, "none", 20, 50, 20, 48, 0, 0, 0, 0},  // round(1.6)
+      {"procHeal", true, "none", 20, 50, 26, 50, 0, 0, 0, 0},     // round(0.8) + 5
+      {"procRollUp", true, "none", 20, 50, 20, 50, 1, 0, 0, 0},
+      {"DiceHeal", true, "none", 10, 50, 23, 50, 0, 0, 0, 0},
+      {"Action", true, "none", 20, 50, 20, 50, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.spell) + (c.hero ? " by the hero" : " by the enemy"));
+    run->bonus2 = c.bonus2;
+    run->health = c.heroHealth;
+    battle->enemyHealthCurrent = c.enemyHealth;
+    battle->playerBonusRoll = battle->enemyBonusRoll = 0;
+    battle->playerBonusDamage = battle->enemyBonusDamage = 0;
+    battle->castPlayerSpell(playerSpell(c.spell), c.hero);
+    EXPECT_EQ(run->health, c.wantHeroHealth);
+    EXPECT_EQ(battle->enemyHealthCurrent, c.wantEnemyHealth);
+    EXPECT_EQ(battle->playerBonusRoll, c.wantPlayerBonusRoll);
+    EXPECT_EQ(battle->enemyBonusRoll, c.wantEnemyBonusRoll);
+    EXPECT_EQ(battle->playerBonusDamage, c.wantPlayerBonusDamage);
+    EXPECT_EQ(battle->enemyBonusDamage, c.wantEnemyBonusDamage);
+  }
+}
+
+TEST_F(Magic, FlagSpellsMarkTheRoundAndLightningStaysInItsRange) {
+  battle->castPlayerSpell(playerSpell("Crit"), false);
+  EXPECT_TRUE(battle->enemyCritting);
+  EXPECT_FALSE(battle->playerCritting);
+  battle->castPlayerSpell(playerSpell("Reflect 2"), true);
+  EXPECT_TRUE(battle->reflect);
+  EXPECT_FLOAT_EQ(battle->reflectValue, 1.2f);
+  battle->castPlayerSpell(playerSpell("procLimitPower"), true);
+  EXPECT_EQ(battle->ultimatePointsCurrent, 1);
+  for (int i = 0; i < 20; ++i) {
+    battle->enemyHealthCurrent = 50;
+    battle->castPlayerSpell(playerSpell("Lightning 3"), true);  // 0.4 * 8 * [1, 4]
+    EXPECT_GE(50 - battle->enemyHealthCurrent, 3);
+    EXPECT_LE(50 - battle->enemyHealthCurrent, 13);
+  }
+}
+
+TEST_F(Magic, AnEnemyShieldLowersTheHerosStrike) {
+  battle->castPlayerSpell(playerSpell("Shield 3"), false);  // round(8 * 0.4) = 3
+  EXPECT_EQ(battle->playerBonusDamage, -3);
+  battle->finishPlayerAttack();
+  EXPECT_EQ(battle->enemyHealthCurrent, 50 - 5);
+}
+
+TEST_F(Magic, ASpellThatFellsTheHeroZeroesItsTotal) {
+  run->health = 4;
+  battle->playerRoll = 9;
+  battle->playerBonusRoll = 2;
+  battle->castPlayerSpell(playerSpell("Fire"), false);  // 5 damage
+  EXPECT_EQ(run->health, 0);
+  EXPECT_EQ(battle->playerTotal(), 0);
+}
+
+TEST_F(Magic, WaitingSpellsAreCastInTapOrderOneSecondApart) {
+  battle->phase = "resolving";
+  battle->playerSpell1 = playerSpell("Fire");       // 4 damage
+  battle->playerSpell2 = playerSpell("Attack Up");  // + 4 attack
+  battle->enemySpell1 = playerSpell("Heal");        // enemy heals round(3.5) = 4
+  battle->castPlayerSpells();
+  EXPECT_EQ(battle->enemyHealthCurrent, 46);
+  EXPECT_EQ(battle->playerBonusDamage, 0);
+  e.frames(55);
+  EXPECT_EQ(battle->playerBonusDamage, 0);
+  e.frames(10);
+  EXPECT_EQ(battle->playerBonusDamage, 4);
+  EXPECT_EQ(battle->enemyHealthCurrent, 46);
+  e.frames(60);
+  EXPECT_EQ(battle->enemyHealthCurrent, 50);
+  EXPECT_FALSE(battle->playerSpell1 || battle->playerSpell2 || battle->enemySpell1);
+}
+
+TEST_F(Magic, AnEnemyFelledByTheHerosSpellsCastsNothing) {
+  battle->enemyHealthCurrent = 0;
+  battle->enemySpell1 = playerSpell("Heal");
+  battle->castEnemySpell();
+  EXPECT_EQ(battle->enemyHealthCurrent, 0);
+  EXPECT_TRUE(battle->isInvoking("afterTurn"));
+}
+
+TEST_F(Magic, ASpellDieTappedAfterTheEnemyDiedEndsTheRoundWithoutRolling) {
+  battle->enemyHealthCurrent = 0;
+  auto* handDie = build::object(*e, "Hand")->addComponent<DieBehavior>();
+  handDie->diceSpell = "Fire";
+  battle->resolveDiceSpells(handDie);
+  EXPECT_EQ(battle->playerSpell1->spellName, "Fire");
+  EXPECT_EQ(battle->currentPlayerDieCount, 0);
+  EXPECT_TRUE(battle->isInvoking("endTurn"));
+  e.frames(12);
+  EXPECT_TRUE(battle->isInvoking("endTurn"));  // 0.2 s
+  e.frames(4);
+  EXPECT_FALSE(battle->isInvoking("endTurn"));
+  EXPECT_EQ(battle->currentPlayerDieCount, 0);
+  EXPECT_TRUE(battle->isInvoking("afterTurn"));
+}
+
+TEST(EnemySpells, TablesByEnemyRollAndSize) {
+  struct Case {
+    const char* enemy;
+    int roll, size;
+    bool boss;
+    const char* spell;
+  };
+  const Case cases[] = {
+      {"Ogre", 1, 6, false, "Crit"},
+      {"Ogre", 3, 6, false, "Fire"},
+      {"Ogre", 4, 6, false, "none"},
+      {"Ogre", 6, 6, false, "Shield"},
+      {"Skeleton", 2, 6, false, "Attack Up"},
+      {"Skeleton", 3, 6, false, "none"},
+      {"Skeleton", 5, 6, false, "Heal"},
+      {"Zombie", 1, 6, false, "Vamp"},
+      {"Zombie", 6, 6, false, "Attack Up"},
+      {"Golem", 2, 6, false, "none"},
+      {"Golem", 6, 6, false, "Ice"},
+      {"Knight", 3, 6, false, "none"},
+      {"Knight", 4, 6, false, "Ice"},
+      {"Ent", 4, 6, false, "Lightning"},
+      {"Ent", 1, 6, false, "Roll Up"},
+      {"Snakeman", 2, 6, false, "none"},
+      {"Snakeman", 6, 6, false, "Roll Up"},
+      {"Beholder", 1, 6, false, "Attack Up"},
+      {"Beholder", 6, 6, false, "Lightning"},
+      // Ten- and twenty-sided dice carry spells only for a boss.
+      {"Ogre", 2, 10, false, "none"},
+      {"Ogre", 20, 20, false, "none"},
+      {"Ogre", 3, 10, true, "Crit"},
+      {"Ogre", 4, 10, true, "Fire"},
+      {"Ogre", 8, 10, true, "Shield"},
+      {"Zombie", 14, 20, true, "Vamp"},
+      {"Zombie", 13, 20, true, "Crit"},
+      {"Knight", 20, 20, true, "Ice"},
+      {"Ent", 7, 20, true, "Lightning"},
+      {"Ent", 3, 10, true, "Roll Up"},
+      {"Beholder", 8, 20, true, "Ice"},
+      {"Beholder", 10, 10, true, "Fire"},
+      {"Skeleton", 7, 10, true, "Ice"},
+      {"Golem", 1, 20, true, "Attack Up"},
+      {"Snakeman", 9, 20, true, "Roll Up"},
+      {"Nobody", 1, 6, false, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.enemy) + " " + std::to_string(c.roll) + "/d" +
+                 std::to_string(c.size));
+    EXPECT_EQ(EnemySpellRoller::spellFor(c.enemy, c.roll, c.size, c.boss), c.spell);
+  }
+}
+
+TEST_F(Magic, WithoutTwoSpellsTheSecondEnemyDieCarriesNone) {
+  auto* roller = build::object(*e, "Roller")->addComponent<EnemySpellRoller>();
+  roller->battleBarScript = battle;
+  battle->enemyName = "Beholder";
+  NewDieBehavior* first = die(6, 3);
+  NewDieBehavior* second = die(6, 4);
+  battle->enemy1Die = first;
+  battle->enemy2Die = second;
+  EXPECT_EQ(roller->rollEnemySpell(second), "Fire");
+  roller->allowTwoSpells = false;
+  EXPECT_EQ(roller->rollEnemySpell(first), "Vamp");
+  EXPECT_EQ(roller->rollEnemySpell(second), "none");
+}
+
+TEST_F(Magic, TheMeterChargesInWholePercentsUpToFull) {
+  auto* meterObject = build::object(*e, "LimitMeter");
+  auto* meter = meterObject->addComponent<LimitMeterLogic>();
+  battle->limitMeter = meterObject;
+  struct Step {
+    int add, points;
+    float shown;
+    bool available;
+  };
+  const Step steps[] = {{10, 10, 0.1f, false}, {30, 40, 0.4f, false}, {59, 99, 0.99f, false},
+                        {0, 99, 0.99f, false}, {30, 100, 1.0f, true}, {30, 100, 1.0f, true}};
+  for (const Step& s : steps) {
+    battle->updateUltimateBar(s.add);
+    EXPECT_EQ(battle->ultimatePointsCurrent, s.points);
+    EXPECT_FLOAT_EQ(meter->shownFraction, s.shown);
+    EXPECT_EQ(battle->ultimateAvailable, s.available);
+  }
+}
+
+TEST_F(Magic, TheSuperAttackIsRefusedOutsideTheHerosTurn) {
+  battle->updateUltimateBar(100);
+  for (const char* phase : {"enemy", "rolling", "resolving", "attack", "notBattle"}) {
+    battle->phase = phase;
+    battle->castUltimate();
+    EXPECT_TRUE(battle->ultimateAvailable) << phase;
+    EXPECT_FALSE(battle->ultimateCanCast()) << phase;
+  }
+}
+
+TEST_F(Magic, ASuperAttackThatKillsStillDrawsFiveThenEndsTheBattle) {
+  battle->enemyHealthCurrent = 10;  // 2 * 8 = 16 takes it
+  battle->updateUltimateBar(100);
+  battle->phase = "player";
+  battle->castUltimate();
+  EXPECT_EQ(battle->phase, "ultimate");
+  EXPECT_EQ(battle->ultimatePointsCurrent, 0);
+  e.frames(160);  // past 2.5 s: the hit
+  EXPECT_EQ(battle->enemyHealthCurrent, 0);
+  e.frames(65);  // past 3.5 s: a fresh hand, then the round's end
+  EXPECT_EQ(battle->handSize, 5);
+  EXPECT_TRUE(battle->isInvoking("afterTurn"));
+}
+
+TEST_F(Magic, QuestsByDieSizeAndTheirRewards) {
+  auto* label = build::label(build::object(*e, "Quest"), "", 0.1f, "UI");
+  battle->questText = label;
+  struct Case {
+    int first, second, reward;
+  };
+  const Case cases[] = {{6, 0, 0}, {8, 0, 10}, {20, 0, 10}, {10, 0, 5}, {10, 20, 15}, {8, 10, 15}};
+  for (const Case& c : cases) {
+    battle->clearQuest();
+    battle->setUpQuest(c.first);
+    const std::string kind = battle->currentQuest;
+    if (c.second) battle->setUpQuest(c.second);
+    EXPECT_EQ(battle->currentQuest, kind);
+    EXPECT_EQ(battle->questRollReward, c.reward);
+    EXPECT_EQ(label->text.empty(), c.reward == 0);
+    if (c.reward) {
+      EXPECT_NE(label->text.find("\nREWARD: ROLL +" + std::to_string(c.reward)), std::string::npos);
+    }
+  }
+  battle->clearQuest();
+  EXPECT_EQ(label->text, "");
+  EXPECT_EQ(battle->questRollReward, 0);
+}
+
+TEST_F(Magic, QuestConditionsOnTheHerosTwoDice) {
+  auto* label = build::label(build::object(*e, "Quest"), "", 0.1f, "UI");
+  battle->questText = label;
+  struct Case {
+    const char* quest;
+    int size1, size2;
+    bool magic1, magic2;
+    int roll;
+    bool met;
+  };
+  const Case cases[] = {
+      {"Roll Between", 6, 6, false, false, 6, true},
+      {"Roll Between", 6, 6, false, false, 7, false},
+      {"Roll A D10", 6, 10, false, false, 9, true},
+      {"Roll A D10", 20, 8, false, false, 9, false},
+      {"Roll A D20", 20, 6, false, false, 9, true},
+      {"Roll No Spells", 6, 6, false, false, 9, true},
+      {"Roll No Spells", 6, 6, false, true, 9, false},
+      {"Roll Two Spells", 6, 8, true, true, 9, true},
+      {"Roll Two Spells", 6, 8, true, false, 9, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.quest) + " " + std::to_string(c.roll));
+    battle->clearQuest();
+    battle->currentQuest = c.quest;
+    battle->questValue1 = 1;
+    battle->questValue2 = 6;
+    battle->questRollReward = 10;
+    battle->player1Die = die(c.size1, 1, c.magic1);
+    battle->player2Die = die(c.size2, 1, c.magic2);
+    battle->playerRoll = c.roll;
+    battle->playerBonusRoll = 0;
+    battle->checkQuest();
+    EXPECT_EQ(battle->playerBonusRoll, c.met ? 10 : 0);
+    EXPECT_EQ(label->color.g > 200, c.met);
+  }
+}
+
+TEST_F(Magic, TwoProcsOnOneDieCastBothAndShowSixtyFramesApart) {
+  auto* procs = build::object(*e, "ProcMaster")->addComponent<ProcMasterScript>();
+  procs->battle = battle;
+  run->weapon.procActivationCase = "dieLand";
+  run->weapon.procValueRequired = 10;
+  run->weapon.procEffect = "damage";  // procDamage: round(0.8) = 1
+  run->head.procActivationCase = "rollValue";
+  run->head.procValueRequired = 7;
+  run->head.procEffect = "attackUp";  // procAttackUp: round(0.8) = 1
+  run->body.procActivationCase = "totalRoll";
+  run->body.procValueRequired = 12;
+  run->body.procEffect = "none";  // matches, casts nothing, shows nothing
+  EXPECT_FALSE(procs->playerWonProc(6, false, false, 3, 9, 0.1f));
+  EXPECT_TRUE(procs->playerWonProc(10, false, false, 7, 12, 0.1f));
+  auto callouts = [&] { return int(e->scene().findAllWithTag("ProcCallout").size()); };
+  int first = -1, second = -1;
+  for (int f = 0; f < 90 && second < 0; ++f) {
+    e.frames(1);
+    if (first < 0 && callouts() == 1) first = f;
+    if (callouts() == 2) second = f;
+  }
+  EXPECT_EQ(battle->enemyHealthCurrent, 49);
+  EXPECT_EQ(battle->playerBonusDamage, 1);
+  ASSERT_GE(first, 0);
+  EXPECT_NEAR(second - first, 60, 1);
+  EXPECT_TRUE(procs->procDisplayList.empty());
+}
