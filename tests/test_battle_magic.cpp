@@ -40,6 +40,7 @@ class FakeRun : public tw::Component, public BattleHost {
   std::string setBonus2() const override { return bonus2; }
   AudioManager* audio() override { return nullptr; }
   void reportBattleEvent(const std::string&) override {}
+  int gambleRollPrice() const override { return 1; }
   tw::GameObject& gameObject() const override { return Component::gameObject(); }
 };
 

@@ -111,9 +111,10 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   roller->battleBarScript = b;
   roller->allowTwoSpells = true;
   b->enemySpellRollerScript = roller;
-  // The round's quest, at the top between the fighters.
-  auto* quest = build::object(e, "QuestLabel", {0, 1.0f, 0}, battle.root);
-  b->questText = build::label(quest, "", 0.11f, "UI", 22, {255, 255, 255, 255}, 0.16f);
+  // The round's quest, under the hero's attack plaque, clear of the roll totals.
+  auto* quest = build::object(e, "QuestLabel", {-2.3f, 0.5f, 0}, battle.root);
+  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.3f});
+  b->questText = build::label(quest, "", 0.085f, "UI", 22, {255, 255, 255, 255}, 0.18f);
   // Equipment procs; their callouts rise over the hero.
   auto* procs = build::object(e, "ProcMaster")->addComponent<ProcMasterScript>();
   procs->battle = b;
