@@ -111,9 +111,9 @@ void BattleBarManager::castPlayerSpell(const playerSpell& theSpell, bool playerC
 
   if (theSpell.crit) {
     if (audio) audio->playCritCharge();
-    for (NewDieBehavior* d :
-         playerCast ? std::initializer_list<NewDieBehavior*>{player1Die.get(), player2Die.get()}
-                    : std::initializer_list<NewDieBehavior*>{enemy1Die.get(), enemy2Die.get()})
+    NewDieBehavior* const casterDice[2] = {playerCast ? player1Die.get() : enemy1Die.get(),
+                                           playerCast ? player2Die.get() : enemy2Die.get()};
+    for (NewDieBehavior* d : casterDice)
       if (d) d->makeCrit();
     (playerCast ? playerCritting : enemyCritting) = true;
   }
