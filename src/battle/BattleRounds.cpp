@@ -181,7 +181,8 @@ void BattleBarManager::dieRollReturned(int roll, bool isGood, bool, int dieSize,
                                        NewDieBehavior* theDie) {
   if (!isGood) {
     const bool first = enemy1Die.get() == theDie;
-    const std::string spell = enemySpellRollerScript && theDie
+    // The tutorial's scripted fight keeps the enemy's dice plain, so its two rounds end it.
+    const std::string spell = enemySpellRollerScript && theDie && !battleTutorialOngoing
                                   ? enemySpellRollerScript->rollEnemySpell(theDie)
                                   : std::string("none");
     if (spell != "none") {
