@@ -5,6 +5,7 @@
 
 #include "loot/GambleMarkerScript.h"
 #include "loot/GemStore.h"
+#include "loot/itemObjectBehavior.h"
 #include "loot/prizePreviewBehavior.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -21,6 +22,11 @@
 TW_STATE_DEFINE(GambleLogic)
 
 namespace {
+
+// The gamble lays out at half size, so a card made for the inventory is drawn smaller here.
+constexpr float kPrizeCardScale = 0.4f;
+// Where the prize and the worn item stand, in the row the hidden bar and dice leave free.
+constexpr float kPrizeCardX = 0.5f, kPrizeCardY = -0.02f;
 
 void setLabel(tw::Ref<tw::TextLabel>& l, const std::string& text) {
   if (tw::TextLabel* t = l.get()) t->text = text;
@@ -140,9 +146,12 @@ void GambleLogic::setButton(tw::ObjectRef& button, float x, float y, float s) {
 tw::GameObject* GambleLogic::makeCard(const item& it, const std::string& status, float x) {
   tw::GameObject* card = engine().instantiate("itemObjectNew", {}, &gameObject());
   if (!card) return nullptr;  // logged by the engine; the prize is still kept by KEEP
-  card->transform().localPosition = {x, -0.236f, card->transform().localPosition.z};
-  (void)it;
-  (void)status;
+  card->transform().localPosition = {x, kPrizeCardY, card->transform().localPosition.z};
+  card->transform().localScale = {kPrizeCardScale, kPrizeCardScale, 1};
+  if (auto* b = card->getComponent<itemObjectBehavior>()) {
+    b->canTap = false;  // shown for comparison only: no equip, sell or upgrade here
+    b->setUp(it, status);
+  }
   return card;
 }
 
@@ -389,7 +398,7 @@ void GambleLogic::GambleWinSequence() {
 void GambleLogic::createItemFromChest() {
   currentPrize = items[std::size_t(lootTier - 1)];
   hasPrize = true;
-  preview = makeCard(currentPrize, "preview", -0.48f);
+  preview = makeCard(currentPrize, "preview", -kPrizeCardX);
   if (LootHost* g = gameLoop.get()) {
     RunItems run = g->runItems();
     const std::string& slot = currentPrize.slot;
@@ -398,7 +407,7 @@ void GambleLogic::createItemFromChest() {
                        : slot == "book" ? run.spellBook
                                         : run.weaponSlot;
   }
-  equipped = makeCard(currentPrizeComp, "selected", 0.48f);
+  equipped = makeCard(currentPrizeComp, "selected", kPrizeCardX);
   animationLockOut = false;
 }
 

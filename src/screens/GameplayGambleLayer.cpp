@@ -193,21 +193,20 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
        {}});
   g->lootTierMarker = marker;
 
-  // The goal and its chance, above the bar.
-  // The goal and the chance of the next roll, either side of the dice.
-  auto* goal = build::object(e, "GoalPlate", {-0.66f, -0.26f, 0}, root);
+  // The bar, the dice, and the goal with the chance of the next roll either side of them:
+  // hidden together while a prize shows, so the two cards have the room.
+  auto* holder = build::object(e, "BarAndDice", {}, root);
+  g->barAndDiceHolder = holder;
+  auto* goal = build::object(e, "GoalPlate", {-0.66f, -0.26f, 0}, holder);
   build::sprite(goal, "gamble/gem_plate", "Popup", 5)->size = {0.6f, 0.17f};
   g->goalText =
       build::label(build::object(e, "Text", {0, 0.017f, 0}, goal), "", 0.068f, "Popup", 6);
-  auto* chance = build::object(e, "ChancePlate", {0.66f, -0.26f, 0}, root);
+  auto* chance = build::object(e, "ChancePlate", {0.66f, -0.26f, 0}, holder);
   build::sprite(chance, "gamble/chance_plate", "Popup", 5)->size = {0.66f, 0.21f};
   g->chanceText = build::label(build::object(e, "Text", {0.07f, -0.012f, 0}, chance), "", 0.046f,
                                "Popup", 6, {40, 44, 80, 255}, 0);
   g->chanceText->lineSpacing = 1.25f;
 
-  // The bar and the dice: hidden together when a prize shows.
-  auto* holder = build::object(e, "BarAndDice", {}, root);
-  g->barAndDiceHolder = holder;
   auto* barObj = build::object(e, "RollBar", {0, 0.04f, 0}, holder);
   auto* bar = build::sprite(barObj, "gamble/roll_bar", "Popup", 5);
   bar->size = {1.9f, 0.2f};
