@@ -11,6 +11,7 @@
 #include "core/GameLoop.h"
 #include "loot/GemStore.h"
 #include "loot/ShopScript.h"
+#include "loot/itemObjectBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -254,6 +255,41 @@ TEST_F(Shop, TheStoreButtonOpensTheStoreWithoutAPurchase) {
   tap("store");
   EXPECT_EQ(g->modes().top(), "gemStore");
   EXPECT_EQ(g->gemCount, 50);
+}
+
+TEST_F(Shop, TheBadgeComparesTheItemAndAnyTapClosesTheComparison) {
+  ShopScript* s = open();
+  ASSERT_NE(s, nullptr);
+  g->gemCount = 100;
+  tap("ShopItemPreview");
+  e.frames(2);
+  ASSERT_TRUE(s->compareOpen);
+  struct Card {
+    tw::ObjectRef* card;
+    const item* shown;
+    const char* status;
+    float x;
+  } cards[] = {{&s->previewShop, &s->shopItem, "preview", -1.08f},
+               {&s->equippedShop, &s->currentEquipItem, "selected", 1.08f}};
+  for (const Card& c : cards) {
+    SCOPED_TRACE(c.status);
+    ASSERT_NE(c.card->get(), nullptr);
+    auto* b = c.card->get()->getComponent<itemObjectBehavior>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->myItemData.savedForm(), c.shown->savedForm());
+    EXPECT_EQ(b->myCurrentStatus, c.status);
+    EXPECT_FALSE(b->canTap);
+    EXPECT_NEAR(c.card->get()->transform().position().x, c.x * s->compareScale, 1e-4);
+  }
+  s->ExitShop();  // refused while comparing
+  EXPECT_EQ(g->modes().top(), "shop");
+  tap("shopitem");  // closes the comparison and buys nothing
+  EXPECT_FALSE(s->compareOpen);
+  EXPECT_EQ(g->gemCount, 100);
+  e.frames(1);
+  EXPECT_EQ(s->previewShop.get(), nullptr);
+  tap("shopitem");
+  EXPECT_EQ(g->gemCount, 77);
 }
 
 // The reward token pays its stat when it reaches it, not when it drops.

@@ -7,15 +7,6 @@
 
 TW_STATE_DEFINE(BossSpeechBehavior)
 
-namespace {
-
-void moveToLayer(tw::GameObject& o, const std::string& layer) {
-  if (auto* s = o.getComponent<tw::SpriteRenderer>()) s->sortingLayer = layer;
-  for (tw::GameObject* c : o.transform().children()) moveToLayer(*c, layer);
-}
-
-}  // namespace
-
 int BossSpeechBehavior::recordIndex(const std::string& boss) {
   static const std::array<const char*, 8> order = {"Ogre",  "Zombie", "Knight",   "Skeleton",
                                                    "Golem", "Ent",    "Snakeman", "Beholder"};
@@ -34,7 +25,7 @@ void BossSpeechBehavior::ShowBoss(const std::string& boss, int level) {
     f->transform().localPosition = {kFigureX, kFigureY, 0};
     f->transform().localRotation = 0;
     f->transform().localScale = {-figureScale, figureScale, 1};
-    if (!figureLayer.empty()) moveToLayer(*f, figureLayer);
+    if (!figureLayer.empty()) tw::moveToSortingLayer(*f, figureLayer);
   }
 
   bossName = data.bossName;

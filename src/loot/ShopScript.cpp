@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "loot/GemStore.h"
+#include "loot/itemObjectBehavior.h"
 #include "loot/prizePreviewBehavior.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ModeStack.h"
@@ -211,7 +213,22 @@ void ShopScript::compareHelper() {
     return;
   }
   previewItemHolder = bg;
-  bg->transform().localScale = {2.4f, 2.4f, 1};
+  auto card = [&](const item& it, const char* status, tw::Vec3 at) -> tw::GameObject* {
+    tw::GameObject* o = engine().instantiate("itemObjectNew", at, bg);
+    if (!o) return nullptr;
+    if (auto* c = o->getComponent<itemObjectBehavior>()) {
+      c->setUp(it, status);
+      c->canTap = false;
+    }
+    return o;
+  };
+  tw::GameObject* worn = card(currentEquipItem, "selected", {0.45f, 0, 0});
+  equippedShop = worn;
+  previewShop = card(shopItem, "preview", {-1.08f, 0, 0});
+  if (worn) worn->transform().setPosition({1.08f, 0, 0});
+  bg->transform().localScale = {compareScale, compareScale, 1};
+  // Over the keeper, her bird and the offers, which share the shop's layer.
+  tw::moveToSortingLayer(*bg, "Overlay");
   compareOpen = true;
 }
 

@@ -54,6 +54,8 @@ class ShopScript : public tw::Component, public tw::StateSource {
   tw::ObjectRef ShopItemPreviewObject;
   // Stamped over the boost and the item once they are sold.
   tw::ObjectRef statSoldStamp, itemSoldStamp;
+  // The compare view's size: its two cards side by side inside the 4:3 centre.
+  float compareScale = 1.15f;
   // Where the shop waits while the gem store is open (the store brings it back).
   tw::Vec3 awayPosition{-6, 6, 0};
   // The pair the shop greets each visit with.

@@ -133,6 +133,12 @@ void Engine::setFocus(bool has) {
 
 namespace {
 
+bool isAncestor(const GameObject& a, const GameObject& of) {
+  for (const GameObject* p = of.transform().parent(); p; p = p->transform().parent())
+    if (p == &a) return true;
+  return false;
+}
+
 // The sort key that decides which of two overlapping colliders is on top.
 std::tuple<int, int, std::uint64_t> topKey(GameObject& o) {
   std::tuple<int, int, std::uint64_t> best{-1000, -1000000, o.id()};
@@ -173,8 +179,12 @@ void Engine::runFrame(float dt) {
       std::tuple<int, int, std::uint64_t> topK{};
       for (auto* c : scene_->findComponents<BoxCollider>()) {
         if (!c->enabled || !c->contains(world)) continue;
-        auto k = topKey(c->gameObject());
-        if (!top || k > topK) {
+        // A tap target inside another (a badge on a button) wins over it, whatever the
+        // parent draws on top.
+        GameObject& o = c->gameObject();
+        if (top && isAncestor(o, *top)) continue;
+        auto k = topKey(o);
+        if (!top || isAncestor(*top, o) || k > topK) {
           top = &c->gameObject();
           topK = k;
         }

@@ -27,6 +27,13 @@ int sortingLayerIndex(const std::string& name) {
   return int(std::find(l.begin(), l.end(), "Default") - l.begin());
 }
 
+void moveToSortingLayer(GameObject& o, const std::string& layer) {
+  if (auto* s = o.getComponent<SpriteRenderer>()) s->sortingLayer = layer;
+  if (auto* t = o.getComponent<TextLabel>()) t->sortingLayer = layer;
+  if (auto* p = o.getComponent<ParticleEmitter>()) p->sortingLayer = layer;
+  for (GameObject* c : o.transform().children()) moveToSortingLayer(*c, layer);
+}
+
 namespace {
 
 bool parseHexColor(const std::string& hex, Color& out) {

@@ -20,6 +20,11 @@ struct DrawOrder {
   int sortingOrder = 0;
 };
 
+class GameObject;
+// Moves every sprite, label and particle emitter of o and its children to the sorting layer,
+// keeping their orders: lifts a whole view (a compare view, a boss card) above a screen.
+void moveToSortingLayer(GameObject& o, const std::string& layer);
+
 class SpriteRenderer : public Component, public DrawOrder {
  public:
   SpriteRenderer() = default;
