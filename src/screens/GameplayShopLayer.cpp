@@ -125,6 +125,8 @@ ShopLayer buildShopLayer(tw::Engine& e) {
   // The sale item's badge: a tap on it compares the item with what the hero wears.
   tw::GameObject* badge = buildPrizeBadge(e, "ShopItemPreview", sale.root, 0, 0.2f, 31);
   badge->getComponent<prizePreviewBehavior>()->shopScript = shop;
+  // Only the picture compares; the rest of the board, its middle included, buys.
+  badge->getComponent<tw::BoxCollider>()->size = {0.34f, 0.34f};
   shop->ShopItemPreviewObject = badge;
   shop->itemHeader = sale.header;
   shop->itemSoldStamp = soldStamp(e, sale.root);
