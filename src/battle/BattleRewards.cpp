@@ -40,6 +40,8 @@ void BattleBarManager::endBattle() {
     engine().save().setBool(keys::saveRoom(node->nodeNumber, keys::roomCleared), true);
   const float enemyX = enemyActor ? enemyActor->transform().position().x : enemyActorPosition.x;
   if (!deathEffect.empty()) spawn(deathEffect, {enemyX, -0.25f, 0});
+  if (battleTutorialOngoing)
+    if (BattleTutorial* t = vsliceInstructions.get()) t->battleTutorialWon();
   prepareForRewards();
   killEnemy();
   // Made where the chest stands (its behaviour places it there too, for any other maker).

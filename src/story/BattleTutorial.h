@@ -30,6 +30,9 @@ class BattleTutorial : public tw::Host {
   // The next hand drawn is of big dice (the second battle's redraw lesson).
   virtual bool stackDiceRefresh() const = 0;
   virtual void clearStackDiceRefresh() = 0;
+  // The guided battle was won, at whatever step: its chapter is over, so the next fight is an
+  // ordinary one.
+  virtual void battleTutorialWon() = 0;
 
  protected:
   ~BattleTutorial() = default;

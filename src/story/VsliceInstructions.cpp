@@ -81,6 +81,12 @@ void VsliceInstructions::battleStep() {
   }
 }
 
+// A new hero's strike can end the guided fight before its last lesson; it still counts as
+// done, or every later fight would replay the lesson's scripted dice.
+void VsliceInstructions::battleTutorialWon() {
+  engine().prefs().setInt(keys::battleTutorialFinished, 1);
+}
+
 // There is no NEXT button yet: a step that waits for it goes on in the next frame, as if it had
 // been pressed.
 void VsliceInstructions::pressNextSoon() {

@@ -35,6 +35,7 @@ class VsliceInstructions : public tw::Component, public BattleTutorial {
   void setTutorialStep(int step) override { tutorialStep = step; }
   bool stackDiceRefresh() const override { return stackDiceRefreshOn; }
   void clearStackDiceRefresh() override { stackDiceRefreshOn = false; }
+  void battleTutorialWon() override;
   tw::GameObject& gameObject() const override { return Component::gameObject(); }
 
  private:
