@@ -5,24 +5,11 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SpriteTint.h"
 
 TW_STATE_DEFINE(BattlefieldColorGrade)
 
 namespace {
-
-tw::SpriteRenderer* spriteOf(const tw::ObjectRef& o) {
-  return o ? o->getComponent<tw::SpriteRenderer>() : nullptr;
-}
-
-void tint(const tw::Ref<tw::SpriteRenderer>& r, tw::Color c) {
-  if (r) r->color = c;
-}
-
-void tint(const tw::Ref<tw::SpriteRenderer>& r, tw::Color c, bool additive) {
-  if (!r) return;
-  r->color = c;
-  r->additive = additive;
-}
 
 void setLight(const tw::Ref<tw::Animator>& a, int light) {
   if (!a) return;
@@ -34,12 +21,12 @@ void setLight(const tw::Ref<tw::Animator>& a, int light) {
 
 void BattlefieldColorGrade::lookUp() {
   lookedUp_ = true;
-  gradientTopRender = spriteOf(gradientTop);
-  gradientBottomRender = spriteOf(gradientBottom);
-  bgRender = spriteOf(bg);
-  cloudsRender = spriteOf(clouds);
-  layer2Render = spriteOf(layer2);
-  layer3Render = spriteOf(layer3);
+  gradientTopRender = tw::spriteOf(gradientTop);
+  gradientBottomRender = tw::spriteOf(gradientBottom);
+  bgRender = tw::spriteOf(bg);
+  cloudsRender = tw::spriteOf(clouds);
+  layer2Render = tw::spriteOf(layer2);
+  layer3Render = tw::spriteOf(layer3);
 }
 
 int BattlefieldColorGrade::screenGrade() const {
@@ -69,15 +56,15 @@ void BattlefieldColorGrade::SetColorGrade(int gradeNum) {
     return;
   }
   const ColorGrade& g = grades[std::size_t(gradeNum)];
-  tint(gradientTopRender, g.gradeTop, g.gradeTopMat);
-  tint(gradientBottomRender, g.gradeBottom, g.gradeBottomMat);
+  tw::tint(gradientTopRender, g.gradeTop, g.gradeTopMat);
+  tw::tint(gradientBottomRender, g.gradeBottom, g.gradeBottomMat);
   if (bgRender) {
     bgRender->sprite = g.sky;
     bgRender->color = g.skyTint;
   }
-  tint(cloudsRender, g.cloudTint);
-  tint(layer2Render, g.bgTint);
-  tint(layer3Render, g.bgTint);
+  tw::tint(cloudsRender, g.cloudTint);
+  tw::tint(layer2Render, g.bgTint);
+  tw::tint(layer3Render, g.bgTint);
   setLight(lightAnim, g.lightAnimation);
   setLight(fgLightAnim, g.lightAnimation);
   appliedGrade = gradeNum;

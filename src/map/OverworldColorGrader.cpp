@@ -4,30 +4,13 @@
 #include "map/IslandGenerator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-
-namespace {
-
-tw::SpriteRenderer* spriteOf(const tw::ObjectRef& o) {
-  return o ? o->getComponent<tw::SpriteRenderer>() : nullptr;
-}
-
-void tint(const tw::Ref<tw::SpriteRenderer>& r, tw::Color c) {
-  if (r) r->color = c;
-}
-
-void tint(const tw::Ref<tw::SpriteRenderer>& r, tw::Color c, bool additive) {
-  if (!r) return;
-  r->color = c;
-  r->additive = additive;
-}
-
-}  // namespace
+#include "platform/SpriteTint.h"
 
 void OverworldColorGrader::start() {
-  gradTopRender = spriteOf(gradientTop);
-  gradBottomRender = spriteOf(gradientBottom);
-  gradientBGRender = spriteOf(gradientBG);
-  bgRender = spriteOf(bg);
+  gradTopRender = tw::spriteOf(gradientTop);
+  gradBottomRender = tw::spriteOf(gradientBottom);
+  gradientBGRender = tw::spriteOf(gradientBG);
+  bgRender = tw::spriteOf(bg);
   gameScript = script ? tw::roleOf<MapHost>(*script) : nullptr;
   grade = gameScript ? gameScript->colorGrade() : 0;
 }
@@ -46,16 +29,16 @@ void OverworldColorGrader::SetColorGrade(int gradeNum) {
     return;
   }
   const OverworldColorGrade& g = grades[std::size_t(gradeNum)];
-  tint(gradTopRender, g.gradeTop, g.gradeTopMat);
-  tint(gradBottomRender, g.gradeBottom, g.gradeBottomMat);
-  tint(bgRender, g.cloudTint);
-  tint(gradientBGRender, g.bgLightTint, g.bgLightMat);
+  tw::tint(gradTopRender, g.gradeTop, g.gradeTopMat);
+  tw::tint(gradBottomRender, g.gradeBottom, g.gradeBottomMat);
+  tw::tint(bgRender, g.cloudTint);
+  tw::tint(gradientBGRender, g.bgLightTint, g.bgLightMat);
   for (CloudGenerator* gen : {cloudGen.get(), farCloudGen.get()})
     if (gen)
-      for (auto& r : gen->cloudRenderers) tint(r, g.cloudTint);
+      for (auto& r : gen->cloudRenderers) tw::tint(r, g.cloudTint);
   for (IslandGenerator* gen : {islandGen.get(), farIslandGen.get()})
     if (gen)
-      for (auto& r : gen->islandRenderers) tint(r, g.bgTint);
+      for (auto& r : gen->islandRenderers) tw::tint(r, g.bgTint);
 }
 
 void OverworldColorGrader::RandomGrade() {
