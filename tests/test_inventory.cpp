@@ -158,6 +158,17 @@ TEST_F(Inventory, SetBonusesForTwoAndThreePieces) {
   }
 }
 
+TEST_F(Inventory, AContinuedRunFightsWithItsSetBeforeTheInventoryOpens) {
+  // Two Nature pieces (rarity 7, roll 3) stored from an earlier session.
+  GameLoop* g = continued({}, item("head", 2, 7, 3, 1, 1, "no"), item("body", 2, 7, 3, 1, 1, "no"),
+                          item("weapon", 1, 1, 2, 1, 1, "no"));
+  EXPECT_EQ(g->setBonus1(), "bonusRoll");
+  EXPECT_EQ(g->setBonus2(), "none");
+  // Never "empty": a bonus not yet worked out is no bonus.
+  inv()->setBonus1.clear();
+  EXPECT_EQ(g->setBonus1(), "none");
+}
+
 TEST_F(Inventory, UnequippingHealthLowersCurrentHealthToTheNewMaximum) {
   const item strong("head", 6, 6, 3, 1, 1, "no"), weak("head", 1, 1, 3, 1, 1, "no");
   GameLoop* g = continued({weak}, strong, item("body", 1, 1, 2, 1, 1, "no"),

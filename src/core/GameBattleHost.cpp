@@ -3,6 +3,7 @@
 
 #include "core/GameLoop.h"
 #include "loot/GemStore.h"
+#include "loot/InventoryScreenBehavior.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -28,6 +29,22 @@ BattleRun GameLoop::battleRun() {
           spellBook,
           cheatsACTIVE,
           buffDiceDropRate};
+}
+
+namespace {
+std::string activeOrNone(const std::string& bonus) {
+  return bonus.empty() ? "none" : bonus;
+}
+}  // namespace
+
+std::string GameLoop::setBonus1() const {
+  const InventoryScreenBehavior* inv = theInventoryScript.get();
+  return inv ? activeOrNone(inv->setBonus1) : "none";
+}
+
+std::string GameLoop::setBonus2() const {
+  const InventoryScreenBehavior* inv = theInventoryScript.get();
+  return inv ? activeOrNone(inv->setBonus2) : "none";
 }
 
 void GameLoop::openGemStore(const std::string& entryPoint) {

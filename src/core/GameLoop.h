@@ -220,9 +220,9 @@ class GameLoop : public tw::Component,
   NodeBehavior* currentNode() override { return currentNodeScript.get(); }
   bool gamePaused() const override { return paused; }
   void openGemStore(const std::string& entryPoint) override;
-  // No set bonus is worked out from the equipment yet.
-  std::string setBonus1() const override { return "none"; }
-  std::string setBonus2() const override { return "none"; }
+  // The inventory's worked-out set bonuses; "none" before it has checked the equipment.
+  std::string setBonus1() const override;
+  std::string setBonus2() const override;
   void reportBattleEvent(const std::string& name) override;
   int gambleRollPrice() const override { return gambleRollCost; }
   bool battleWaitsForVideo() const override;

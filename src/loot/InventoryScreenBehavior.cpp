@@ -584,6 +584,8 @@ void InventoryScreenBehavior::loadInventory() {
   slot(keys::bookSave, "book", g.spellBook);
   setInventoryButtonStatus();
   setUniqueIDs();
+  // A continued run fights with its sets before the inventory is ever opened.
+  checkSetStatus();
 }
 
 void InventoryScreenBehavior::setInventoryButtonStatus() {
