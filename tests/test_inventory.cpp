@@ -13,6 +13,7 @@
 #include "loot/InventoryScreenBehavior.h"
 #include "loot/itemObjectBehavior.h"
 #include "platform/GameObject.h"
+#include "platform/Graphics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -167,6 +168,23 @@ TEST_F(Inventory, AContinuedRunFightsWithItsSetBeforeTheInventoryOpens) {
   // Never "empty": a bonus not yet worked out is no bonus.
   inv()->setBonus1.clear();
   EXPECT_EQ(g->setBonus1(), "none");
+}
+
+TEST_F(Inventory, TheMapsGemCounterStepsAsideWhileTheItemsScreenIsUp) {
+  GameLoop* g = continued({}, item("head", 1, 1, 3, 1, 1, "no"), item("body", 1, 1, 2, 1, 1, "no"),
+                          item("weapon", 1, 1, 2, 1, 1, "no"));
+  auto counterTakesTaps = [&] {
+    tw::GameObject* b = e->scene().find("MapStoreButton");
+    return b && b->getComponent<tw::BoxCollider>()->enabled;
+  };
+  ASSERT_TRUE(counterTakesTaps());
+  openInventory();
+  e.frames(1);
+  EXPECT_FALSE(counterTakesTaps());
+  g->inventoryButtonPressed();
+  e.frames(2);
+  EXPECT_FALSE(g->inventoryOpen);
+  EXPECT_TRUE(counterTakesTaps());
 }
 
 TEST_F(Inventory, UnequippingHealthLowersCurrentHealthToTheNewMaximum) {

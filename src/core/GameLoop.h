@@ -229,6 +229,7 @@ class GameLoop : public tw::Component,
   void reviveFromVideo() override;
   tw::Vec2 loginScreenPosition() const override { return loginRewardPosition; }
   bool storeButtonLocked() const override { return paused || lockedOut; }
+  bool inventoryShown() const override { return inventoryOpen; }
 
   void awake() override;
   void start() override;

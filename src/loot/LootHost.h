@@ -94,6 +94,8 @@ class LootHost : public tw::Host {
   virtual void killToolTips() {}
   // Opens the gem store over the screen that ran short ("inventory", ...).
   virtual void openGemStore(const std::string&) {}
+  // The items screen is up (it shows its own purse).
+  virtual bool inventoryShown() const { return false; }
 
  protected:
   ~LootHost() = default;

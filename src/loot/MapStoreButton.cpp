@@ -29,6 +29,14 @@ void MapStoreButton::setLayer(const std::string& layer) {
   if (auto* t = gemText.get()) t->sortingLayer = layer;
 }
 
+void MapStoreButton::setShown(bool shown) {
+  if (auto* s = gameObject().getComponent<tw::SpriteRenderer>()) s->enabled = shown;
+  if (auto* c = gameObject().getComponent<tw::BoxCollider>()) c->enabled = shown;
+  if (auto* s = gemSpriteRenderer.get()) s->enabled = shown;
+  if (auto* s = plusIconSpriteRenderer.get()) s->enabled = shown;
+  if (auto* t = gemText.get()) t->enabled = shown;
+}
+
 void MapStoreButton::setUpForRevive() {
   setLayer(reviveLayer);
   transform().localScale = {1, 1, 1};
@@ -47,6 +55,8 @@ void MapStoreButton::GoToStoreFromRevive() {
 
 void MapStoreButton::update(float) {
   LootHost* g = gameLoop.get();
+  // The items screen has its own purse, and the counter would sit over its top cards.
+  setShown(onReviveScreen || onRewardScreen || !g || !g->inventoryShown());
   if (tw::TextLabel* t = gemText.get()) {
     const int gems =
         onRewardScreen || !g ? engine().prefs().getInt(keys::gems) : g->runItems().gemCount;

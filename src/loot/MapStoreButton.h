@@ -44,4 +44,5 @@ class MapStoreButton : public tw::Component, public tw::StateSource {
  private:
   GemStore* store();
   void setLayer(const std::string& layer);
+  void setShown(bool shown);
 };
