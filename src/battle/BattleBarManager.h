@@ -185,6 +185,9 @@ class BattleBarManager : public tw::Component, public tw::StateSource, public Tu
   void playerDiceBlasted();
   // "enemy", "player" or "none"; the enemy is tested first.
   std::string checkForDeath() const;
+  // Takes D hit points off the enemy, never below 0; the guided first battle keeps its enemy
+  // at 1 until the round that teaches the super attack, which is meant to win it.
+  void hurtEnemy(int D);
   void cleanUpRound();
   void endTurn();
   void destroyDice();

@@ -326,9 +326,8 @@ void BattleBarManager::finishPlayerAttack() {
   if (audio) playerCritting ? audio->playCritHit() : audio->playDiceHit();
   const int D = tw::roundHalfEven(m * float(playerBonusDamage + run.playerPower));
   showDamage(D, where(enemyActor), false, playerCritting);
-  enemyHealthCurrent -= D;
+  hurtEnemy(D);
   spawnImpact(where(enemyActor), "ImpactMagic1");
-  enemyHealthCurrent = std::max(0, enemyHealthCurrent);
   if (HealthBarBehavior* bar = enemyHealthBar.get())
     bar->damaged(enemyHealthCurrent, enemyHealthMax);
   invoke("afterPlayerAttack", 0.5f, [this] {
@@ -369,7 +368,7 @@ void BattleBarManager::finishEnemyAttack() {
     reflect = false;
     const int R = tw::roundHalfEven(float(D) * reflectValue);
     showDamage(R, where(enemyActor), false, false);
-    enemyHealthCurrent = std::max(0, enemyHealthCurrent - R);
+    hurtEnemy(R);
     if (HealthBarBehavior* bar = enemyHealthBar.get())
       bar->damaged(enemyHealthCurrent, enemyHealthMax);
   }
@@ -391,6 +390,11 @@ void BattleBarManager::enemyDiceBlasted() {
 void BattleBarManager::playerDiceBlasted() {
   for (NewDieBehavior* d : {player1Die.get(), player2Die.get()})
     if (d) d->playBreakThenDie(true);
+}
+
+void BattleBarManager::hurtEnemy(int D) {
+  const int floor = battleTutorialOngoing && tutorialBattleRoundCount < 4 ? 1 : 0;
+  enemyHealthCurrent = std::max(std::min(enemyHealthCurrent, floor), enemyHealthCurrent - D);
 }
 
 std::string BattleBarManager::checkForDeath() const {

@@ -131,7 +131,7 @@ void BattleBarManager::castPlayerSpell(const playerSpell& theSpell, bool playerC
     const int D = tw::roundHalfEven(p * float(attack));
     showDamage(D, targetAt, false, false);
     if (playerCast) {
-      enemyHealthCurrent = std::max(0, enemyHealthCurrent - D);
+      hurtEnemy(D);
       if (HealthBarBehavior* bar = enemyHealthBar.get())
         bar->damaged(enemyHealthCurrent, enemyHealthMax);
       playActor(enemyActor, "enemyHurt");
