@@ -172,7 +172,7 @@ bool save(Driver& d, const Args& a, std::string& error) {
 bool load(Driver& d, const Args& a, std::string& error) {
   if (!d.engine().screens().get(a[0])) return error = "unknown screen " + a[0], false;
   d.engine().loadScreen(a[0]);
-  d.frames(2);  // one frame swaps the screen, the next starts its components
+  d.frames(2);  // one frame swaps and starts the screen, the next updates it
   return true;
 }
 

@@ -100,6 +100,9 @@ void Engine::applyScreenChange() {
   screen_ = name;
   tw::log::info("Screen \"{}\"", name);
   (*screens_->get(name))(*this);
+  // Its components start before the frame ends: what reads the game between frames (the
+  // driver's state, a replay's digest) never sees a screen that is built but not started.
+  scene_->runStarts();
 }
 
 GameObject* Engine::instantiate(const std::string& path, Vec3 position, GameObject* parent) {
