@@ -1,7 +1,8 @@
 // Whole-process figures of the game beside a minimal SDL program measured in the same run
 // (tw_startup_floor: video, audio, a window and a renderer, one presented frame):
-//   - start-up phases from process start: video, engine and audio, first presented frame,
-//     and the first "Gameplay" frame when the game opens on it;
+//   - start-up phases from process start, each beside the floor's and as a ratio to it: video,
+//     audio, window and renderer, the first presented frame (target 1.2x) and the first
+//     "Gameplay" frame when the game opens on it (target 1.5x);
 //   - peak memory of the windowed game on "Gameplay" against the floor's peak;
 //   - peak memory of a headless run that screenshots every screen.
 // Needs a display (run under xvfb-run on a machine without one).
@@ -135,12 +136,13 @@ Run gameRun(const fs::path& dir, const std::string& screen, const std::string& u
 }
 
 // Start to each phase, the game beside the floor; runs alternate so both see the same load.
-void startup(benchmark::State& state, const std::string& screen, const std::string& phase) {
+void startup(benchmark::State& state, const std::string& screen, const std::string& firstPhase,
+             double target) {
   const fs::path dir = scratch();
   std::map<std::string, std::vector<double>> game, floor;
   for (auto _ : state) {
     Run f = floorRun(dir);
-    Run g = gameRun(dir, screen, phase, 0);
+    Run g = gameRun(dir, screen, firstPhase, 0);
     if (!f.ok || !g.ok) {
       state.SkipWithError("a run did not reach its first frame (is there a display?)");
       break;
@@ -148,27 +150,30 @@ void startup(benchmark::State& state, const std::string& screen, const std::stri
     for (auto& [k, v] : f.phases) floor[k].push_back(v);
     for (auto& [k, v] : g.phases) game[k].push_back(v);
   }
-  const double floorFirst = median(floor["first_frame"]);
-  state.counters["floor_video_ms"] = median(floor["video"]);
-  state.counters["floor_audio_ms"] = median(floor["audio"]);
-  state.counters["floor_first_frame_ms"] = floorFirst;
-  state.counters["floor_window_ms"] = median(floor["window"]);
-  state.counters["video_ms"] = median(game["video"]);
-  state.counters["window_ms"] = median(game["window"]);
-  state.counters["engine_audio_ms"] = median(game["engine and audio"]);
-  const double first = median(game[phase]);
-  state.counters["first_ms"] = first;
-  state.counters["x_floor"] = floorFirst > 0 ? first / floorFirst : 0;
+  // Each phase beside the floor's same phase and their ratio; the engine (database, screens,
+  // the first screen's scene, art and text) has no floor: it is built beside the window.
+  auto report = [&](const std::string& name, const std::string& mine, const std::string& theirs) {
+    const double g = median(game[mine]), f = median(floor[theirs]);
+    state.counters[name + "_ms"] = g;
+    state.counters[name + "_floor_ms"] = f;
+    state.counters[name + "_x"] = f > 0 ? g / f : 0;
+  };
+  report("video", "video", "video");
+  report("audio", "audio", "audio");
+  report("window", "window", "window");
+  report("first", firstPhase, "first_frame");
+  state.counters["first_target_x"] = target;
+  state.counters["engine_ms"] = median(game["engine"]);
   fs::remove_all(dir);
 }
 
 void BM_StartupFirstFrame(benchmark::State& state) {
-  startup(state, "Start", "first frame");
+  startup(state, "Start", "first frame", 1.2);
 }
 BENCHMARK(BM_StartupFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void BM_StartupFirstGameplayFrame(benchmark::State& state) {
-  startup(state, "Gameplay", "first \"Gameplay\" frame");
+  startup(state, "Gameplay", "first \"Gameplay\" frame", 1.5);
 }
 BENCHMARK(BM_StartupFirstGameplayFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
@@ -181,8 +186,9 @@ void BM_WindowedPeakMemory(benchmark::State& state) {
     game.push_back(gameRun(dir, "Gameplay", "first \"Gameplay\" frame", 3000).maxRssMiB);
   }
   state.counters["peak_MiB"] = median(game);
-  state.counters["floor_peak_MiB"] = median(floor);
+  state.counters["peak_floor_MiB"] = median(floor);
   state.counters["over_floor_MiB"] = median(game) - median(floor);
+  state.counters["over_target_MiB"] = 40;
   fs::remove_all(dir);
 }
 BENCHMARK(BM_WindowedPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -10,10 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "app/Driver.h"
 #include "app/ReplayRecorder.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/FramePrefetch.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/ProcessClock.h"
@@ -74,6 +77,32 @@ RecordingInfo recordingOf(const AppOptions& opt, const Engine& engine, bool head
   return info;
 }
 
+// Everything a windowed game needs besides its window, up to its first frame run and that
+// frame's art decoded. SDL takes most of start-up to open the window and its renderer, so this
+// is made meanwhile on a worker thread; the window's thread then only uploads and presents.
+struct WindowedGame {
+  WindowedGame(const AppOptions& opt, std::unique_ptr<AudioDevice> audio)
+      : engine(configFor(opt, false), std::move(audio)), stateOf(engine, nowhere) {
+    spdlog::info("Start-up: engine at {:.1f} ms", msSinceProcessStart());
+    registerGame(engine);
+    // The size asked for; the window's real one reaches the engine before the next frame.
+    engine.outputWidth = opt.width;
+    engine.outputHeight = opt.height;
+    if (opt.record)
+      recorder.emplace(engine, recordingOf(opt, engine, false), [this] { return stateOf.state(); });
+    engine.loadScreen(opt.firstScreen);
+    engine.runFrame(0);
+    firstFrame = PreparedFrame::prepare(engine.scene(), *engine.mainCamera(), engine.assets(),
+                                        opt.width, opt.height);
+  }
+
+  Engine engine;
+  std::ostream nowhere{nullptr};
+  Driver stateOf;
+  std::optional<ReplayRecorder> recorder;
+  PreparedFrame firstFrame;
+};
+
 }  // namespace
 
 int runWindowed(const AppOptions& opt) {
@@ -87,41 +116,42 @@ int runWindowed(const AppOptions& opt) {
   }
   // Start-up phases, in milliseconds from process start (bench/bench_startup.cpp reads them).
   spdlog::info("Start-up: video at {:.1f} ms", msSinceProcessStart());
+  // The sound device opens here, as in any SDL program: opened beside the window it waits
+  // on the GL driver's loading for several times as long.
+  std::unique_ptr<AudioDevice> audio = makeMixerAudioDevice();
+  spdlog::info("Start-up: audio at {:.1f} ms", msSinceProcessStart());
+  std::unique_ptr<WindowedGame> game;
+  std::thread making([&] { game = std::make_unique<WindowedGame>(opt, std::move(audio)); });
   SDL_Window* win =
       SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                        opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!win) {
-    spdlog::error("Cannot open a window: {}", SDL_GetError());
+  SDL_Renderer* sdlr = nullptr;
+  if (win) {
+    sdlr = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlr) {
+      spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
+      sdlr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  const std::string failure = SDL_GetError();
+  if (sdlr) spdlog::info("Start-up: window at {:.1f} ms", msSinceProcessStart());
+  making.join();
+  if (!win || !sdlr) {
+    if (win)
+      spdlog::error("Cannot draw to the window: {}", failure);
+    else
+      spdlog::error("Cannot open a window: {}", failure);
+    game.reset();
+    if (win) SDL_DestroyWindow(win);
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* sdlr =
-      SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdlr) {
-    spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
-    sdlr = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!sdlr) {
-    spdlog::error("Cannot draw to the window: {}", SDL_GetError());
-    SDL_DestroyWindow(win);
-    SDL_Quit();
-    return 1;
-  }
-  spdlog::info("Start-up: window at {:.1f} ms", msSinceProcessStart());
   int code = 0;
   {
-    Engine engine(configFor(opt, false));
-    spdlog::info("Start-up: engine and audio at {:.1f} ms", msSinceProcessStart());
-    registerGame(engine);
+    Engine& engine = game->engine;
     Renderer renderer(sdlr, engine.assets());
-    SDL_GetRendererOutputSize(sdlr, &engine.outputWidth, &engine.outputHeight);
-    std::ostream nowhere(nullptr);
-    Driver stateOf(engine, nowhere);
-    std::optional<ReplayRecorder> recorder;
-    if (opt.record)
-      recorder.emplace(engine, recordingOf(opt, engine, false),
-                       [&stateOf] { return stateOf.state(); });
-    engine.loadScreen(opt.firstScreen);
+    renderer.adopt(std::move(game->firstFrame));
+    // The first frame has run on the worker; it is drawn in the first pass of the loop.
     bool background = false, running = true, firstFrame = true, firstGameplay = true;
     auto last = std::chrono::steady_clock::now();
     while (running && !engine.quitRequested()) {
@@ -199,7 +229,7 @@ int runWindowed(const AppOptions& opt) {
       float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
       last = now;
       SDL_GetRendererOutputSize(sdlr, &engine.outputWidth, &engine.outputHeight);
-      engine.runFrame(dt);
+      if (!firstFrame) engine.runFrame(dt);
       renderer.draw(engine.scene(), *engine.mainCamera());
       SDL_RenderPresent(sdlr);
       if (firstFrame) {
@@ -221,6 +251,7 @@ int runWindowed(const AppOptions& opt) {
       }
     }
   }
+  game.reset();
   SDL_DestroyRenderer(sdlr);
   SDL_DestroyWindow(win);
   SDL_Quit();

@@ -30,32 +30,75 @@ Assets::~Assets() {
   for (auto& [_, f] : fonts_) TTF_CloseFont(f);
 }
 
-SDL_Surface* Assets::sprite(const std::string& name) {
-  if (name.empty()) return nullptr;
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  if (missing_.count(name)) return nullptr;
+SDL_Surface* Assets::load(const std::filesystem::path& path) {
+  SDL_Surface* raw = IMG_Load(path.string().c_str());
+  if (!raw) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  return s;
+}
+
+bool Assets::artPath(const std::string& name) {
+  if (missing_.count(name)) return false;
   // Names are art paths; refuse anything that could leave the art folder.
   if (name.find("..") != std::string::npos || name.front() == '/') {
     missing_.insert(name);
     tw::log::warn("Sprite name \"{}\" is not an art path", name);
-    return nullptr;
+    return false;
   }
-  auto path = dir_ / sets_[set_].folder / (name + ".png");
-  SDL_Surface* raw = IMG_Load(path.string().c_str());
-  if (!raw) {
-    missing_.insert(name);
-    tw::log::warn("Missing sprite \"{}\" ({})", name, path.string());
-    return nullptr;
-  }
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return nullptr;
+  return true;
+}
+
+void Assets::keep(const std::string& name, SDL_Surface* s) {
   sprites_[name] = s;
   // Art is drawn in whole SVG units, 100 to a world unit: the size does not depend on the set.
   const float zoom = sets_[set_].ppu / 100.0f;
   sizes_.try_emplace(
       name, Vec2{std::round(float(s->w) / zoom) / 100.0f, std::round(float(s->h) / zoom) / 100.0f});
+}
+
+SDL_Surface* Assets::sprite(const std::string& name) {
+  if (name.empty()) return nullptr;
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  if (!artPath(name)) return nullptr;
+  auto path = dir_ / sets_[set_].folder / (name + ".png");
+  SDL_Surface* s = load(path);
+  if (!s) {
+    missing_.insert(name);
+    tw::log::warn("Missing sprite \"{}\" ({})", name, path.string());
+    return nullptr;
+  }
+  keep(name, s);
   return s;
+}
+
+std::vector<Assets::Decode> Assets::toDecode(const std::vector<std::string>& names) {
+  std::vector<Decode> jobs;
+  std::set<std::string> seen;
+  for (const std::string& name : names) {
+    if (name.empty() || sprites_.count(name) || !seen.insert(name).second || !artPath(name))
+      continue;
+    jobs.push_back({name, dir_ / sets_[set_].folder / (name + ".png")});
+  }
+  return jobs;
+}
+
+void Assets::decode(std::vector<Decode>& jobs) {
+  for (Decode& d : jobs) d.surface = load(d.path);
+}
+
+void Assets::adopt(std::vector<Decode>& jobs) {
+  for (Decode& d : jobs) {
+    if (sprites_.count(d.name)) {
+      SDL_FreeSurface(d.surface);
+    } else if (!d.surface) {
+      missing_.insert(d.name);
+      tw::log::warn("Missing sprite \"{}\" ({})", d.name, d.path.string());
+    } else {
+      keep(d.name, d.surface);
+    }
+    d.surface = nullptr;
+  }
 }
 
 bool Assets::hasSprite(const std::string& name) {

@@ -26,6 +26,17 @@ class Assets {
 
   // The decoded ARGB8888 pixels; null when the art does not exist (logged once per name).
   SDL_Surface* sprite(const std::string& name);
+  // Decoding in two steps, for a worker thread: which of `names` still need decoding and from
+  // which files (in this set), then the files decoded (touches no Assets: any thread), then
+  // the surfaces taken in as sprite() would have kept them.
+  struct Decode {
+    std::string name;
+    std::filesystem::path path;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Decode> toDecode(const std::vector<std::string>& names);
+  static void decode(std::vector<Decode>& jobs);
+  void adopt(std::vector<Decode>& jobs);
   // Frees the decoded pixels once a renderer holds its own copy; sprite() decodes them again
   // if asked (after a GPU device reset). The size stays known.
   void release(const std::string& name);
@@ -41,6 +52,9 @@ class Assets {
   TTF_Font* font(int px, int outlinePx = 0);
 
  private:
+  static SDL_Surface* load(const std::filesystem::path& path);
+  bool artPath(const std::string& name);  // false (logged once) for a name outside the art
+  void keep(const std::string& name, SDL_Surface* s);
   struct ArtSet {
     std::string folder;
     float ppu;

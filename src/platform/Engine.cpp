@@ -27,14 +27,17 @@ Engine* Engine::current() {
   return gCurrent;
 }
 
-Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
+Engine::Engine(EngineConfig cfg) : Engine(std::move(cfg), nullptr) {}
+
+Engine::Engine(EngineConfig cfg, std::unique_ptr<AudioDevice> audio)
+    : cfg_(std::move(cfg)), audio_(std::move(audio)) {
   if (cfg_.seeded) random_.seed(cfg_.seed);
   std::error_code ec;
   std::filesystem::create_directories(cfg_.dataDir, ec);
   db_ = std::make_unique<Database>(cfg_.dataDir / "tumblewick.db");
   prefs_ = std::make_unique<Preferences>(*db_);
   save_ = std::make_unique<SaveFile>(*db_);
-  audio_ = cfg_.silentAudio ? makeSilentAudioDevice() : makeMixerAudioDevice();
+  if (!audio_) audio_ = cfg_.silentAudio ? makeSilentAudioDevice() : makeMixerAudioDevice();
   assets_ = std::make_unique<Assets>(cfg_.assetDir);
   services_ = makeDesktopServices(*prefs_, cfg_.dataDir, cfg_.silentAudio, TW_AD_UNIT_ID);
   screens_ = std::make_unique<Screens>();

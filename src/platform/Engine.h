@@ -37,7 +37,11 @@ struct EngineConfig {
 
 class Engine {
  public:
+  // `audio`, when given, is the sound device already opened (a window opens it before its
+  // window, so that the engine can be built on another thread meanwhile); otherwise the
+  // engine opens it, or the silent one.
   explicit Engine(EngineConfig cfg);
+  Engine(EngineConfig cfg, std::unique_ptr<AudioDevice> audio);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -28,7 +28,8 @@ void Renderer::dropTextures() {
   for (auto& [_, e] : texts_)
     if (e.tex) SDL_DestroyTexture(e.tex);
   if (canvasTex_) SDL_DestroyTexture(canvasTex_);
-  canvasTex_ = nullptr;
+  if (blank_) SDL_DestroyTexture(blank_);
+  canvasTex_ = blank_ = nullptr;
   canvasW_ = canvasH_ = 0;
   sprites_.clear();
   texts_.clear();
@@ -48,12 +49,24 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name) {
   return sprites_.emplace(name, tex).first->second;
 }
 
+SDL_Texture* Renderer::blank() {
+  if (blank_) return blank_;
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_FillRect(s, nullptr, 0xffffffffu);
+    blank_ = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+  }
+  return blank_;
+}
+
 Renderer::TextEntry* Renderer::textTexture(const TextLabel& l, float ppu) {
   std::string key = labelKey(l, ppu);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry e;
-    if (SDL_Surface* s = renderLabelSurface(assets_, l, ppu)) {
+    SDL_Surface* s = prepared_.takeText(key);
+    if (!s) s = renderLabelSurface(assets_, l, ppu);
+    if (s) {
       e.tex = SDL_CreateTextureFromSurface(r_, s);
       e.w = s->w;
       e.h = s->h;
@@ -95,6 +108,8 @@ void Renderer::draw(Scene& scene, Camera& cam) {
   else
     drawGpu();
 
+  if (!prepared_.empty()) prepared_ = {};
+
   // Forget text that was not drawn for a while (labels that change every frame).
   if (frame_ % 120 == 0) {
     for (auto i = texts_.begin(); i != texts_.end();) {
@@ -111,10 +126,26 @@ void Renderer::draw(Scene& scene, Camera& cam) {
 void Renderer::drawGpu() {
   const auto& v = list_.viewport;
   SDL_Rect vr{v.x, v.y, v.w, v.h};
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  const Color bg = list_.background;
+  const bool bars = v.x > 0 || v.y > 0 || v.w < list_.outW || v.h < list_.outH;
+  SDL_SetRenderDrawColor(r_, bars ? 0 : bg.r, bars ? 0 : bg.g, bars ? 0 : bg.b, 255);
   SDL_RenderClear(r_);
-  SDL_SetRenderDrawColor(r_, list_.background.r, list_.background.g, list_.background.b, 255);
-  SDL_RenderFillRect(r_, &vr);
+  // The design area's background as a tinted sprite: a plain fill would be one more shader
+  // for a software GL driver to compile before the first frame.
+  if (bars && blank()) {
+    Quad q{float(v.x),
+           float(v.y),
+           float(v.w),
+           float(v.h),
+           0,
+           0,
+           0,
+           false,
+           false,
+           false,
+           Color{bg.r, bg.g, bg.b, 255}};
+    drawQuad(blank_, q);
+  }
   SDL_RenderSetClipRect(r_, &vr);
   for (const DrawCommand& c : list_.commands) {
     if (c.kind == DrawCommand::Kind::Sprite) {

@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/DrawList.h"
+#include "platform/FramePrefetch.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,6 +34,9 @@ class Renderer {
   void draw(Scene& scene, Camera& camera);
   // Textures are rebuilt lazily after the GPU device was reset.
   void dropTextures();
+  // Text rendered ahead for the next draw (the window's first frame); what that draw does
+  // not use is freed after it.
+  void adopt(PreparedFrame frame) { prepared_ = std::move(frame); }
   SDL_Renderer* sdl() const { return r_; }
 
  private:
@@ -41,6 +46,7 @@ class Renderer {
     std::uint64_t lastUsed = 0;
   };
   SDL_Texture* spriteTexture(const std::string& name);
+  SDL_Texture* blank();  // one opaque white pixel
   TextEntry* textTexture(const TextLabel& label, float ppu);
   void drawQuad(SDL_Texture* tex, const Quad& q);
   void drawGpu();
@@ -51,10 +57,12 @@ class Renderer {
   DrawList list_;
   std::unique_ptr<SoftwareCanvas> canvas_;  // set when the window has no GPU renderer
   SDL_Texture* canvasTex_ = nullptr;
+  SDL_Texture* blank_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<std::string, TextEntry> texts_;
   std::uint64_t frame_ = 0;
+  PreparedFrame prepared_;
 };
 
 }  // namespace tw
