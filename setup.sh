@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 mode="${1:-play}"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libsqlite3-dev libspdlog-dev libfmt-dev libtweeny-dev libcli11-dev
+  libsqlite3-dev libspdlog-dev libfmt-dev libtweeny-dev libcli11-dev
   nlohmann-json3-dev zlib1g-dev librsvg2-bin fonts-comfortaa)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 clang-14
