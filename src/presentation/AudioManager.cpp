@@ -181,8 +181,8 @@ tw::GameObject* createAudioManagerObject(tw::Scene& scene) {
   auto* am = obj->addComponent<AudioManager>();
   tw::AudioDevice& device = scene.engine().audio();
   am->setUp(device, sharedSoundBank());
-  // A device that plays makes the samples ahead, off the game's thread; until a clip is
-  // ready, the first cue that wants it makes it.
-  device.prepare(sharedSoundBank().inPlayOrder());
+  // A device that plays makes the effects ahead, off the game's thread, and each music track
+  // there when it first plays; until a clip is ready, the first cue that wants it makes it.
+  device.prepare(sharedSoundBank().effects());
   return obj;
 }

@@ -20,6 +20,13 @@ std::vector<tw::ClipPtr> SoundBank::inPlayOrder() const {
   return out;
 }
 
+std::vector<tw::ClipPtr> SoundBank::effects() const {
+  std::vector<tw::ClipPtr> out;
+  for (const synth::EffectRecipe& r : synth::effectRecipes())
+    if (auto it = clips.find(r.name); it != clips.end()) out.push_back(it->second);
+  return out;
+}
+
 SoundBank makeSoundBank() {
   SoundBank bank;
   for (const synth::EffectRecipe& r : synth::effectRecipes()) {

@@ -17,6 +17,10 @@ struct SoundBank {
   // Every clip, in the order a game first wants them: the effects (short), then the fight
   // tracks, then the other music.
   std::vector<tw::ClipPtr> inPlayOrder() const;
+  // The effect clips alone, in that order: what a playing device makes ahead. A music track
+  // is made when it first plays (its voice waits, silent, the moment that takes), so only
+  // the tracks heard are held: all five at once are 13 MiB of samples.
+  std::vector<tw::ClipPtr> effects() const;
 };
 
 // One clip per effect cue (named like the cue's clip, e.g. "diceHit", "statAwareded") and
