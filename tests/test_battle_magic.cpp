@@ -7,12 +7,14 @@
 #include "battle/DieBehavior.h"
 #include "battle/EnemySpellRoller.h"
 #include "battle/LimitMeterLogic.h"
+#include "battle/LuckMeterLogic.h"
 #include "battle/NewDieBehavior.h"
 #include "battle/ProcMasterScript.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "screens/Build.h"
 #include "screens/Screens.h"
+#include "story/VsliceInstructions.h"
 
 namespace {
 
@@ -284,13 +286,63 @@ TEST_F(Magic, TheMeterChargesInWholePercentsUpToFull) {
 }
 
 TEST_F(Magic, TheSuperAttackIsRefusedOutsideTheHerosTurn) {
-  battle->updateUltimateBar(100);
-  for (const char* phase : {"enemy", "rolling", "resolving", "attack", "notBattle"}) {
-    battle->phase = phase;
+  auto* tutorial = build::object(*e, "Tutorial")->addComponent<VsliceInstructions>();
+  battle->vsliceInstructions = tutorial;
+  struct Case {
+    const char* phase;
+    int tutorialStep;
+    bool casts;
+  };
+  const Case cases[] = {{"enemy", 0, false},
+                        {"rolling", 0, false},
+                        {"resolving", 0, false},
+                        {"attack", 0, false},
+                        {"notBattle", 0, false},
+                        // The tutorial's two steps that explain the meter hold it back.
+                        {"player", 8, false},
+                        {"player", 9, false},
+                        {"player", 7, true},
+                        {"player", 10, true}};
+  for (const Case& c : cases) {
+    battle->cancelInvoke();
+    battle->updateUltimateBar(100);
+    battle->phase = c.phase;
+    tutorial->tutorialStep = c.tutorialStep;
+    EXPECT_EQ(battle->ultimateCanCast(), c.casts) << c.phase << " " << c.tutorialStep;
     battle->castUltimate();
-    EXPECT_TRUE(battle->ultimateAvailable) << phase;
-    EXPECT_FALSE(battle->ultimateCanCast()) << phase;
+    EXPECT_EQ(battle->ultimateAvailable, !c.casts) << c.phase << " " << c.tutorialStep;
+    EXPECT_EQ(battle->phase, c.casts ? "ultimate" : c.phase) << c.phase << " " << c.tutorialStep;
   }
+}
+
+TEST_F(Magic, TheLuckMeterLightsASixthPerPipAndCastsWhenTapped) {
+  auto* o = build::object(*e, "LuckMeter");
+  auto* luck = o->addComponent<LuckMeterLogic>();
+  tw::SpriteRenderer* pips[6];
+  for (int i = 0; i < 6; ++i)
+    pips[i] = build::sprite(build::object(*e, "Pip", {}, o), "hand/luck_pip", "UI");
+  luck->meter0 = pips[0];
+  luck->meter1 = pips[1];
+  luck->meter2 = pips[2];
+  luck->meter3 = pips[3];
+  luck->meter4 = pips[4];
+  luck->meter5 = pips[5];
+  luck->_BattleBarManger = battle;
+  struct Case {
+    int points, lit;
+  };
+  for (const Case& c : {Case{0, 0}, {16, 0}, {17, 1}, {34, 2}, {99, 5}, {100, 6}}) {
+    battle->ultimatePointsCurrent = c.points;
+    e.frames(1);
+    EXPECT_EQ(luck->litPips, c.lit) << c.points;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pips[i]->color.a, i < c.lit ? 255 : 0) << c.points;
+  }
+  battle->updateUltimateBar(100);
+  battle->phase = "player";
+  luck->onPress();
+  EXPECT_EQ(battle->phase, "ultimate");
+  e.frames(1);
+  EXPECT_EQ(luck->litPips, 0);
 }
 
 TEST_F(Magic, ASuperAttackThatKillsStillDrawsFiveThenEndsTheBattle) {
@@ -322,6 +374,7 @@ TEST_F(Magic, QuestsByDieSizeAndTheirRewards) {
     EXPECT_EQ(battle->currentQuest, kind);
     EXPECT_EQ(battle->questRollReward, c.reward);
     EXPECT_EQ(label->text.empty(), c.reward == 0);
+    EXPECT_EQ(label->gameObject().activeSelf(), c.reward != 0);  // its scroll with it
     if (c.reward) {
       EXPECT_NE(label->text.find("\nREWARD: ROLL +" + std::to_string(c.reward)), std::string::npos);
     }

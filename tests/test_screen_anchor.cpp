@@ -60,3 +60,29 @@ TEST(ScreenAnchor, MovesOnlyWhenTheOutputChangesAndIgnoresZoomEffects) {
   EXPECT_NEAR(o->transform().position().x, 2.1333f - 0.06f - 0.3f, 2e-3f);
   EXPECT_FLOAT_EQ(o->transform().position().y, placed.y);  // at the rest zoom, not 0.4
 }
+
+TEST(ScreenAnchor, ARowWidgetStaysMidwayAndShrinksToFitBetweenItsNeighbours) {
+  TestEngine e;
+  e->scene().createObject("Main Camera")->addComponent<tw::Camera>();
+  auto* row = e->scene().createObject("Row");
+  auto* anchor = row->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{5, 0.36f});
+  anchor->fitWidth = 3.0f;
+  anchor->fitInsets = {0.66f, 0.74f};
+  struct Case {
+    int w, h;
+    float scale;
+  };
+  // The room between the neighbours is the safe width less 1.4: 2.747 at 4:3, more than the
+  // row's 3 from 16:9 on (where the row keeps its size).
+  const Case cases[] = {{1024, 768, 2.7467f / 3.0f}, {1280, 720, 1}, {2340, 1080, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    e->outputWidth = c.w;
+    e->outputHeight = c.h;
+    e.frames(1);
+    EXPECT_NEAR(row->transform().position().x, (0.66f - 0.74f) / 2, 1e-4f);
+    EXPECT_NEAR(row->transform().position().y, -1.6f + 0.06f + 0.36f, 1e-4f);
+    EXPECT_NEAR(row->transform().localScale.x, c.scale, 1e-3f);
+    EXPECT_NEAR(row->transform().localScale.y, c.scale, 1e-3f);
+  }
+}

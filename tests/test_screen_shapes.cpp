@@ -5,16 +5,19 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RunBinary.h"
 #include "TestEngine.h"
 #include "app/App.h"
 #include "app/Driver.h"
+#include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
 #include "map/MapBehavior.h"
 #include "platform/Assets.h"
@@ -115,6 +118,63 @@ TEST_P(ScreenShapes, TapsInTheCornersReachThePauseAndItemsButtons) {
   game->theMapScript->mapActive = true;   // the map takes input, as after its first build
   tapNearCorner(0.5f, 0.5f, true, true);  // bottom right
   EXPECT_TRUE(game->inventoryOpen);
+}
+
+TEST_P(ScreenShapes, TheFightsWidgetsStayApart) {
+  run(std::string("include ") + TW_SCRIPT_DIR + "/parts/world2_spell_fight.tw");
+  run("waituntil state.BattleBarManager[0].phase \"player\" 5");
+  auto* battle = e->scene().find("BattleBar")->getComponent<BattleBarManager>();
+  battle->clearQuest();
+  battle->setUpQuest(20);  // the quest's scroll shows
+  run("wait 0.1");
+  struct Box {
+    std::string name;
+    tw::Vec2 lo, hi;
+  };
+  // An object's box in world units: its collider's, or else its sprite's.
+  auto box = [&](const std::string& name) {
+    tw::GameObject* o = e->scene().find(name);
+    EXPECT_NE(o, nullptr) << name;
+    Box b{name, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+    if (!o || !o->activeInHierarchy()) return b;
+    tw::Vec2 size, centre;
+    if (auto* c = o->getComponent<tw::BoxCollider>()) {
+      size = c->size;
+      centre = c->offset;
+    } else if (auto* s = o->getComponent<tw::SpriteRenderer>()) {
+      size = s->size.x > 0 ? s->size : e->assets().spriteSize(s->sprite);
+    }
+    for (float dx : {-0.5f, 0.5f})
+      for (float dy : {-0.5f, 0.5f}) {
+        tw::Vec2 p =
+            o->transform().worldMatrix().apply({centre.x + dx * size.x, centre.y + dy * size.y});
+        b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
+        b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
+      }
+    return b;
+  };
+  std::vector<Box> boxes;
+  for (const char* name :
+       {"LimitMeter", "LuckMeter", "drawButton", "Tray", "HealthBar", "EnemyHealthBar",
+        "PlayerPower", "EnemyPower", "battleGemCounter", "QuestScroll", "Vs", "SpellChances"})
+    boxes.push_back(box(name));
+  for (const Box& b : boxes) {
+    EXPECT_LT(b.lo.x, b.hi.x) << b.name << " is not shown";
+    for (const Box& c : boxes) {
+      // The chances' tab sits on the tray's rim.
+      if (&b >= &c || (b.name == "Tray" && c.name == "SpellChances")) continue;
+      EXPECT_TRUE(b.hi.x <= c.lo.x || c.hi.x <= b.lo.x || b.hi.y <= c.lo.y || c.hi.y <= b.lo.y)
+          << b.name << " overlaps " << c.name;
+    }
+  }
+  // The hand's slots stay on the tray, clear of its tab.
+  const Box tray = boxes[3];
+  for (int n = 1; n <= battle->handSize; ++n) {
+    const Box slot = box("DieSlot " + std::to_string(n));
+    EXPECT_GE(slot.lo.x, tray.lo.x) << slot.name;
+    EXPECT_LE(slot.hi.x, tray.hi.x) << slot.name;
+    EXPECT_LE(slot.hi.y, boxes.back().lo.y) << slot.name;
+  }
 }
 
 TEST_P(ScreenShapes, ScreensFillTheScreenWithoutBars) {

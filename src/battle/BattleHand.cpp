@@ -135,12 +135,14 @@ std::vector<tw::GameObject*> BattleBarManager::handSlots() const {
 
 void BattleBarManager::setDiePositions() {
   const float X = diceBar ? diceBar->transform().position().x : 0.0f;
-  const float s = spaceBetweenDieInHand;
+  // The bar shrinks to fit narrow screens; the hand closes up with it.
+  const float k = diceBar ? diceBar->transform().localScale.x : 1.0f;
+  const float s = spaceBetweenDieInHand * k;
   for (tw::GameObject* o : handSlots()) {
     auto* slot = o->getComponent<DieSlotBehavior>();
     if (!slot) continue;
     auto* box = o->getComponent<tw::BoxCollider>();
-    const float w = box ? box->size.x : 0.0f;
+    const float w = box ? box->size.x * k : 0.0f;
     const float x = X - w / 2 + float(slot->slotNumber) * s - s * float(handSize) / 2;
     tw::Vec3 target{x, o->transform().position().y, 0};
     scene().tweens().cancelAll(*o);

@@ -47,6 +47,8 @@ void BattleHudState::describe(tw::StateWriter& w) const {
   w.field("buffsText", textOf(b->buffsText));
   w.field("battleGemText", textOf(b->battleGemText));
   w.field("drawGemText", textOf(b->drawGemText));
+  w.field("questText", textOf(b->questText));
+  w.field("questColour", colourName(b->questText));
   w.field("playerDialogText", textOf(b->playerDialogText));
   w.field("playerDialogUp", inView(b->playerDialog));
   w.field("enemyDialogUp", inView(b->enemyDialog));

@@ -46,6 +46,7 @@ void BattleBarManager::setQuestText() {
   if (currentQuest == "Roll Between")
     text += " " + std::to_string(questValue1) + "-" + std::to_string(questValue2);
   label->text = text + "\nREWARD: ROLL +" + std::to_string(questRollReward);
+  label->gameObject().setActive(true);  // the label's scroll shows with it
 }
 
 bool BattleBarManager::questMet() const {
@@ -75,6 +76,7 @@ void BattleBarManager::clearQuest() {
   if (tw::TextLabel* label = questText.get()) {
     label->text = "";
     label->color = tw::Color{255, 255, 255, 255};
+    label->gameObject().setActive(false);
   }
   questType.clear();
   questValue1 = questValue2 = questRollReward = 0;

@@ -1,6 +1,6 @@
-// The super attack and its meter. This version keeps the charge, the cast's conditions and
-// its chain (the dice consumed, a fresh hand of five, the round ended); the big effect and
-// its hit come with the spell work, so the "Ultimate" spell does nothing to the enemy yet.
+// The super attack and its meter: the charge, the cast's conditions and its timed chain (the
+// dice consumed, the big effect, the "Ultimate" spell's double hit, a fresh hand of five and
+// the round ended).
 #include "battle/BattleBarManager.h"
 #include "battle/DieBehavior.h"
 #include "battle/DieSlotBehavior.h"

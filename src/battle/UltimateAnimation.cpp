@@ -47,10 +47,13 @@ void UltimateAnimation::spawnOne(int i, int size) {
   if (!o) return;
   o->transform().localPosition = {1, -0.8f, 0};
   if (auto* anim = o->getComponentInChildren<tw::Animator>()) anim->setInteger("dieSize", size);
-  if (tw::GameObject* body =
-          o->transform().children().empty() ? nullptr : o->transform().children()[0])
-    if (auto* s = body->getComponent<tw::SpriteRenderer>())
+  // The copy wears the die's own shape and number.
+  if (tw::GameObject* die = o->findChild("Body/Die"))
+    if (auto* s = die->getComponent<tw::SpriteRenderer>())
       s->sprite = "dice/d" + std::to_string(size) + "_magic";
+  if (tw::GameObject* number = o->findChild("Body/Number"))
+    if (auto* s = number->getComponent<tw::SpriteRenderer>())
+      s->sprite = "dice/num_" + std::to_string(size);
   tw::log::info("die size = {}", size);
   o->transform().localRotation = 30.0f * float(i) - 45.0f;
   ++diceSpawned;

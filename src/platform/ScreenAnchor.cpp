@@ -28,7 +28,16 @@ float along(float anchor, float inset, float low, float high) {
 
 Vec2 ScreenAnchor::placeFor(const Camera& camera, int w, int h) const {
   SafeFrame f = safeFrame(camera, w, h, cornerMargin, notchMargin);
-  return {along(anchor.x, inset.x, f.left, f.right), along(anchor.y, inset.y, f.bottom, f.top)};
+  const float x = fitWidth > 0 ? (f.left + fitInsets.x + f.right - fitInsets.y) / 2
+                               : along(anchor.x, inset.x, f.left, f.right);
+  return {x, along(anchor.y, inset.y, f.bottom, f.top)};
+}
+
+float ScreenAnchor::scaleFor(const Camera& camera, int w, int h) const {
+  if (fitWidth <= 0) return 1;
+  SafeFrame f = safeFrame(camera, w, h, cornerMargin, notchMargin);
+  const float room = f.right - fitInsets.y - (f.left + fitInsets.x);
+  return std::clamp(room / fitWidth, 0.0f, 1.0f);
 }
 
 void ScreenAnchor::place() {
@@ -39,6 +48,10 @@ void ScreenAnchor::place() {
   placedH_ = e.outputHeight;
   Vec2 p = placeFor(*cam, placedW_, placedH_);
   transform().setPosition({p.x, p.y, transform().position().z});
+  if (fitWidth > 0) {
+    const float k = scaleFor(*cam, placedW_, placedH_);
+    transform().localScale = {k, k, transform().localScale.z};
+  }
 }
 
 void ScreenAnchor::start() {

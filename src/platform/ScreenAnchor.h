@@ -33,6 +33,11 @@ class ScreenAnchor : public Component {
   Vec2 inset{0, 0};
   float cornerMargin = 0.06f;
   float notchMargin = 0.24f;
+  // A widget in a row between two others: with `fitWidth` set, it stands midway between
+  // `fitInsets.x` in from the left edge and `fitInsets.y` in from the right (the x inset is
+  // then unused) and shrinks, never grows, until its `fitWidth` fits between them.
+  float fitWidth = 0;
+  Vec2 fitInsets{0, 0};
 
   void start() override;
   void update(float dt) override;
@@ -40,6 +45,8 @@ class ScreenAnchor : public Component {
   void place();
   // Where place() puts the object for a w x h output.
   Vec2 placeFor(const Camera& camera, int outW, int outH) const;
+  // The scale place() gives it for a w x h output: 1, or less where `fitWidth` does not fit.
+  float scaleFor(const Camera& camera, int outW, int outH) const;
 
  private:
   int placedW_ = 0, placedH_ = 0;

@@ -1,6 +1,6 @@
 // The battle's HUD, under the battle controller's object so that it shows only in a fight:
-// both health bars with the attack plaques under them (top corners), the spell-die chances
-// (a faint line over the hero's bar), the roll totals and their "vs" between the fighters,
+// both health bars with the attack plaques under them (top corners), the luck meter under the
+// hero's plaque, the roll totals and their "vs" between the fighters,
 // the tip bubbles with their tap areas and the boss card.
 #include "screens/GameplayBattleHud.h"
 
@@ -10,9 +10,11 @@
 #include "battle/BattleHudState.h"
 #include "battle/BossSpeechBehavior.h"
 #include "battle/HealthBarBehavior.h"
+#include "battle/LuckMeterLogic.h"
 #include "battle/PlayerThoughtBubble.h"
 #include "platform/Graphics.h"
 #include "platform/ScreenAnchor.h"
+#include "presentation/ButtonEffects.h"
 #include "screens/Build.h"
 #include "story/DialogData.h"
 
@@ -74,6 +76,30 @@ tw::TextLabel* powerPlaque(tw::Engine& e, tw::GameObject* parent, const std::str
       ->size = {0.3f, 0.3f};
   auto* text = build::object(e, "Power", {0.08f, 0.005f, 0}, root);
   return build::label(text, "0", 0.15f, "UI", 22, {255, 255, 255, 255}, 0.16f);
+}
+
+// The luck meter under the hero's attack plaque: a clover and six pips, one lit for each
+// sixth of the super attack's charge; a tap casts the super attack.
+void luckMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) {
+  auto* root = anchored(e, "LuckMeter", parent, {-1, 1}, {0.62f, 0.92f});
+  build::sprite(root, "hand/luck_plaque", "UI", 20)->size = {0.86f, 0.22f};
+  build::sprite(build::object(e, "Clover", {-0.32f, 0, 0}, root), "hand/luck_clover", "UI", 21)
+      ->size = {0.24f, 0.24f};
+  auto* logic = root->addComponent<LuckMeterLogic>();
+  tw::Ref<tw::SpriteRenderer>* const pips[] = {&logic->meter0, &logic->meter1, &logic->meter2,
+                                               &logic->meter3, &logic->meter4, &logic->meter5};
+  for (int i = 0; i < 6; ++i) {
+    auto* pip =
+        build::object(e, "Pip" + std::to_string(i), {-0.15f + 0.094f * float(i), 0, 0}, root);
+    build::sprite(pip, "hand/luck_socket", "UI", 21)->size = {0.13f, 0.13f};
+    auto* lit = build::sprite(build::object(e, "Lit", {}, pip), "hand/luck_pip", "UI", 22);
+    lit->size = {0.13f, 0.13f};
+    lit->color.a = 0;
+    *pips[i] = lit;
+  }
+  root->addComponent<tw::BoxCollider>(tw::Vec2{0.86f, 0.26f});
+  logic->_BattleBarManger = &battle;
+  logic->_ButtonEffects = root->addComponent<ButtonEffects>();
 }
 
 // A bubble waiting out of view; its art stands beside the bubble's origin, so the spot the
@@ -165,10 +191,7 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   auto* infoText = build::label(info, "", 0.14f, "UI", 22, {255, 255, 255, 255}, 0.16f);
   infoText->align = tw::TextAlign::Right;
   battle.enemyInfoText = infoText;
-  auto* buffs = anchored(e, "SpellChances", root, {-1, 1}, {0.12f, 0.07f});
-  auto* buffsText = build::label(buffs, "", 0.065f, "UI", 22, {255, 255, 255, 170}, 0.12f);
-  buffsText->align = tw::TextAlign::Left;
-  battle.buffsText = buffsText;
+  luckMeter(e, root, battle);
 
   // The roll totals between the fighters; their sizes are set by the battle in the labels'
   // own scale (1.2 to 1.6), drawn at kRollTextUnit world units per size unit.

@@ -35,14 +35,26 @@ void fillCharacterData(CharacterData& c) {
   tiers("Beholder", c.gazer, c.gazerElite, c.gazerBoss);
 }
 
-// The hand's tray along the bottom edge, a little left of centre to clear the draw button. The
-// slots and their dice are its children and are shown and hidden with it (tag "DiceBarUI"); it
-// stands apart from the controller's object, which shrinks to nothing between fights.
-tw::GameObject* diceBar(tw::Engine& e) {
+// The hand's tray along the bottom edge, between the super-attack meter and the draw button;
+// on narrow screens it shrinks to stay clear of both. The slots and their dice are its
+// children and are shown and hidden with it (tag "DiceBarUI"); it stands apart from the
+// controller's object, which shrinks to nothing between fights.
+tw::GameObject* diceBar(tw::Engine& e, BattleBarManager& battle) {
   auto* bar = build::object(e, "diceBar", {-0.3f, -1.24f, 0});
   bar->tag = "DiceBarUI";
   build::sprite(build::object(e, "Tray", {0, 0, 0}, bar), "hand/dice_tray", "Battle", 40);
-  bar->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{-0.3f, 0.36f});
+  auto* anchor = bar->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{0, 0.36f});
+  anchor->fitWidth = 3.0f;             // the tray's art
+  anchor->fitInsets = {0.66f, 0.74f};  // the meter's and the draw button's columns
+  // The spell-die chances on a tab on the tray's rim, after the spellbook they draw from.
+  auto* tab = build::object(e, "SpellChances", {0, 0.37f, 0}, bar);
+  build::sprite(tab, "battle/spell_tab", "UI", 18)->size = {2.3f, 0.22f};
+  build::sprite(build::object(e, "Book", {-0.97f, 0.005f, 0}, tab), "battle/icon_book", "UI", 19)
+      ->size = {0.2f, 0.2f};
+  auto* text = build::object(e, "Text", {-0.84f, 0.005f, 0}, tab);
+  tw::TextLabel* chances = build::label(text, "", 0.072f, "UI", 20, {255, 244, 214, 255}, 0.14f);
+  chances->align = tw::TextAlign::Left;
+  battle.buffsText = chances;
   return bar;
 }
 
@@ -99,7 +111,7 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   buildBattlefield(e, battle.root, b);
   BattleHud hud = buildBattleHud(e, *b);
   battle.healthBar = hud.playerHealthBar;
-  battle.diceBar = diceBar(e);
+  battle.diceBar = diceBar(e, *b);
   b->diceBar = battle.diceBar;
   b->limitMeter = limitMeter(e, battle.diceBar, *b);
   b->playerSpellIcon1 = spellIcon(e, battle.root, "playerSpellIcon1");
@@ -111,10 +123,14 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   roller->battleBarScript = b;
   roller->allowTwoSpells = true;
   b->enemySpellRollerScript = roller;
-  // The round's quest, under the hero's attack plaque, clear of the roll totals.
-  auto* quest = build::object(e, "QuestLabel", {-2.3f, 0.5f, 0}, battle.root);
-  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.3f});
-  b->questText = build::label(quest, "", 0.085f, "UI", 22, {255, 255, 255, 255}, 0.18f);
+  // The round's quest on a scroll under the hero's luck meter, clear of the roll totals and
+  // the hero's hood. The battle shows the scroll with its label only while a quest is up.
+  auto* quest = build::object(e, "QuestLabel", {-2.3f, 0.3f, 0}, battle.root);
+  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.23f});
+  auto* scroll = build::object(e, "QuestScroll", {}, quest);
+  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.3f, 0.36f};
+  b->questText = build::label(scroll, "", 0.075f, "UI", 22, {255, 255, 255, 255}, 0.18f);
+  scroll->setActive(false);
   // Equipment procs; their callouts rise over the hero.
   auto* procs = build::object(e, "ProcMaster")->addComponent<ProcMasterScript>();
   procs->battle = b;

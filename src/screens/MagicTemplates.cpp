@@ -7,11 +7,17 @@
 #include "platform/Animator.h"
 #include "platform/Graphics.h"
 #include "platform/Registry.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
 #include "screens/Build.h"
 
 namespace {
 
 using tw::AnimProperty;
+
+// The effect draws under the flying damage numbers (Effects 40), so the hit's number reads.
+constexpr int kParticleOrder = 37;
+constexpr tw::Color kGoldDie{255, 214, 96, 255};
 
 tw::AnimTrack keys(const std::string& target, AnimProperty p,
                    std::initializer_list<tw::AnimKey> k) {
@@ -27,7 +33,7 @@ tw::ParticleEmitter* emitter(tw::Engine& e, tw::GameObject* parent, const char* 
                              const char* sprite, tw::Color start, tw::Color end) {
   auto* p = build::object(e, name, at, parent)->addComponent<tw::ParticleEmitter>();
   p->sortingLayer = "Effects";
-  p->sortingOrder = 60;
+  p->sortingOrder = kParticleOrder;
   p->sprite = sprite;
   p->startColor = start;
   p->endColor = end;
@@ -37,17 +43,27 @@ tw::ParticleEmitter* emitter(tw::Engine& e, tw::GameObject* parent, const char* 
   return p;
 }
 
-// One die of the fan: grows in above its pivot and hovers; on "Finish" it slams down into the
-// enemy and bursts.
+tw::SpriteRenderer* piece(tw::Engine& e, tw::GameObject* parent, const char* name, tw::Vec3 at,
+                          const char* sprite, int order, tw::Vec2 size) {
+  auto* s = build::sprite(build::object(e, name, at, parent), sprite, "Effects", order);
+  s->size = size;
+  return s;
+}
+
+// One die of the fan: a golden copy of a hand die that grows in above its pivot and hovers;
+// on "Finish" it spins up and dives into the enemy, where it bursts.
 tw::GameObject* ultimateDie(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "UltimateDie(Clone)", {}, parent);
   auto* body = build::object(e, "Body", {0, 0.95f, 0}, root);
-  build::sprite(body, "dice/d6_magic", "Effects", 55)->size = {0.42f, 0.42f};
   body->transform().localScale = {0, 0, 1};
-  auto* glow = build::object(e, "Glow", {}, body);
-  auto* g = build::sprite(glow, "dice/halo", "Effects", 54, {255, 214, 110, 200});
-  g->additive = true;
-  g->size = {0.8f, 0.8f};
+  auto* trail = piece(e, body, "Trail", {0, -0.3f, 0}, "battle/ultimate_trail", 33, {0.4f, 1.0f});
+  trail->additive = true;
+  trail->color.a = 0;
+  auto* halo = piece(e, body, "Halo", {}, "battle/ultimate_ember", 34, {0.9f, 0.9f});
+  halo->additive = true;
+  halo->color = {255, 206, 90, 190};
+  piece(e, body, "Die", {}, "dice/d6_magic", 35, {0.42f, 0.42f})->color = kGoldDie;
+  piece(e, body, "Number", {0, 0.005f, 0}, "dice/num_6", 36, {0.24f, 0.24f});
   auto* anim = root->addComponent<tw::Animator>();
   tw::AnimClip hover{"Hover", 0.6f, true, {}, {}};
   scaleKeys(hover, "Body", {{0, 1}, {0.3f, 1.08f}, {0.6f, 1}});
@@ -56,11 +72,23 @@ tw::GameObject* ultimateDie(tw::Engine& e, tw::GameObject* parent) {
   hover.tracks.push_back(keys("Body", AnimProperty::Rotation, {{0, -8}, {0.3f, 8}, {0.6f, -8}}));
   tw::AnimClip in{"In", 0.2f, false, {}, {}};
   scaleKeys(in, "Body", {{0, 0}, {0.14f, 1.25f}, {0.2f, 1}});
+  // The dive: the body flies in world space to the blast point of the effect it belongs to.
   tw::AnimClip attack{"Attack", 0.55f, false, {}, {}};
-  attack.tracks.push_back(keys("Body", AnimProperty::PosY, {{0, 1.0f}, {0.1f, 1.2f}, {0.3f, 0}}));
-  scaleKeys(attack, "Body", {{0, 1}, {0.3f, 1.3f}, {0.45f, 1.8f}, {0.55f, 0}});
-  attack.tracks.push_back(keys("Body", AnimProperty::TintA, {{0, 1}, {0.35f, 1}, {0.55f, 0}}));
-  attack.tracks.push_back(keys("Body", AnimProperty::Rotation, {{0, 0}, {0.3f, 360}}));
+  scaleKeys(attack, "Body", {{0, 1}, {0.3f, 1.3f}, {0.42f, 1.5f}, {0.55f, 0}});
+  attack.tracks.push_back(
+      keys("Body/Trail", AnimProperty::TintA, {{0, 0}, {0.1f, 0.9f}, {0.45f, 0}}));
+  attack.tracks.push_back(keys("Body", AnimProperty::Rotation, {{0, 0}, {0.4f, 540}}));
+  tw::ObjectRef self = root;
+  attack.events.push_back({0.02f, [&e, self] {
+                             tw::GameObject* die = self.get();
+                             tw::GameObject* fx = die ? die->transform().parent() : nullptr;
+                             tw::GameObject* blastAt = fx ? fx->findChild("Blast") : nullptr;
+                             tw::GameObject* b = die ? die->findChild("Body") : nullptr;
+                             if (!b || !blastAt) return;
+                             tw::TweenOptions o = tw::eased(tw::Ease::InQuad);
+                             o.local = false;
+                             e.scene().tweens().move(*b, blastAt->transform().position(), 0.4f, o);
+                           }});
   anim->addClip(in);
   anim->addClip(hover);
   anim->addClip(attack);
@@ -69,70 +97,79 @@ tw::GameObject* ultimateDie(tw::Engine& e, tw::GameObject* parent) {
   return root;
 }
 
-// The super attack over the whole battlefield: a golden flash from the hero, a star that
-// spins up in the centre, the fan of dice above the enemy and the blast when they land.
+// The super attack over the whole battlefield: the field darkens, the hero flares up in a
+// column of light under a "SUPER ATTACK!" ribbon, a golden sigil spins up in the centre, the
+// fan of golden dice gathers over it and dives into the enemy, and the blast goes off there
+// as the hit lands (2 s in, with the battle's hit).
 tw::GameObject* ultimateEffect(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "UltimateEffect(Clone)", {}, parent);
-  auto* dim = build::object(e, "Dim", {}, root);
-  build::sprite(dim, "battle/dim", "Effects", 40, {40, 10, 70, 255})->size = {8, 5};
-  auto* star = build::object(e, "Star", {0, 0.25f, 0}, root);
-  auto* s = build::sprite(star, "battle/impact_burst", "Effects", 50, {255, 214, 90, 255});
-  s->additive = true;
-  s->size = {1.6f, 1.6f};
-  auto* ring = build::object(e, "Ring", {0, 0.25f, 0}, root);
-  build::sprite(ring, "battle/impact_ring", "Effects", 51, {255, 240, 170, 255})->size = {1.4f,
-                                                                                          1.4f};
-  auto* blast = build::object(e, "Blast", {1.65f, -0.25f, 0}, root);
-  auto* b = build::sprite(blast, "battle/impact_burst", "Effects", 58, {255, 150, 60, 255});
-  b->additive = true;
-  b->size = {1.4f, 1.4f};
-  for (tw::GameObject* o : {star, ring, blast}) o->transform().localScale = {0, 0, 1};
+  piece(e, root, "Dim", {}, "battle/dim", 20, {9, 5})->color = {40, 10, 70, 0};
+  auto* aura = piece(e, root, "Aura", {-1.65f, 0.2f, 0}, "battle/ultimate_aura", 24, {1.0f, 2.2f});
+  aura->additive = true;
+  piece(e, root, "Sigil", {0, 0.3f, 0}, "battle/ultimate_sigil", 25, {2.3f, 2.3f})->additive = true;
+  piece(e, root, "Shock", {1.65f, -0.25f, 0}, "battle/ultimate_shock", 30, {1.4f, 1.4f});
+  piece(e, root, "Blast", {1.65f, -0.25f, 0}, "battle/ultimate_blast", 31, {1.7f, 1.7f});
+  auto* banner = build::object(e, "Banner", {0, -0.05f, 0}, root);
+  build::sprite(banner, "battle/ultimate_banner", "Effects", 38)->size = {2.9f, 0.76f};
+  auto* title = build::label(build::object(e, "Title", {0, 0.045f, 0}, banner), "SUPER ATTACK!",
+                             0.2f, "Effects", 39, {255, 236, 150, 255}, 0.2f);
+  title->outlineColor = {36, 18, 79, 255};
+  for (const char* o : {"Aura", "Sigil", "Shock", "Blast", "Banner"})
+    root->findChild(o)->transform().localScale = {0, 0, 1};
 
   auto* fx = root->addComponent<UltimateAnimation>();
   fx->ultimateDie = kUltimateDieTemplate;
-  auto* p1 = emitter(e, root, "Stage1Particles", {-1.65f, -0.3f, 0}, "ui/tap_spark",
-                     {255, 240, 160, 255}, {255, 170, 40, 0});
+  // Stage 1: twinkles rising off the hero.
+  auto* p1 = emitter(e, root, "Stage1Particles", {-1.65f, -0.4f, 0}, "battle/ultimate_twinkle",
+                     {255, 246, 190, 255}, {255, 180, 50, 0});
   p1->speedMin = 0.6f;
   p1->speedMax = 1.8f;
   p1->angle = 90;
-  p1->spread = 70;
-  p1->gravity = {0, 1.5f};
-  p1->lifetime = 0.9f;
-  p1->startSize = 0.13f;
-  p1->area = {0.6f, 0.3f};
+  p1->spread = 50;
+  p1->gravity = {0, 1.2f};
+  p1->lifetime = 1.0f;
+  p1->startSize = 0.16f;
+  p1->area = {0.6f, 0.4f};
   fx->stage1Particles = p1;
-  auto* p2 = emitter(e, root, "Stage2Particles", {0, 0.25f, 0}, "battle/impact_spark",
-                     {255, 230, 140, 255}, {255, 120, 40, 0});
-  p2->speedMin = 1.5f;
-  p2->speedMax = 3.2f;
+  // Stage 2: embers thrown off the sigil as it spins up, and runes that drift out slowly.
+  auto* p2 = emitter(e, root, "Stage2Particles", {0, 0.3f, 0}, "battle/ultimate_ember",
+                     {255, 226, 130, 255}, {255, 120, 40, 0});
+  p2->speedMin = 1.4f;
+  p2->speedMax = 3.0f;
   p2->lifetime = 0.7f;
-  p2->startSize = 0.16f;
+  p2->startSize = 0.14f;
   fx->stage2Particles = p2;
-  auto* p2b = emitter(e, root, "Stage2BParticles", {0, 0.25f, 0}, "ui/tap_spark",
-                      {220, 190, 255, 255}, {140, 80, 255, 0});
+  auto* p2b = emitter(e, root, "Stage2BParticles", {0, 0.3f, 0}, "battle/ultimate_rune",
+                      {255, 255, 255, 255}, {190, 150, 255, 0});
   p2b->speedMin = 0.4f;
-  p2b->speedMax = 1.2f;
-  p2b->lifetime = 1.1f;
-  p2b->startSize = 0.1f;
+  p2b->speedMax = 1.0f;
+  p2b->lifetime = 1.2f;
+  p2b->startSize = 0.14f;
+  p2b->endSize = 0.06f;
+  p2b->spin = 90;
+  p2b->area = {1.2f, 1.2f};
   fx->stage2BParticles = p2b;
-  auto* p3 = emitter(e, root, "Stage3Particles", {1.65f, -0.25f, 0}, "battle/impact_spark",
-                     {255, 250, 200, 255}, {255, 80, 30, 0});
+  // Stage 3: the blast's sparks on the enemy.
+  auto* p3 = emitter(e, root, "Stage3Particles", {1.65f, -0.25f, 0}, "battle/ultimate_twinkle",
+                     {255, 250, 210, 255}, {255, 90, 30, 0});
   p3->speedMin = 1.2f;
-  p3->speedMax = 3.6f;
+  p3->speedMax = 3.4f;
   p3->gravity = {0, -2.5f};
   p3->lifetime = 0.8f;
-  p3->startSize = 0.18f;
+  p3->startSize = 0.2f;
   fx->stage3Particles = p3;
 
   tw::AnimClip c{"UltimateEffect", 3.5f, false, {}, {}};
   c.tracks.push_back(
-      keys("Dim", AnimProperty::TintA, {{0, 0}, {0.3f, 0.55f}, {2.6f, 0.55f}, {3.2f, 0}}));
-  scaleKeys(c, "Star", {{0, 0}, {0.35f, 0}, {0.6f, 1.3f}, {0.8f, 1}, {1.6f, 1.1f}, {1.9f, 0}});
-  c.tracks.push_back(keys("Star", AnimProperty::Rotation, {{0, 0}, {1.9f, 240}}));
-  scaleKeys(c, "Ring", {{0, 0}, {0.4f, 0.2f}, {1.0f, 2.4f}});
-  c.tracks.push_back(keys("Ring", AnimProperty::TintA, {{0, 1}, {0.5f, 1}, {1.0f, 0}}));
-  scaleKeys(c, "Blast", {{0, 0}, {1.9f, 0}, {2.0f, 1.6f}, {2.2f, 2.2f}, {2.5f, 0}});
-  c.tracks.push_back(keys("Blast", AnimProperty::Rotation, {{1.9f, 0}, {2.5f, -90}}));
+      keys("Dim", AnimProperty::TintA, {{0, 0}, {0.3f, 0.6f}, {2.6f, 0.6f}, {3.2f, 0}}));
+  scaleKeys(c, "Aura", {{0, 0}, {0.25f, 1.1f}, {0.4f, 1}, {1.1f, 1}, {1.4f, 0}});
+  scaleKeys(c, "Banner", {{0, 0}, {0.1f, 0}, {0.3f, 1.15f}, {0.4f, 1}, {1.05f, 1}, {1.2f, 0}});
+  scaleKeys(c, "Sigil", {{0, 0}, {0.35f, 0}, {0.65f, 1.12f}, {0.8f, 1}, {1.8f, 1.05f}, {2.1f, 0}});
+  c.tracks.push_back(keys("Sigil", AnimProperty::Rotation, {{0, 0}, {2.1f, 200}}));
+  scaleKeys(c, "Shock", {{0, 0}, {1.75f, 0}, {1.8f, 0.3f}, {2.3f, 2.4f}});
+  c.tracks.push_back(keys("Shock", AnimProperty::TintA, {{1.75f, 1}, {2.0f, 1}, {2.3f, 0}}));
+  scaleKeys(c, "Blast", {{0, 0}, {1.85f, 0}, {1.95f, 1.2f}, {2.2f, 1.5f}, {2.6f, 0}});
+  c.tracks.push_back(keys("Blast", AnimProperty::Rotation, {{1.85f, 0}, {2.6f, -70}}));
   tw::Ref<UltimateAnimation> f = fx;
   auto call = [f](float t, void (UltimateAnimation::*m)(int), int n) {
     return tw::AnimEvent{t, [f, m, n] {
@@ -141,8 +178,8 @@ tw::GameObject* ultimateEffect(tw::Engine& e, tw::GameObject* parent) {
   };
   c.events.push_back(call(0.05f, &UltimateAnimation::EmitStage1Particles, 40));
   c.events.push_back(call(0.4f, &UltimateAnimation::SpawnDice, 5));
-  c.events.push_back(call(0.55f, &UltimateAnimation::EmitStage2Particles, 36));
-  c.events.push_back(call(1.95f, &UltimateAnimation::EmitStage3Particles, 70));
+  c.events.push_back(call(0.6f, &UltimateAnimation::EmitStage2Particles, 24));
+  c.events.push_back(call(1.9f, &UltimateAnimation::EmitStage3Particles, 70));
   auto* anim = root->addComponent<tw::Animator>();
   anim->addClip(c);
   return root;
