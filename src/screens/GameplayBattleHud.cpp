@@ -1,7 +1,7 @@
 // The battle's HUD, under the battle controller's object so that it shows only in a fight:
 // both health bars with the attack plaques under them (top corners), the luck meter under the
-// hero's plaque, the roll totals and their "vs" between the fighters,
-// the tip bubbles with their tap areas and the boss card.
+// hero's plaque, the spell-die chances (for the dice tray's rim), the roll totals and their "vs"
+// between the fighters, the tip bubbles with their tap areas and the boss card.
 #include "screens/GameplayBattleHud.h"
 
 #include <string>
@@ -102,6 +102,19 @@ void luckMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) 
   logic->_ButtonEffects = root->addComponent<ButtonEffects>();
 }
 
+// The spell-die chances after the spellbook they draw from, on a tab for the dice tray's rim.
+tw::GameObject* spellChances(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) {
+  auto* tab = build::object(e, "SpellChances", {}, parent);
+  build::sprite(tab, "battle/spell_tab", "UI", 18)->size = {2.3f, 0.22f};
+  build::sprite(build::object(e, "Book", {-0.97f, 0.005f, 0}, tab), "battle/icon_book", "UI", 19)
+      ->size = {0.2f, 0.2f};
+  auto* text = build::object(e, "Text", {-0.84f, 0.005f, 0}, tab);
+  tw::TextLabel* chances = build::label(text, "", 0.072f, "UI", 20, {255, 244, 214, 255}, 0.14f);
+  chances->align = tw::TextAlign::Left;
+  battle.buffsText = chances;
+  return tab;
+}
+
 // A bubble waiting out of view; its art stands beside the bubble's origin, so the spot the
 // battle moves it to is the bubble's tail end.
 tw::TextLabel* bubble(tw::Engine& e, tw::GameObject* parent, const std::string& name,
@@ -192,6 +205,7 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   infoText->align = tw::TextAlign::Right;
   battle.enemyInfoText = infoText;
   luckMeter(e, root, battle);
+  hud.spellChances = spellChances(e, root, battle);
 
   // The roll totals between the fighters; their sizes are set by the battle in the labels'
   // own scale (1.2 to 1.6), drawn at kRollTextUnit world units per size unit.

@@ -14,6 +14,8 @@ struct BattleHud {
   HealthBarBehavior* playerHealthBar = nullptr;
   HealthBarBehavior* enemyHealthBar = nullptr;
   BossSpeechBehavior* bossSpeech = nullptr;
+  // The spell-die chances' tab; the battle layer hangs it on the dice tray's rim.
+  tw::GameObject* spellChances = nullptr;
 };
 // Builds the HUD and sets the controller's display references (bars, labels, bubbles, the
 // tip lines).

@@ -36,25 +36,17 @@ void fillCharacterData(CharacterData& c) {
 }
 
 // The hand's tray along the bottom edge, between the super-attack meter and the draw button;
-// on narrow screens it shrinks to stay clear of both. The slots and their dice are its
-// children and are shown and hidden with it (tag "DiceBarUI"); it stands apart from the
+// on narrow screens it shrinks to stay clear of both. The slots and their dice, and the
+// spell-die chances' tab on its rim, are its children and are shown and hidden with it (tag
+// "DiceBarUI"); it stands apart from the
 // controller's object, which shrinks to nothing between fights.
-tw::GameObject* diceBar(tw::Engine& e, BattleBarManager& battle) {
+tw::GameObject* diceBar(tw::Engine& e) {
   auto* bar = build::object(e, "diceBar", {-0.3f, -1.24f, 0});
   bar->tag = "DiceBarUI";
   build::sprite(build::object(e, "Tray", {0, 0, 0}, bar), "hand/dice_tray", "Battle", 40);
   auto* anchor = bar->addComponent<tw::ScreenAnchor>(tw::Vec2{0, -1}, tw::Vec2{0, 0.36f});
   anchor->fitWidth = 3.0f;             // the tray's art
   anchor->fitInsets = {0.66f, 0.74f};  // the meter's and the draw button's columns
-  // The spell-die chances on a tab on the tray's rim, after the spellbook they draw from.
-  auto* tab = build::object(e, "SpellChances", {0, 0.37f, 0}, bar);
-  build::sprite(tab, "battle/spell_tab", "UI", 18)->size = {2.3f, 0.22f};
-  build::sprite(build::object(e, "Book", {-0.97f, 0.005f, 0}, tab), "battle/icon_book", "UI", 19)
-      ->size = {0.2f, 0.2f};
-  auto* text = build::object(e, "Text", {-0.84f, 0.005f, 0}, tab);
-  tw::TextLabel* chances = build::label(text, "", 0.072f, "UI", 20, {255, 244, 214, 255}, 0.14f);
-  chances->align = tw::TextAlign::Left;
-  battle.buffsText = chances;
   return bar;
 }
 
@@ -111,7 +103,9 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   buildBattlefield(e, battle.root, b);
   BattleHud hud = buildBattleHud(e, *b);
   battle.healthBar = hud.playerHealthBar;
-  battle.diceBar = diceBar(e, *b);
+  battle.diceBar = diceBar(e);
+  hud.spellChances->transform().setParent(battle.diceBar);
+  hud.spellChances->transform().localPosition = {0, 0.37f, 0};
   b->diceBar = battle.diceBar;
   b->limitMeter = limitMeter(e, battle.diceBar, *b);
   b->playerSpellIcon1 = spellIcon(e, battle.root, "playerSpellIcon1");
