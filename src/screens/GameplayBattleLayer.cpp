@@ -54,7 +54,7 @@ tw::GameObject* diceBar(tw::Engine& e) {
 // with the dice bar.
 tw::GameObject* limitMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) {
   auto* meter = build::object(e, "LimitMeter", {-1.8f, -1.2f, 0}, parent);
-  meter->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, -1}, tw::Vec2{0.36f, 0.46f});
+  meter->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, -1}, tw::Vec2{0.36f, 0.49f});
   auto* glow = build::object(e, "Glow", {0, 0, 0}, meter);
   build::sprite(glow, "hand/meter_glow", "UI", 9);
   build::sprite(build::object(e, "Back", {}, meter), "hand/meter_back", "UI", 10);
@@ -63,7 +63,7 @@ tw::GameObject* limitMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManag
   build::sprite(build::object(e, "Bar", {0, 0.28f, 0}, fill), "hand/meter_fill", "UI", 11);
   build::sprite(build::object(e, "Frame", {}, meter), "hand/meter_frame", "UI", 12);
   build::sprite(build::object(e, "Star", {0, 0.02f, 0}, meter), "hand/star", "UI", 13);
-  build::label(build::object(e, "Label", {0, -0.45f, 0}, meter), "SUPER", 0.1f, "UI", 14);
+  build::label(build::object(e, "Label", {0, -0.42f, 0}, meter), "SUPER", 0.1f, "UI", 14);
   meter->addComponent<tw::BoxCollider>(tw::Vec2{0.5f, 0.8f});
   auto* logic = meter->addComponent<LimitMeterLogic>();
   logic->battleBarManager = &battle;
@@ -120,9 +120,9 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   // The round's quest on a scroll under the hero's luck meter, clear of the roll totals and
   // the hero's hood. The battle shows the scroll with its label only while a quest is up.
   auto* quest = build::object(e, "QuestLabel", {-2.3f, 0.3f, 0}, battle.root);
-  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.23f});
+  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.27f});
   auto* scroll = build::object(e, "QuestScroll", {}, quest);
-  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.3f, 0.36f};
+  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.28f, 0.34f};
   b->questText = build::label(scroll, "", 0.075f, "UI", 22, {255, 255, 255, 255}, 0.18f);
   scroll->setActive(false);
   // Equipment procs; their callouts rise over the hero.
