@@ -5,14 +5,18 @@
 #include "TestEngine.h"
 #include "battle/BattleBarManager.h"
 #include "battle/DieBehavior.h"
+#include "battle/DieSlotBehavior.h"
 #include "battle/EnemySpellRoller.h"
 #include "battle/LimitMeterLogic.h"
 #include "battle/LuckMeterLogic.h"
 #include "battle/NewDieBehavior.h"
 #include "battle/ProcMasterScript.h"
+#include "battle/UltimateAnimation.h"
+#include "platform/Animator.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "screens/Build.h"
+#include "screens/MagicTemplates.h"
 #include "screens/Screens.h"
 #include "story/VsliceInstructions.h"
 
@@ -357,6 +361,51 @@ TEST_F(Magic, ASuperAttackThatKillsStillDrawsFiveThenEndsTheBattle) {
   e.frames(65);  // past 3.5 s: a fresh hand, then the round's end
   EXPECT_EQ(battle->handSize, 5);
   EXPECT_TRUE(battle->isInvoking("afterTurn"));
+}
+
+TEST_F(Magic, TheSuperAttacksDiceCopyTheHandFanOutAndDiveIntoTheBlast) {
+  // Three hand slots: a d20, a d8 and one whose die is gone (its copy is a six).
+  for (int size : {20, 8, 0}) {
+    auto* slot = e->instantiate("DieSlot")->getComponent<DieSlotBehavior>();
+    if (size) {
+      auto* d = build::object(*e, "BasicDie")->addComponent<DieBehavior>();
+      d->dieSize = size;
+      slot->dieActor = &d->gameObject();
+    }
+  }
+  tw::GameObject* fx = e->instantiate(kUltimateEffectTemplate);
+  e.frames(60);  // the copies come 0.4 s in, 1/6 s apart
+  EXPECT_EQ(fx->getComponent<UltimateAnimation>()->diceSpawned, 3);
+  std::vector<tw::GameObject*> copies;
+  for (tw::GameObject* c : fx->transform().children())
+    if (c->name == "UltimateDie(Clone)") copies.push_back(c);
+  ASSERT_EQ(copies.size(), 3u);
+  const int shown[] = {20, 8, 6};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    tw::GameObject* c = copies[std::size_t(i)];
+    EXPECT_FLOAT_EQ(c->transform().localPosition.x, 1.0f);
+    EXPECT_FLOAT_EQ(c->transform().localPosition.y, -0.8f);
+    EXPECT_FLOAT_EQ(c->transform().localRotation, 30.0f * float(i) - 45.0f);
+    EXPECT_EQ(c->getComponent<tw::Animator>()->getInteger("dieSize"), shown[i]);
+    const std::string n = std::to_string(shown[i]);
+    EXPECT_EQ(c->findChild("Body/Die")->getComponent<tw::SpriteRenderer>()->sprite,
+              "dice/d" + n + "_magic");
+    EXPECT_EQ(c->findChild("Body/Number")->getComponent<tw::SpriteRenderer>()->sprite,
+              "dice/num_" + n);
+  }
+  e.frames(12);  // 0.4 s after the last copy: the attack
+  for (tw::GameObject* c : copies) {
+    EXPECT_TRUE(c->getComponent<tw::Animator>()->getBool("Finish"));
+    EXPECT_EQ(c->getComponent<tw::Animator>()->currentState(), "Attack");
+  }
+  e.frames(30);  // each dives into the blast on the enemy
+  const tw::Vec3 blast = fx->findChild("Blast")->transform().position();
+  for (tw::GameObject* c : copies) {
+    const tw::Vec3 at = c->findChild("Body")->transform().position();
+    EXPECT_NEAR(at.x, blast.x, 0.02f);
+    EXPECT_NEAR(at.y, blast.y, 0.02f);
+  }
 }
 
 TEST_F(Magic, QuestsByDieSizeAndTheirRewards) {
