@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "RunBinary.h"
 #include "TestEngine.h"
@@ -234,9 +235,20 @@ TEST(Window, OpensUnderXvfbAndQuitsByItself) {
                     std::string(TW_BINARY) + " --quit-after 1.5 --data-dir " +
                     (dir / "data").string() + " >" + (dir / "out").string() + " 2>" +
                     (dir / "err").string();
+  std::error_code ec;
   int status = std::system(cmd.c_str());
   std::string err = slurp((dir / "err").string());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
   EXPECT_NE(err.find("First frame presented"), std::string::npos) << err;
+  // Its first frame is run beside the window's opening; the recording still plays back to the
+  // same state, frame for frame.
+  std::vector<std::filesystem::path> replays;
+  for (auto& f : std::filesystem::directory_iterator(dir / "data" / "replays", ec))
+    if (f.path().extension() == ".twr") replays.push_back(f.path());
+  ASSERT_EQ(replays.size(), 1u);
+  RunResult check = runGame("--replay " + replays[0].string() + " --check", "", dir.string());
+  EXPECT_EQ(check.code, 0) << check.err;
+  EXPECT_NE((check.out + check.err).find("Replay matches the recording"), std::string::npos)
+      << check.err;
   std::filesystem::remove_all(dir);
 }

@@ -1,19 +1,27 @@
 // The software renderer's output at known pixels: rotation about the pivot, tint and alpha,
-// additive blending, bars outside the design area; and its cached backdrop.
+// additive blending, bars outside the design area; its cached backdrop; art and text made
+// ahead of a window's first frame.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "LogCapture.h"
 #include "TestEngine.h"
 #include "app/App.h"
 #include "map/OverworldColorGrader.h"
 #include "platform/Assets.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
+#include "platform/FramePrefetch.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
+#include "platform/TextLayout.h"
 #include "platform/headless/SoftwareFrames.h"
 
 namespace {
@@ -159,4 +167,79 @@ TEST(Assets, ArtSetFollowsTheOutput) {
     EXPECT_NEAR(float(s->w), size.x * r.setPpu, 1.0f);
     EXPECT_EQ(a.spriteSize("ui/gem"), size);
   }
+}
+
+namespace {
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+    return false;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                    static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// Art decoded on a worker is what sprite() would have decoded, missing and refused names
+// included (each logged once).
+TEST(Assets, DecodedAheadAsSpriteWouldDecode) {
+  TestEngine e;
+  tw::Assets& ahead = e->assets();
+  tw::Assets plain(TW_ASSET_DIR);
+  const std::vector<std::string> names = {"ui/gem", "ui/white_square", "no/such_sprite",
+                                          "../outside", "ui/gem"};
+  LogCapture log;
+  auto jobs = ahead.toDecode(names);
+  EXPECT_EQ(jobs.size(), 3u);  // once each, the refused name not at all
+  tw::Assets::decode(jobs);
+  ahead.adopt(jobs);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    SDL_Surface* want = plain.sprite(name);
+    SDL_Surface* got = ahead.sprite(name);
+    EXPECT_EQ(got == nullptr, want == nullptr);
+    if (want) EXPECT_TRUE(samePixels(got, want));
+    EXPECT_EQ(ahead.spriteSize(name), plain.spriteSize(name));
+  }
+  EXPECT_EQ(log.count("Missing sprite \"no/such_sprite\""), 2);  // one per Assets
+  EXPECT_EQ(log.count("\"../outside\" is not an art path"), 2);
+}
+
+// The first frame prepared off the window's thread: every label's text rendered as the
+// renderer would render it, each given out once; the art decoded at the set the output needs.
+TEST(FramePrefetch, PreparesTheFirstDrawsTextAndArt) {
+  TestEngine e;
+  registerGame(*e);
+  e->loadScreen("Gameplay");
+  e.frames(1);
+  tw::PreparedFrame frame =
+      tw::PreparedFrame::prepare(e->scene(), *e->mainCamera(), e->assets(), 1280, 720);
+  tw::DrawList list;
+  list.build(e->scene(), *e->mainCamera(), e->assets(), 1280, 720);
+  EXPECT_EQ(e->assets().artPixelsPerUnit(), 225.0f);
+  tw::Assets plain(TW_ASSET_DIR);
+  plain.useResolution(list.ppu);
+  int texts = 0, sprites = 0;
+  for (const tw::DrawCommand& c : list.commands) {
+    if (c.kind == tw::DrawCommand::Kind::Sprite) {
+      ++sprites;
+      EXPECT_TRUE(samePixels(e->assets().sprite(*c.sprite), plain.sprite(*c.sprite))) << *c.sprite;
+      continue;
+    }
+    const std::string key = tw::labelKey(*c.label, list.ppu);
+    SDL_Surface* got = frame.takeText(key);
+    if (!got) continue;  // a second label with the same picture
+    ++texts;
+    SDL_Surface* want = tw::renderLabelSurface(plain, *c.label, list.ppu);
+    EXPECT_TRUE(samePixels(got, want)) << c.label->text;
+    EXPECT_EQ(frame.takeText(key), nullptr);
+    SDL_FreeSurface(got);
+    SDL_FreeSurface(want);
+  }
+  EXPECT_GT(sprites, 10);
+  EXPECT_GT(texts, 3);
+  EXPECT_TRUE(frame.empty());
 }
