@@ -201,7 +201,9 @@ TEST(Assets, DecodedAheadAsSpriteWouldDecode) {
     SDL_Surface* want = plain.sprite(name);
     SDL_Surface* got = ahead.sprite(name);
     EXPECT_EQ(got == nullptr, want == nullptr);
-    if (want) EXPECT_TRUE(samePixels(got, want));
+    if (want) {
+      EXPECT_TRUE(samePixels(got, want));
+    }
     EXPECT_EQ(ahead.spriteSize(name), plain.spriteSize(name));
   }
   EXPECT_EQ(log.count("Missing sprite \"no/such_sprite\""), 2);  // one per Assets
