@@ -120,9 +120,9 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   // The round's quest on a scroll under the hero's luck meter, clear of the roll totals and
   // the hero's hood. The battle shows the scroll with its label only while a quest is up.
   auto* quest = build::object(e, "QuestLabel", {-2.3f, 0.3f, 0}, battle.root);
-  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.27f});
+  quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.25f});
   auto* scroll = build::object(e, "QuestScroll", {}, quest);
-  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.28f, 0.34f};
+  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.26f, 0.32f};
   b->questText = build::label(scroll, "", 0.075f, "UI", 22, {255, 255, 255, 255}, 0.18f);
   scroll->setActive(false);
   // Equipment procs; their callouts rise over the hero.
