@@ -3,7 +3,8 @@
 //   - start-up phases from process start, each beside the floor's and as a ratio to it: video,
 //     audio, window and renderer, the first presented frame (target 1.2x) and the first
 //     "Gameplay" frame when the game opens on it (target 1.5x);
-//   - peak memory of the windowed game on "Gameplay" against the floor's peak;
+//   - peak memory of the windowed game on "Gameplay" against the floor's peak, without sound
+//     and with a sound device that plays;
 //   - peak memory of a headless run that screenshots every screen.
 // Needs a display (run under xvfb-run on a machine without one).
 #include <benchmark/benchmark.h>
@@ -62,9 +63,10 @@ void parseLine(const std::string& line, Run& run) {
 
 // Starts `args` in `dir`, reads its output lines until one contains `until` (or it ends),
 // then lets it run `holdMs` more, asks it to quit and collects its peak memory. With no
-// `until` the process runs to its own end.
+// `until` the process runs to its own end. `extraEnv` (NAME=VALUE) overrides the environment.
 Run spawnAndMeasure(const std::vector<std::string>& args, const fs::path& dir,
-                    const std::string& until, int holdMs) {
+                    const std::string& until, int holdMs,
+                    const std::vector<std::string>& extraEnv = {}) {
   Run run;
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return run;
@@ -74,9 +76,15 @@ Run spawnAndMeasure(const std::vector<std::string>& args, const fs::path& dir,
   posix_spawn_file_actions_adddup2(&fa, pipeFd[1], 2);
   posix_spawn_file_actions_addclose(&fa, pipeFd[0]);
   posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-  std::vector<std::string> env;
+  std::vector<std::string> env = extraEnv;
+  auto overridden = [&](const char* e) {
+    if (std::strncmp(e, "TW_SPAWN_NS=", 12) == 0) return true;
+    for (const std::string& x : extraEnv)
+      if (std::strncmp(e, x.c_str(), x.find('=') + 1) == 0) return true;
+    return false;
+  };
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "TW_SPAWN_NS=", 12) != 0) env.emplace_back(*e);
+    if (!overridden(*e)) env.emplace_back(*e);
   char spawnNs[64];
   std::vector<char*> argv, envp;
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -124,15 +132,16 @@ fs::path scratch() {
   return d;
 }
 
-Run floorRun(const fs::path& dir) {
-  return spawnAndMeasure({TW_FLOOR_BINARY}, dir, "first_frame", 0);
+Run floorRun(const fs::path& dir, const std::vector<std::string>& env = {}) {
+  return spawnAndMeasure({TW_FLOOR_BINARY}, dir, "first_frame", 0, env);
 }
 
-Run gameRun(const fs::path& dir, const std::string& screen, const std::string& until, int holdMs) {
+Run gameRun(const fs::path& dir, const std::string& screen, const std::string& until, int holdMs,
+            const std::vector<std::string>& env = {}) {
   fs::remove_all(dir / "data");
   return spawnAndMeasure(
       {TW_GAME_BINARY, "--screen", screen, "--data-dir", (dir / "data").string()}, dir, until,
-      holdMs);
+      holdMs, env);
 }
 
 // Start to each phase, the game beside the floor; runs alternate so both see the same load.
@@ -177,13 +186,14 @@ void BM_StartupFirstGameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupFirstGameplayFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// Peak memory of three seconds on the map, against the floor's peak (target: floor + 40 MiB).
-void BM_WindowedPeakMemory(benchmark::State& state) {
+// Peak memory of three seconds on the map, against the floor's peak (target: floor + 40 MiB),
+// both run with `env`.
+void windowedPeak(benchmark::State& state, const std::vector<std::string>& env) {
   const fs::path dir = scratch();
   std::vector<double> game, floor;
   for (auto _ : state) {
-    floor.push_back(floorRun(dir).maxRssMiB);
-    game.push_back(gameRun(dir, "Gameplay", "first \"Gameplay\" frame", 3000).maxRssMiB);
+    floor.push_back(floorRun(dir, env).maxRssMiB);
+    game.push_back(gameRun(dir, "Gameplay", "first \"Gameplay\" frame", 3000, env).maxRssMiB);
   }
   state.counters["peak_MiB"] = median(game);
   state.counters["peak_floor_MiB"] = median(floor);
@@ -191,7 +201,19 @@ void BM_WindowedPeakMemory(benchmark::State& state) {
   state.counters["over_target_MiB"] = 40;
   fs::remove_all(dir);
 }
+
+// As the machine is: without a sound card both play silently.
+void BM_WindowedPeakMemory(benchmark::State& state) {
+  windowedPeak(state, {});
+}
 BENCHMARK(BM_WindowedPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// With a sound device that plays (SDL's dummy driver) for both: the game then holds its effect
+// clips and the music tracks it plays.
+void BM_WindowedPeakMemoryPlayingSound(benchmark::State& state) {
+  windowedPeak(state, {"SDL_AUDIODRIVER=dummy"});
+}
+BENCHMARK(BM_WindowedPeakMemoryPlayingSound)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Peak memory of a headless run that screenshots every screen (target: 64 MiB).
 void BM_HeadlessScreenshotsPeakMemory(benchmark::State& state) {
