@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -82,6 +83,48 @@ TEST(Driver, RunsCommandsInProcess) {
     EXPECT_FALSE(d.runLine(line, err)) << line;
     EXPECT_NE(err.find(msg), std::string::npos) << line << " -> " << err;
   }
+}
+
+TEST(Driver, TappableMeansAPressReachesItAndTapFindsWhereItDoes) {
+  TestEngine e;
+  auto& scene = e->scene();
+  auto make = [&](const char* name, tw::Vec2 at, float side, tw::GameObject* parent = nullptr) {
+    auto* o = scene.createObject(name);
+    if (parent) o->transform().setParent(parent);
+    o->transform().localPosition = {at.x, at.y, 0};
+    o->addComponent<tw::BoxCollider>(tw::Vec2{side, side});
+    return o->addComponent<Counter>();
+  };
+  auto* card = make("Card", {0, 0}, 1);
+  auto* badge = make("Badge", {0, 0}, 0.4f, &card->gameObject());  // over the card's middle
+  make("Under", {1.5f, 0}, 0.5f);
+  make("Over", {1.5f, 0}, 0.8f);  // made later, so on top
+  make("Away", {10, 0}, 1);       // off the screen
+  make("Shrunk", {-1.5f, 0}, 1)->gameObject().transform().localScale = {0, 0, 1};
+  make("Gated", {-1.5f, 1}, 0.5f);
+  auto* hidden = make("Twin", {-2, -1}, 0.3f);
+  make("Lid", {-2, -1}, 0.6f);
+  auto* twin = make("Twin", {2, -1}, 0.3f);
+  e->pressGate = [](const tw::GameObject& o) { return o.name != "Gated"; };
+
+  std::ostringstream out;
+  tw::Driver d(*e, out);
+  std::map<std::string, bool> tappable;
+  const json state = d.state();
+  for (const json& o : state["objects"])
+    tappable.emplace(o["name"].get<std::string>(), o["tappable"].get<bool>());
+  const std::map<std::string, bool> want = {{"Card", true},   {"Badge", true}, {"Under", false},
+                                            {"Over", true},   {"Away", false}, {"Shrunk", false},
+                                            {"Gated", false}, {"Twin", false}, {"Lid", true}};
+  EXPECT_EQ(tappable, want);
+
+  std::string err;
+  ASSERT_TRUE(d.runLine("tap Card", err)) << err;
+  EXPECT_EQ(card->presses, 1);
+  EXPECT_EQ(badge->presses, 0);
+  ASSERT_TRUE(d.runLine("tap Twin", err)) << err;  // the one a press reaches
+  EXPECT_EQ(twin->presses, 1);
+  EXPECT_EQ(hidden->presses, 0);
 }
 
 TEST(Driver, WaitUntilStopsOnTheFrameTheValueArrivesOrFailsAfterItsTime) {

@@ -191,6 +191,12 @@ struct Monkey {
     if (!driver.runLine(line, err)) return failure = line + ": " + err, false;
     const json live = driver.state();
     for (const auto& why : insane(live)) failure += "after " + line + ": " + why + "\n";
+    // "tap NAME" reaches the first object of a name that takes the press: a second one of
+    // that name would be out of the driver's reach.
+    std::set<std::string> names;
+    for (const json& o : live["objects"])
+      if (o["tappable"] == true && !names.insert(o["name"].get<std::string>()).second)
+        failure += "after " + line + ": two tappable objects named " + o["name"].dump() + "\n";
     try {
       state = json::parse(live.dump());
     } catch (const std::exception& x) {

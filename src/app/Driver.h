@@ -15,8 +15,11 @@
 
 namespace tw {
 
+class BoxCollider;
 class Engine;
+class GameObject;
 class SoftwareFrames;
+struct Vec2;
 
 class Driver {
  public:
@@ -44,6 +47,12 @@ class Driver {
   bool screenshot(const std::string& file);
   // Press, one frame, release, one frame, at a world point, through the real hit test.
   void tapWorld(float x, float y);
+  // A point of the screen where a press goes to `object` itself: the middle of its collider,
+  // else another point of it that nothing else covers. False when there is none (no enabled
+  // collider, off the screen, covered, or its mode is not the one taking taps).
+  // `colliders`, when given, are the scene's as findComponents lists them now.
+  bool tapPoint(const GameObject& object, Vec2& at,
+                const std::vector<BoxCollider*>* colliders = nullptr) const;
   // Runs the lines of a script file, relative to the folder of the script running now.
   bool include(const std::string& file, std::string& error);
 

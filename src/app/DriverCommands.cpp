@@ -212,15 +212,21 @@ bool include(Driver& d, const Args& a, std::string& error) {
 }
 
 bool tap(Driver& d, const Args& a, std::string& error) {
+  // The first of that name a press reaches; else the first with a collider, tapped in its
+  // middle as a player would (whatever is over it, or nothing, takes the press).
+  const GameObject* first = nullptr;
   for (auto& o : d.engine().scene().objects()) {
     if (o->name != a[0] || o->destroyed() || !o->activeInHierarchy()) continue;
     auto* col = o->getComponent<BoxCollider>();
     if (!col || !col->enabled) continue;
-    Vec2 p = o->transform().worldMatrix().apply(col->offset);
-    d.tapWorld(p.x, p.y);
-    return true;
+    Vec2 at;
+    if (d.tapPoint(*o, at)) return d.tapWorld(at.x, at.y), true;
+    if (!first) first = o.get();
   }
-  return error = "no active tappable object named \"" + a[0] + "\"", false;
+  if (!first) return error = "no active tappable object named \"" + a[0] + "\"", false;
+  Vec2 p = first->transform().worldMatrix().apply(first->getComponent<BoxCollider>()->offset);
+  d.tapWorld(p.x, p.y);
+  return true;
 }
 
 // The pointer steps at a world point: "tapat", "press", "move" and "release".

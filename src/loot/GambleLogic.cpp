@@ -149,8 +149,8 @@ tw::GameObject* GambleLogic::makeCard(const item& it, const std::string& status,
   card->transform().localPosition = {x, kPrizeCardY, card->transform().localPosition.z};
   card->transform().localScale = {kPrizeCardScale, kPrizeCardScale, 1};
   if (auto* b = card->getComponent<itemObjectBehavior>()) {
-    b->canTap = false;  // shown for comparison only: no equip, sell or upgrade here
     b->setUp(it, status);
+    b->showOnly();  // no equip, sell or upgrade here
   }
   return card;
 }

@@ -218,7 +218,7 @@ void ShopScript::compareHelper() {
     if (!o) return nullptr;
     if (auto* c = o->getComponent<itemObjectBehavior>()) {
       c->setUp(it, status);
-      c->canTap = false;
+      c->showOnly();
     }
     return o;
   };

@@ -364,6 +364,11 @@ void itemObjectBehavior::objectTapped() {
   }
 }
 
+void itemObjectBehavior::showOnly() {
+  canTap = false;
+  if (auto* c = gameObject().getComponent<tw::BoxCollider>()) c->enabled = false;
+}
+
 void itemObjectBehavior::setAsEquipped() {
   setSprite(equipmentStatus, equippedIcon);
 }

@@ -53,6 +53,9 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
   int gemUpgradeCost = kGemUpgradeCost;
   bool canTap = true;
   bool sold = false;
+  // A card shown for comparison only: it takes no tap, so a press there goes to what is
+  // under it.
+  void showOnly();
 
   // Renderers.
   tw::Ref<tw::SpriteRenderer> icon, rarityBG, rarityGlow, background, equipmentStatus,

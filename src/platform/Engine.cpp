@@ -163,6 +163,29 @@ std::tuple<int, int, std::uint64_t> topKey(GameObject& o) {
 
 }  // namespace
 
+GameObject* Engine::pressTarget(Vec2 world) {
+  return pressTarget(world, scene_->findComponents<BoxCollider>());
+}
+
+GameObject* Engine::pressTarget(Vec2 world, const std::vector<BoxCollider*>& colliders) {
+  GameObject* top = nullptr;
+  std::tuple<int, int, std::uint64_t> topK{};
+  for (auto* c : colliders) {
+    if (!c->enabled || !c->contains(world)) continue;
+    // A tap target inside another (a badge on a button) wins over it, whatever the parent
+    // draws on top.
+    GameObject& o = c->gameObject();
+    if (top && isAncestor(o, *top)) continue;
+    auto k = topKey(o);
+    if (!top || isAncestor(*top, o) || k > topK) {
+      top = &c->gameObject();
+      topK = k;
+    }
+  }
+  if (top && pressGate && !pressGate(*top)) top = nullptr;
+  return top;
+}
+
 void Engine::runFrame(float dt) {
   if (beforeFrame) beforeFrame(dt);
   ++frame_;
@@ -181,21 +204,7 @@ void Engine::runFrame(float dt) {
   if (input_->pointerPressed() || input_->pointerReleased()) {
     Vec2 world = pointerWorld();
     if (input_->pointerPressed()) {
-      GameObject* top = nullptr;
-      std::tuple<int, int, std::uint64_t> topK{};
-      for (auto* c : scene_->findComponents<BoxCollider>()) {
-        if (!c->enabled || !c->contains(world)) continue;
-        // A tap target inside another (a badge on a button) wins over it, whatever the
-        // parent draws on top.
-        GameObject& o = c->gameObject();
-        if (top && isAncestor(o, *top)) continue;
-        auto k = topKey(o);
-        if (!top || isAncestor(*top, o) || k > topK) {
-          top = &c->gameObject();
-          topK = k;
-        }
-      }
-      if (top && pressGate && !pressGate(*top)) top = nullptr;
+      GameObject* top = pressTarget(world);
       pressed_ = top;
       if (top)
         for (std::size_t j = 0; j < top->components().size(); ++j) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Random.h"
@@ -21,6 +22,7 @@ class Preferences;
 class SaveFile;
 class AudioDevice;
 class Assets;
+class BoxCollider;
 class Camera;
 class GameObject;
 class Screens;
@@ -100,6 +102,11 @@ class Engine {
   // Decides whether the topmost collider under a press takes it (a screen's mode stack lets
   // only its top mode's objects be tapped); unset, every press is taken.
   std::function<bool(const GameObject&)> pressGate;
+  // The object a press at a world point goes to: the topmost enabled collider under it (a tap
+  // target inside another wins over it), or null when none is there or the gate refuses it.
+  GameObject* pressTarget(Vec2 world);
+  // The same among `colliders`, the scene's enabled ones found once for many questions.
+  GameObject* pressTarget(Vec2 world, const std::vector<BoxCollider*>& colliders);
 
   // Watch every frame (the replay recorder): before it runs, with its time step, and after.
   std::function<void(float dt)> beforeFrame;
