@@ -253,6 +253,36 @@ struct Monkey {
     return "frames " + std::to_string(1 + dice.below(90));
   }
 
+  // Where the game is, as far as a way out goes: the screen, the open modes and what can be
+  // tapped.
+  static std::string whereAt(const json& state) {
+    std::string at = state["screen"].get<std::string>();
+    if (state["state"].contains("GameLoop"))
+      at += " " + state["state"]["GameLoop"][0]["modes"].dump();
+    std::set<std::string> names;
+    for (const json& o : state["objects"])
+      if (o["tappable"] == true) names.insert(o["name"].get<std::string>());
+    for (const auto& n : names) at += " | " + n;
+    return at;
+  }
+
+  // Whether some input still leads somewhere: each tappable object in turn, the back key and a
+  // wait. False, with the failure set, when nothing changes where the game is.
+  bool wayOut(json& state) {
+    const std::string from = whereAt(state);
+    std::vector<std::string> lines;
+    for (const json& o : state["objects"])
+      if (o["tappable"] == true) lines.push_back("tap " + o["name"].get<std::string>());
+    if (lines.size() > 12) lines.resize(12);
+    lines.push_back("key escape");
+    lines.push_back("wait 5");
+    for (const auto& line : lines) {
+      if (!step(line, state) || !step("frames 30", state)) return false;
+      if (whereAt(state) != from) return true;
+    }
+    return failure = "no way out of " + from, false;
+  }
+
   std::string reproduction() const {
     std::string s;
     for (const auto& l : script) s += l + "\n";
@@ -293,6 +323,7 @@ TEST_P(MonkeyRun, KeepsTheGameAliveAndItsValuesSane) {
   for (int i = 0; i < kSteps; ++i)
     ASSERT_TRUE(m.step(m.nextLine(state), state)) << m.failure << "\nreproduce with --seed 7:\n"
                                                   << m.reproduction();
+  ASSERT_TRUE(m.wayOut(state)) << m.failure << "\nreproduce with --seed 7:\n" << m.reproduction();
   // The stores hold what a continued run accepts: opening the game again repairs nothing.
   const int repairsBefore = log.count(" is outside ") + log.count("record is damaged");
   ASSERT_TRUE(m.step("load Gameplay", state)) << m.failure;

@@ -6,6 +6,14 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
+void CutsceneStandIn::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  w.field("scene", scene_);
+  w.field("caption", caption ? caption->text : std::string());
+  w.field("subtitle", subtitle ? subtitle->text : std::string());
+  w.field("done", done_);
+}
+
 CutsceneStandIn::Card CutsceneStandIn::cardFor(const std::string& scene, int world, int level) {
   const std::string w = std::to_string(world < 1 ? 1 : world);
   if (scene == "intro") return {"Tumblewick", "A young wizard rolls out on a big adventure"};

@@ -8,14 +8,17 @@
 #include "platform/Component.h"
 #include "platform/Graphics.h"
 #include "platform/Ref.h"
+#include "platform/StateSource.h"
 
-class CutsceneStandIn : public tw::Component {
+class CutsceneStandIn : public tw::Component, public tw::StateSource {
  public:
   tw::Ref<tw::TextLabel> caption;
   tw::Ref<tw::TextLabel> subtitle;
   tw::ObjectRef tapToContinue;  // the ending's tap prompt, shown only there
   float holdSeconds = 2.5f;
   float gameOverSeconds = 2.0f;
+  // Also the scene it plays and the card's two lines as shown.
+  TW_STATE(CutsceneStandIn, tapToContinue, holdSeconds, gameOverSeconds)
 
   void start() override;
   void update(float dt) override;

@@ -9,6 +9,11 @@
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonEffects.h"
 
+void PauseMenuBehavior::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  w.field("audioMuted", audioMuted());
+}
+
 namespace {
 
 void showMap(PauseHost& g, bool on) {

@@ -6,12 +6,15 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Ref.h"
+#include "platform/StateSource.h"
 #include "story/PauseHost.h"
 
-class PauseMenuBehavior : public tw::Component {
+class PauseMenuBehavior : public tw::Component, public tw::StateSource {
  public:
   tw::Ref<PauseHost> gameLoop;
   bool mutedForAds = false;
+  // Also whether the sound is off.
+  TW_STATE(PauseMenuBehavior, gameLoop, mutedForAds)
 
   void pausePushed();
   void resumePushed();

@@ -6,6 +6,8 @@
 #include "platform/Notifications.h"
 #include "platform/Services.h"
 
+TW_STATE_DEFINE(SplashScreenBehavior)
+
 void SplashScreenBehavior::update(float) {
   if (StartTimer || !engine().splashFinished()) return;
   setUpUI();

@@ -3,11 +3,13 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/StateSource.h"
 
-class SplashScreenBehavior : public tw::Component {
+class SplashScreenBehavior : public tw::Component, public tw::StateSource {
  public:
   tw::ObjectRef studioLogo;
   bool StartTimer = false;
+  TW_STATE(SplashScreenBehavior, studioLogo, StartTimer)
 
   void update(float dt) override;
   void setUpUI();

@@ -6,6 +6,8 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 
+TW_STATE_DEFINE(TitleBehavior)
+
 void TitleBehavior::start() {
   engine().targetFrameRate = 60;
   // The audio manager outlives screens; only the first visit to the title makes it.

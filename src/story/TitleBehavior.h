@@ -5,11 +5,13 @@
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/StateSource.h"
 
-class TitleBehavior : public tw::Component {
+class TitleBehavior : public tw::Component, public tw::StateSource {
  public:
   bool mousePress = false;
   tw::Ref<tw::Animator> logo;
+  TW_STATE(TitleBehavior, mousePress, logo)
 
   void start() override;
   void update(float dt) override;

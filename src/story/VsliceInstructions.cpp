@@ -4,6 +4,11 @@
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 
+void VsliceInstructions::describe(tw::StateWriter& w) const {
+  describeFields(*this, w);
+  w.field("stackDiceRefresh", stackDiceRefreshOn);
+}
+
 void VsliceInstructions::BeginTutorial(const std::string& phase) {
   phasesBegun.push_back(phase);
   if (phase != "next") tutorialPhase = phase;

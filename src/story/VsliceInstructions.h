@@ -9,10 +9,11 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/StateSource.h"
 #include "story/BattleTutorial.h"
 #include "story/GambleTutorial.h"
 
-class VsliceInstructions : public tw::Component, public BattleTutorial {
+class VsliceInstructions : public tw::Component, public BattleTutorial, public tw::StateSource {
  public:
   int tutorialStep = 0;
   std::string tutorialPhase;
@@ -26,6 +27,10 @@ class VsliceInstructions : public tw::Component, public BattleTutorial {
   std::vector<std::string> phasesBegun;
   int tutorialRuns = 0;
   int tutorialEnds = 0;
+  // stackDiceRefresh is written under its own name.
+  TW_STATE(VsliceInstructions, tutorialStep, tutorialPhase, startMapBoss, pointerObject,
+           battleBarManager, gambleLogic, tutorialFinishedGambleStart, phasesBegun, tutorialRuns,
+           tutorialEnds)
 
   void runTutorial() { ++tutorialRuns; }
   void BeginTutorial(const std::string& phase) override;
