@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -172,6 +173,49 @@ TEST(SoftMixer, TracksNotMadeYetStartTogetherOnceMadeWithoutHoldingTheGameUp) {
     worst = std::max(worst, std::abs(out[std::size_t(i)] - expect));
   }
   EXPECT_LE(worst, 2);
+}
+
+TEST(SoftMixer, TrackStartedSilentIsMadeOnlyWhenRaisedAndJoinsInStep) {
+  tw::SoftMixer mixer(kRate);
+  const ClipPtr made = rampClip(kRate / 4);
+  std::atomic<int> makes{0};
+  auto lazy = std::make_shared<tw::AudioClip>("quiet", made->frames(), [&] {
+    ++makes;
+    return made->samples();
+  });
+  mixer.prepare({});
+  auto heard = mixer.createSource();
+  auto quiet = mixer.createSource();
+  heard->setClip(made);
+  quiet->setClip(lazy);
+  for (auto* s : {heard.get(), quiet.get()}) s->setLoop(true);
+  quiet->setVolume(0);
+  std::array<tw::AudioSource* const, 2> both{heard.get(), quiet.get()};
+  mixer.playTogether(both);
+  int rendered = 0;
+  for (int i = 0; i < 10; ++i, rendered += 4410) {
+    renderLeft(mixer, 4410);
+    std::this_thread::sleep_for(2ms);  // time for the worker, were it asked
+  }
+  EXPECT_EQ(makes.load(), 0);
+  EXPECT_TRUE(quiet->isPlaying());
+
+  heard->fadeVolume(0, 0.1f);
+  quiet->fadeVolume(1, 0.1f);
+  for (int i = 0; i < 2000 && !lazy->made(); ++i) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(lazy->made());
+  renderLeft(mixer, kRate / 2);  // both fades done
+  rendered += kRate / 2;
+  // Only the raised track is heard now, at the place it kept: the clip itself, in step.
+  const auto out = renderLeft(mixer, kRate / 4);
+  const auto& s = made->samples();
+  int worst = 0;
+  for (int i = 0; i < kRate / 4; ++i) {
+    const int at = (rendered + i - tw::AudioLimiter::kLookahead) % int(made->frames());
+    worst = std::max(worst, std::abs(out[std::size_t(i)] - s[2 * std::size_t(at)]));
+  }
+  EXPECT_LE(worst, 2);
+  EXPECT_EQ(makes.load(), 1);
 }
 
 TEST(SoftMixer, SourcesOutlivingTheMixerKeepTheirState) {

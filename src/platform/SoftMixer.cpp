@@ -40,10 +40,14 @@ class MixCore {
   // Adds a voice; a main voice replaces the owner's previous one, which fades out. A main
   // clip not made yet, while the worker makes clips, is asked for at the head of its queue
   // and the voice waits, silent, until it is there; everything else is made here and now.
+  // Such a voice started silent asks for nothing: it keeps time without its samples until it
+  // is to be heard, so a track started in step with others but never raised is never made.
   std::uint64_t start(const Start& s) {
-    const bool wait = s.main && !s.clip->made() && preparing_.load();
+    const bool unmade = s.main && !s.clip->made() && preparing_.load();
+    const bool keepTime = unmade && s.gain <= 0;
+    const bool wait = unmade && !keepTime;
     if (wait) want(s.clip, true);
-    const std::int16_t* pcm = wait ? nullptr : s.clip->samples().data();
+    const std::int16_t* pcm = unmade ? nullptr : s.clip->samples().data();
     std::lock_guard g(lock);
     if (s.main) end(s.owner, true, kStop);
     if (voices_.size() >= kMaxVoices) dropOldestOneShot();
@@ -51,6 +55,7 @@ class MixCore {
     v.id = ++lastId_;
     v.group = group_ ? group_ : v.id;
     v.waiting = wait || group_ != 0;  // a group begins as one, on the next mixing step
+    v.keepingTime = keepTime;
     v.owner = s.owner;
     v.main = s.main;
     v.clip = s.clip;
@@ -62,7 +67,7 @@ class MixCore {
     v.target = s.gain;
     v.gain = s.fadeIn > 0 ? 0.0f : s.gain;
     v.rate = ramp(v.gain, v.target, s.fadeIn);
-    if (v.frames == 0 || v.step == 0 || (!wait && !pcm)) return 0;
+    if (v.frames == 0 || v.step == 0 || (!unmade && !pcm)) return 0;
     voices_.push_back(std::move(v));
     return lastId_;
   }
@@ -129,6 +134,12 @@ class MixCore {
       if (v.owner != owner || v.ending) continue;
       v.target = gain;
       v.rate = ramp(v.gain, gain, seconds);
+      if (v.keepingTime && gain > 0) {
+        // To be heard now: its clip goes to the head of the worker's queue and the voice
+        // joins at the place it kept, its fade heard in full once the samples are there.
+        v.keepingTime = false;
+        want(v.clip, true);
+      }
     }
   }
 
@@ -146,6 +157,11 @@ class MixCore {
   void render(std::int16_t* out, int frames) {
     std::lock_guard g(lock);
     startWaiting();
+    for (Voice& v : voices_) {
+      if (!v.pcm && !v.waiting && !v.keepingTime && v.clip->made()) {
+        v.pcm = v.clip->samples().data();  // made: returns at once
+      }
+    }
     while (frames > 0) {
       const int n = std::min(frames, kChunk);
       std::fill_n(mix_.begin(), std::size_t(n) * 2, 0.0f);
@@ -162,7 +178,8 @@ class MixCore {
  private:
   struct Voice {
     std::uint64_t id = 0, group = 0;
-    bool waiting = false;  // its clip is still being made
+    bool waiting = false;      // its clip is still being made, or its group has not begun
+    bool keepingTime = false;  // silent, its clip not asked for; pcm is null meanwhile
     const void* owner = nullptr;
     bool main = false;
     ClipPtr clip;  // keeps the samples alive while they play
@@ -193,17 +210,19 @@ class MixCore {
     if (it != voices_.end()) voices_.erase(it);
   }
 
-  // Waiting voices begin together once every clip of their group is made.
+  // Waiting voices begin together once every clip of their group that is to be heard is
+  // made; the others keep time from there. A group none of which is heard yet waits for
+  // one to be raised, so the track first heard starts at its beginning.
   void startWaiting() {
     for (Voice& v : voices_) {
-      if (!v.waiting || !v.clip->made()) continue;
+      if (!v.waiting || v.keepingTime || !v.clip->made()) continue;
       const bool all = std::ranges::none_of(voices_, [&](const Voice& w) {
-        return w.waiting && w.group == v.group && !w.clip->made();
+        return w.waiting && w.group == v.group && !w.keepingTime && !w.clip->made();
       });
       if (!all) continue;
       for (Voice& w : voices_) {
         if (!w.waiting || w.group != v.group) continue;
-        w.pcm = w.clip->samples().data();  // made: returns at once
+        if (!w.keepingTime) w.pcm = w.clip->samples().data();  // made: returns at once
         w.waiting = false;
       }
     }
@@ -214,6 +233,18 @@ class MixCore {
     constexpr float kScale = 1.0f / 32768.0f;
     const std::size_t ch = std::size_t(v.channels);
     const std::uint64_t end = std::uint64_t(v.frames) * kOne;
+    if (!v.pcm) {
+      // No samples yet: only the place moves on, and the gain holds until they are there.
+      v.pos += v.step * std::uint64_t(n);
+      if (v.pos >= end) {
+        if (!v.loop) {
+          v.done = true;
+          return;
+        }
+        v.pos %= end;
+      }
+      return;
+    }
     float* out = mix_.data();
     for (int i = 0; i < n; ++i) {
       if (v.pos >= end) {

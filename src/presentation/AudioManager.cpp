@@ -182,7 +182,7 @@ tw::GameObject* createAudioManagerObject(tw::Scene& scene) {
   tw::AudioDevice& device = scene.engine().audio();
   am->setUp(device, sharedSoundBank());
   // A device that plays makes the effects ahead, off the game's thread, and each music track
-  // there when it first plays; until a clip is ready, the first cue that wants it makes it.
+  // there when it is first heard; until a clip is ready, the first cue that wants it makes it.
   device.prepare(sharedSoundBank().effects());
   return obj;
 }

@@ -18,8 +18,9 @@ struct SoundBank {
   // tracks, then the other music.
   std::vector<tw::ClipPtr> inPlayOrder() const;
   // The effect clips alone, in that order: what a playing device makes ahead. A music track
-  // is made when it first plays (its voice waits, silent, the moment that takes), so only
-  // the tracks heard are held: all five at once are 13 MiB of samples.
+  // is made when it is first heard (its voice waits, silent, the moment that takes; the
+  // fight tracks not raised yet keep their place meanwhile), so only the tracks heard are
+  // held: all five at once are 13 MiB of samples.
   std::vector<tw::ClipPtr> effects() const;
 };
 
