@@ -1,6 +1,8 @@
 // Music renders in stereo into circular buffers so every loop wraps onto its own start
 // without a seam. Repeating material (drum bars, the accompaniment of a chord) is rendered
-// once and tiled, which keeps synthesis fast.
+// once and tiled, which keeps synthesis fast. A block of a track is made by the same recipe
+// into a window of it: only the voices that reach the window are rendered, and they are
+// summed in the same order, so the block holds exactly the samples of the whole render.
 #include "presentation/MusicTracks.h"
 
 #include <algorithm>
@@ -14,51 +16,71 @@ namespace synth {
 
 namespace {
 
-// Where voices are mixed. A looping mix wraps writes past its end onto its start.
+// Where voices are mixed. A looping mix wraps writes past its end onto its start. A mix holds
+// the window [lo, lo + len) of itself (wrapping past its end too when it loops); writes
+// outside the window are dropped.
 struct Mix {
   int n;
   bool wrap;
-  Mix(int frames, bool loops) : n(frames), wrap(loops) {}
+  int lo, len;
+  Mix(int frames, bool loops, int from, int count) : n(frames), wrap(loops), lo(from), len(count) {}
   virtual ~Mix() = default;
 
   void add(const float* src, int count, int at, float gl, float gr) {
     add2(src, src, count, at, gl, gr);
   }
   void add2(const float* sl, const float* sr, int count, int at, float gl, float gr) {
-    if (wrap) {
-      at %= n;
-      while (count > 0) {
-        const int m = std::min(count, n - at);
-        addRun(sl, sr, m, at, gl, gr);
-        sl += m;
-        sr += m;
-        count -= m;
-        at = 0;
-      }
-    } else if (at < n) {
-      addRun(sl, sr, std::min(count, n - at), at, gl, gr);
-    }
+    runs(count, at, [&](int src, int idx, int m) { addRun(sl + src, sr + src, m, idx, gl, gr); });
+  }
+  // Whether any of `count` frames placed at `at` lands in the window: a voice that does not
+  // is not rendered at all.
+  bool reaches(int count, int at) const {
+    bool any = false;
+    runs(count, at, [&](int, int, int) { any = true; });
+    return any;
   }
   void addMix(const struct Part& o, int at, float gain = 1);
 
+  // Calls f(offset into the source, index into the window, frames) for each run of `count`
+  // frames placed at `at` that lands in the window.
+  template <class F>
+  void runs(int count, int at, F f) const {
+    auto clip = [&](int src, int pos, int m, int a, int b, int shift) {
+      const int s = std::max(pos, a), e = std::min(pos + m, b);
+      if (s < e) f(src + s - pos, s + shift, e - s);
+    };
+    auto piece = [&](int src, int pos, int m) {
+      clip(src, pos, m, lo, std::min(lo + len, n), -lo);
+      if (lo + len > n) clip(src, pos, m, 0, lo + len - n, n - lo);
+    };
+    if (wrap) {
+      at %= n;
+      for (int src = 0; count > 0; at = 0) {
+        const int m = std::min(count, n - at);
+        piece(src, at, m);
+        src += m;
+        count -= m;
+      }
+    } else if (at < n) {
+      piece(0, at, std::min(count, n - at));
+    }
+  }
+
  protected:
-  virtual void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) = 0;
+  // Adds m frames at `idx` of the window.
+  virtual void addRun(const float* sl, const float* sr, int m, int idx, float gl, float gr) = 0;
 };
 
 // A short float mix: one drum bar, one chord's accompaniment.
 struct Part : Mix {
   std::vector<float> l, r;
-  Part(int frames, bool loops)
-      : Mix(frames, loops), l(std::size_t(frames)), r(std::size_t(frames)) {}
-  void clear() {
-    std::fill(l.begin(), l.end(), 0.0f);
-    std::fill(r.begin(), r.end(), 0.0f);
-  }
+  Part(int frames, bool loops, int from, int count)
+      : Mix(frames, loops, from, count), l(std::size_t(count)), r(std::size_t(count)) {}
 
  protected:
-  void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) override {
-    float* dl = l.data() + at;
-    float* dr = r.data() + at;
+  void addRun(const float* sl, const float* sr, int m, int idx, float gl, float gr) override {
+    float* dl = l.data() + idx;
+    float* dr = r.data() + idx;
     for (int i = 0; i < m; ++i) {
       dl[i] += sl[i] * gl;
       dr[i] += sr[i] * gr;
@@ -66,20 +88,24 @@ struct Part : Mix {
   }
 };
 
+// The part's window, placed at `at`; outside it the part is not needed here.
 void Mix::addMix(const Part& o, int at, float gain) {
-  add2(o.l.data(), o.r.data(), o.n, at, gain, gain);
+  const int first = std::min(o.len, o.n - o.lo);
+  add2(o.l.data(), o.r.data(), first, at + o.lo, gain, gain);
+  if (first < o.len) add2(o.l.data() + first, o.r.data() + first, o.len - first, at, gain, gain);
 }
 
-// A whole loop, straight into interleaved 16-bit stereo at its final level: each voice is
-// scaled and rounded as it goes in, so no full-length float buffer exists.
+// A loop (or a window of it), straight into interleaved 16-bit stereo at its final level:
+// each voice is scaled and rounded as it goes in, so no full-length float buffer exists.
 struct Track : Mix {
-  float level;  // full scale per unit of mixed signal
+  float level = 1;  // full scale per unit of mixed signal, set by the recipe
   std::vector<std::int16_t> pcm;
-  Track(int frames, float level) : Mix(frames, true), level(level), pcm(std::size_t(frames) * 2) {}
+  Track(int frames, int from, int count)
+      : Mix(frames, true, from, count), pcm(std::size_t(count) * 2) {}
 
  protected:
-  void addRun(const float* sl, const float* sr, int m, int at, float gl, float gr) override {
-    std::int16_t* d = pcm.data() + std::size_t(at) * 2;
+  void addRun(const float* sl, const float* sr, int m, int idx, float gl, float gr) override {
+    std::int16_t* d = pcm.data() + std::size_t(idx) * 2;
     const float kl = gl * level * 32767.0f, kr = gr * level * 32767.0f;
     auto sum = [](std::int16_t a, float x) {
       // Round by truncating a positive offset value, then keep inside 16 bits.
@@ -116,6 +142,7 @@ float* scratch(int n, int slot = 0) {
 void place(Mix& m, const Grid& g, float beat, float seconds, float pan, const auto& voice,
            auto render) {
   const int n = frames(seconds);
+  if (!m.reaches(n, g.at(beat))) return;
   float* buf = scratch(n);
   render(buf, n, voice);
   const float angle = (pan + 1) * 0.25f * kPi;
@@ -140,10 +167,15 @@ void melody(Mix& m, const Grid& g, std::initializer_list<N> line, Tone t, float 
     t.hz = mtof(nt.pitch);
     const float secs = g.seconds(nt.len) + tailSeconds;
     const int n = frames(secs);
+    const int at = g.at(nt.at);
+    const bool echo = echoBeats > 0;
+    if (!m.reaches(n, at) &&
+        !(echo && (m.reaches(n, at + g.at(echoBeats)) || m.reaches(n, at + g.at(2 * echoBeats))))) {
+      continue;
+    }
     float* buf = scratch(n);
     t.release = std::min(tailSeconds, secs * 0.5f);
     renderTone(buf, n, t);
-    const int at = g.at(nt.at);
     m.add(buf, n, at, 1.0f, 1.0f);
     if (echoBeats > 0) {
       m.add(buf, n, at + g.at(echoBeats), 0.32f, 0.08f);
@@ -223,6 +255,8 @@ void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list
          const float* wave, float lpHz, float gain, float attack = 0.08f) {
   constexpr int kMaxNotes = 4;
   const int n = frames(seconds);
+  const int at = g.at(beat);
+  if (!m.reaches(n, at)) return;
   float* outL = scratch(n, 0);
   float* outR = scratch(n, 1);
   const Env env(attack, 0, 1, 0.3f, n);
@@ -265,7 +299,6 @@ void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list
     }
   }
   // Mostly apart, a little of each side in the other so it does not sound hollow.
-  const int at = g.at(beat);
   m.add2(outL, outR, n, at, 0.85f, 0.85f);
   m.add2(outR, outL, n, at, 0.3f, 0.3f);
 }
@@ -300,35 +333,46 @@ const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, k
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
 
-// Lays one part per distinct chord along the grid, rendering each only once into a single
-// reused buffer.
+// Lays one part per distinct chord along the grid, rendering each only once, and only as
+// much of it as the track's window reaches.
 template <class Make>
 void perChord(Track& track, const Grid& g, const Chord* const* chords, float tailSeconds,
               Make make) {
-  Part part(g.bar() + frames(tailSeconds), false);
+  const int n = g.bar() + frames(tailSeconds);
   std::vector<const Chord*> done;
   for (int b = 0; b < g.bars; ++b) {
     const Chord* c = chords[b];
     if (std::find(done.begin(), done.end(), c) != done.end()) continue;
     done.push_back(c);
-    part.clear();
+    int from = n, to = 0;
+    for (int k = b; k < g.bars; ++k) {
+      if (chords[k] != c) continue;
+      track.runs(n, k * g.bar(), [&](int src, int, int m) {
+        from = std::min(from, src);
+        to = std::max(to, src + m);
+      });
+    }
+    if (from >= to) continue;
+    Part part(n, false, from, to - from);
     make(part, *c);
     for (int k = b; k < g.bars; ++k)
       if (chords[k] == c) track.addMix(part, k * g.bar());
   }
 }
 
-// One drum bar rendered once and repeated along the whole loop.
+// One drum bar rendered once and repeated along the whole loop; the loop is whole bars, so
+// the window of the track is the same window of the bar.
 template <class Make>
 void drumLoop(Track& track, const Grid& g, Make make) {
-  Part bar(g.bar(), true);
+  const bool whole = track.len >= g.bar();
+  Part bar(g.bar(), true, whole ? 0 : track.lo % g.bar(), whole ? g.bar() : track.len);
   make(bar);
   for (int b = 0; b < g.bars; ++b) track.addMix(bar, b * g.bar());
 }
 
-std::vector<std::int16_t> battleTrack() {
+void battleTrack(Track& t) {
   const Grid& g = kFightGrid;
-  Track t(g.length(), kBattleLevel);
+  t.level = kBattleLevel;
   drumLoop(t, g, [&](Part& m) {
     for (float b : {0.f, 1.5f, 2.f, 2.75f}) kick(m, g, b, 1.0f);
     for (float b : {1.f, 3.f}) snare(m, g, b, 0.7f);
@@ -361,12 +405,11 @@ std::vector<std::int16_t> battleTrack() {
               .sustain = 0.5f,
               .gain = 0.16f},
          0.08f);
-  return std::move(t.pcm);
 }
 
-std::vector<std::int16_t> bossTrack() {
+void bossTrack(Track& t) {
   const Grid& g = kFightGrid;
-  Track t(g.length(), kBossLevel);
+  t.level = kBossLevel;
   drumLoop(t, g, [&](Part& m) {
     // Half-time and heavy: deep kicks, one big snare, toms rolling into the next bar.
     for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 0.85f, 40);
@@ -431,12 +474,11 @@ std::vector<std::int16_t> bossTrack() {
               .tau = 0,
               .gain = 0.22f},
          0.15f, 0);
-  return std::move(t.pcm);
 }
 
-std::vector<std::int16_t> mapTrack() {
+void mapTrack(Track& t) {
   const Grid& g = kFightGrid;
-  Track t(g.length(), kMapLevel);
+  t.level = kMapLevel;
   drumLoop(t, g, [&](Part& m) {
     // Light kit: soft kick, rim on the backbeat, shaker eighths.
     for (float b : {0.f, 2.f, 2.5f}) kick(m, g, b, 0.55f, 55);
@@ -487,16 +529,15 @@ std::vector<std::int16_t> mapTrack() {
               .sustain = 0.6f,
               .gain = 0.2f},
          0.1f);
-  return std::move(t.pcm);
 }
 
-std::vector<std::int16_t> overworldTrack() {
+void overworldTrack(Track& t) {
   // 90 bpm waltz in F major: harp, soft pad, flute.
   const Grid& g = kOverworldGrid;
   const Chord F{41, {53, 57, 60}}, Dm{38, {53, 57, 62}}, Bb{46, {53, 58, 62}}, C{48, {52, 55, 60}},
       Am{45, {52, 57, 60}};
   const Chord* const chords[8] = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C};
-  Track t(g.length(), kOverworldLevel);
+  t.level = kOverworldLevel;
   perChord(t, g, chords, 0.6f, [&](Part& m, const Chord& c) {
     note(m, g, 0, 1.6f, 0,
          Tone{.wave = tables().soft.data(),
@@ -533,13 +574,12 @@ std::vector<std::int16_t> overworldTrack() {
               .sustain = 0.6f,
               .gain = 0.18f},
          0.15f, 1.0f);
-  return std::move(t.pcm);
 }
 
-std::vector<std::int16_t> gambleTrack() {
+void gambleTrack(Track& t) {
   // 100 bpm swing in C: ii-V-I-VI turnaround, walking bass, ride, marimba riff.
   const Grid& g = kGambleGrid;
-  Track t(g.length(), kGambleLevel);
+  t.level = kGambleLevel;
   constexpr float kSwing = 2.0f / 3.0f;
   drumLoop(t, g, [&](Part& m) {
     for (float b : {0.f, 1.f, 1 + kSwing, 2.f, 3.f, 3 + kSwing}) {
@@ -603,15 +643,31 @@ std::vector<std::int16_t> gambleTrack() {
               .tau = 0.22f,
               .gain = 0.25f},
          0.2f, 1.0f - kSwing + 0.5f);
-  return std::move(t.pcm);
+}
+
+template <void (*Compose)(Track&), const Grid& G>
+MusicTrack track(const char* name) {
+  return {name, G.length(),
+          [] {
+            Track t(G.length(), 0, G.length());
+            Compose(t);
+            return std::move(t.pcm);
+          },
+          [](int from, int count, std::int16_t* out) {
+            const int n = G.length();
+            count = std::clamp(count, 0, n);
+            Track t(n, ((from % n) + n) % n, count);
+            Compose(t);
+            std::copy(t.pcm.begin(), t.pcm.end(), out);
+          }};
 }
 
 const MusicTrack kTracks[] = {
-    {"battleMusic", kFightGrid.length(), battleTrack},
-    {"bossMusic", kFightGrid.length(), bossTrack},
-    {"mapMusic", kFightGrid.length(), mapTrack},
-    {"overworldMusic", kOverworldGrid.length(), overworldTrack},
-    {"gambleMusic", kGambleGrid.length(), gambleTrack},
+    track<battleTrack, kFightGrid>("battleMusic"),
+    track<bossTrack, kFightGrid>("bossMusic"),
+    track<mapTrack, kFightGrid>("mapMusic"),
+    track<overworldTrack, kOverworldGrid>("overworldMusic"),
+    track<gambleTrack, kGambleGrid>("gambleMusic"),
 };
 
 }  // namespace
