@@ -10,6 +10,7 @@
 
 #include "platform/Audio.h"
 #include "presentation/AudioManager.h"
+#include "presentation/MusicTracks.h"
 #include "presentation/SoundSynth.h"
 
 namespace {
@@ -67,3 +68,19 @@ static void BM_StartUpSoundCost_SilentDevice(benchmark::State& state) {
   state.counters["clipsMade"] = double(made);
 }
 BENCHMARK(BM_StartUpSoundCost_SilentDevice)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// A music track streamed as the mixer plays it: one block of the size the mixer asks for,
+// taken in turn all round the loop, for every track. A block plays for 46 ms.
+static void BM_MusicBlock2048(benchmark::State& state) {
+  std::vector<std::int16_t> out(2048 * 2);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    for (const synth::MusicTrack& t : synth::musicTracks()) {
+      t.renderBlock(int(i * 2048 % std::size_t(t.frames)), 2048, out.data());
+      benchmark::DoNotOptimize(out.data());
+    }
+    ++i;
+  }
+  state.counters["tracks"] = double(synth::musicTracks().size());
+}
+BENCHMARK(BM_MusicBlock2048)->Unit(benchmark::kMillisecond)->Iterations(400);

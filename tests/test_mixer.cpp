@@ -218,6 +218,70 @@ TEST(SoftMixer, TrackStartedSilentIsMadeOnlyWhenRaisedAndJoinsInStep) {
   EXPECT_EQ(makes.load(), 1);
 }
 
+// A clip like `source` that can only be streamed: making it whole counts in `wholes`.
+ClipPtr streamedClip(const ClipPtr& source, std::atomic<int>& wholes) {
+  return std::make_shared<tw::AudioClip>(
+      "streamed", source->frames(),
+      [&wholes, source] {
+        ++wholes;
+        return source->samples();
+      },
+      [source](std::size_t from, int count, std::int16_t* out) {
+        const auto& s = source->samples();
+        for (int i = 0; i < count; ++i) {
+          const std::size_t at = (from + std::size_t(i)) % source->frames() * 2;
+          out[2 * i] = s[at];
+          out[2 * i + 1] = s[at + 1];
+        }
+      });
+}
+
+// Renders like the sound card, giving the worker the time it has there.
+std::vector<int> renderPaced(tw::SoftMixer& mixer, int frames) {
+  std::vector<int> out;
+  for (int done = 0; done < frames; done += 1024) {
+    std::this_thread::sleep_for(12ms);
+    const auto part = renderLeft(mixer, std::min(1024, frames - done));
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  return out;
+}
+
+TEST(SoftMixer, StreamedTracksPlayTheirSamplesInStepWithoutEverBeingHeldWhole) {
+  tw::SoftMixer mixer(kRate);
+  const ClipPtr source = rampClip(kRate / 4);
+  std::atomic<int> wholes{0};
+  mixer.prepare({});
+  auto heard = mixer.createSource();
+  auto quiet = mixer.createSource();
+  heard->setClip(streamedClip(source, wholes));
+  quiet->setClip(streamedClip(source, wholes));
+  for (auto* s : {heard.get(), quiet.get()}) s->setLoop(true);
+  quiet->setVolume(0);
+  std::array<tw::AudioSource* const, 2> both{heard.get(), quiet.get()};
+  mixer.playTogether(both);
+  std::this_thread::sleep_for(100ms);  // the first block is made
+  const auto& s = source->samples();
+  auto worstFrom = [&](const std::vector<int>& out, int from, int skip) {
+    int worst = 0;
+    for (int i = skip; i < int(out.size()); ++i) {
+      const int at = (from + i - tw::AudioLimiter::kLookahead) % int(source->frames());
+      worst = std::max(worst, std::abs(out[std::size_t(i)] - s[2 * std::size_t(at)]));
+    }
+    return worst;
+  };
+  // From its first frame, across the loop point (past the start fade and the limiter's delay).
+  EXPECT_LE(worstFrom(renderPaced(mixer, kRate / 2), 0, kRate / 20), 2);
+
+  heard->fadeVolume(0, 0.1f);
+  quiet->fadeVolume(1, 0.1f);
+  renderPaced(mixer, kRate / 2);
+  // Only the raised track now, at the place it kept while silent.
+  EXPECT_LE(worstFrom(renderPaced(mixer, kRate / 4), kRate, 0), 2);
+  EXPECT_TRUE(heard->isPlaying() && quiet->isPlaying());
+  EXPECT_EQ(wholes.load(), 0);
+}
+
 TEST(SoftMixer, SourcesOutlivingTheMixerKeepTheirState) {
   auto mixer = std::make_unique<tw::SoftMixer>(kRate);
   auto s = mixer->createSource();

@@ -20,6 +20,9 @@ namespace tw {
 class AudioClip {
  public:
   using Make = std::function<std::vector<std::int16_t>()>;
+  // Writes `count` frames from frame `from` on (wrapping at the end) into `out`: exactly
+  // those of the samples `make` gives, so a player may stream the clip instead.
+  using Blocks = std::function<void(std::size_t from, int count, std::int16_t* out)>;
 
   // A clip whose samples are given (interleaved, frames * channels).
   AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate = 44100,
@@ -27,6 +30,8 @@ class AudioClip {
   // A clip of `frames` frames whose samples `make` produces on first use.
   AudioClip(std::string name, std::size_t frames, Make make, int sampleRate = 44100,
             int channels = 2);
+  // A clip that can also be made a block at a time, so it never needs to be held whole.
+  AudioClip(std::string name, std::size_t frames, Make make, Blocks blocks);
 
   const std::string name;
   const int sampleRate;
@@ -40,10 +45,16 @@ class AudioClip {
   // from another thread meanwhile waits for that one.
   const std::vector<std::int16_t>& samples() const;
   bool made() const { return made_.load(std::memory_order_acquire); }
+  bool streams() const { return bool(blocks_); }
+  // Blocks as above; only for a clip that streams().
+  void renderBlock(std::size_t from, int count, std::int16_t* out) const {
+    blocks_(from, count, out);
+  }
 
  private:
   std::size_t frames_;
   Make make_;
+  Blocks blocks_;
   mutable std::once_flag once_;
   mutable std::vector<std::int16_t> samples_;
   mutable std::atomic<bool> made_{false};

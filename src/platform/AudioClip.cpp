@@ -22,6 +22,11 @@ AudioClip::AudioClip(std::string name, std::size_t frames, Make make, int sample
       frames_(frames),
       make_(std::move(make)) {}
 
+AudioClip::AudioClip(std::string name, std::size_t frames, Make make, Blocks blocks)
+    : AudioClip(std::move(name), frames, std::move(make)) {
+  blocks_ = std::move(blocks);
+}
+
 const std::vector<std::int16_t>& AudioClip::samples() const {
   if (made()) return samples_;
   std::call_once(once_, [this] {

@@ -18,6 +18,47 @@ constexpr std::uint64_t kOne = std::uint64_t(1) << 32;  // one clip frame in 32.
 constexpr std::size_t kMaxVoices = 48;
 constexpr int kChunk = 1024;  // frames mixed per pass
 
+// A streamed clip's samples for one voice: made a block at a time on the worker, a little
+// ahead of where the voice plays and only while it is heard, so the whole clip is never
+// held. Frames count from the voice's start; its frame f is the clip's frame f % length.
+struct Feed {
+  static constexpr int kBlock = 2048;
+  static constexpr std::uint64_t kRing = std::uint64_t(kBlock) * 8;  // 0.37 s ahead
+
+  explicit Feed(ClipPtr c) : clip(std::move(c)), ring(kRing * 2), block(kBlock * 2) {}
+
+  ClipPtr clip;
+  std::mutex m;  // over ring, begin and end
+  std::vector<std::int16_t> ring;
+  std::uint64_t begin = 0, end = 0;  // the voice's next frame; made up to here
+  std::atomic<bool> heard{false};
+  std::vector<std::int16_t> block;  // the worker's
+
+  bool ready() {
+    std::lock_guard g(m);
+    return end > begin;
+  }
+  // The worker's step: makes the next block if heard and there is room; true if it did.
+  bool fill() {
+    std::uint64_t at = 0;
+    {
+      std::lock_guard g(m);
+      end = std::max(end, begin);  // fell behind, or was silent: go on from the voice
+      if (!heard.load() || end - begin + kBlock > kRing) return false;
+      at = end;
+    }
+    clip->renderBlock(std::size_t(at % clip->frames()), kBlock, block.data());
+    std::lock_guard g(m);
+    // Into the ring, wrapping at its end (a block starts wherever the voice was).
+    const std::size_t head = std::size_t(at % kRing) * 2;
+    const std::size_t first = std::min(block.size(), ring.size() - head);
+    std::copy_n(block.begin(), first, ring.begin() + std::ptrdiff_t(head));
+    std::copy(block.begin() + std::ptrdiff_t(first), block.end(), ring.begin());
+    end = at + kBlock;
+    return true;
+  }
+};
+
 }  // namespace
 
 // Everything the audio thread reads, behind one lock that the game's thread holds only for
@@ -42,32 +83,47 @@ class MixCore {
   // and the voice waits, silent, until it is there; everything else is made here and now.
   // Such a voice started silent asks for nothing: it keeps time without its samples until it
   // is to be heard, so a track started in step with others but never raised is never made.
+  // A clip that streams is not made at all: the worker makes its voice's blocks as it plays.
   std::uint64_t start(const Start& s) {
-    const bool unmade = s.main && !s.clip->made() && preparing_.load();
+    const std::uint64_t step =
+        std::uint64_t(std::llround(double(s.clip->sampleRate) / rate_ * double(kOne)));
+    const bool stream = s.main && !s.clip->made() && preparing_.load() && s.clip->streams() &&
+                        step == kOne && s.clip->channels == 2 &&
+                        s.clip->frames() >= std::size_t(Feed::kBlock);
+    const bool unmade = s.main && !s.clip->made() && preparing_.load() && !stream;
     const bool keepTime = unmade && s.gain <= 0;
     const bool wait = unmade && !keepTime;
     if (wait) want(s.clip, true);
-    const std::int16_t* pcm = unmade ? nullptr : s.clip->samples().data();
+    const std::int16_t* pcm = unmade || stream ? nullptr : s.clip->samples().data();
     std::lock_guard g(lock);
     if (s.main) end(s.owner, true, kStop);
     if (voices_.size() >= kMaxVoices) dropOldestOneShot();
     Voice v;
     v.id = ++lastId_;
     v.group = group_ ? group_ : v.id;
-    v.waiting = wait || group_ != 0;  // a group begins as one, on the next mixing step
+    // A group begins as one, on the next mixing step; a stream heard from its first block.
+    v.waiting = wait || group_ != 0 || (stream && s.gain > 0);
     v.keepingTime = keepTime;
+    if (stream) {
+      v.feed = std::make_shared<Feed>(s.clip);
+      v.feed->heard = s.gain > 0;
+      std::lock_guard w(wantLock_);
+      feeds_.push_back(v.feed);
+      poked_ = true;
+      wantCv_.notify_one();
+    }
     v.owner = s.owner;
     v.main = s.main;
     v.clip = s.clip;
     v.pcm = pcm;
     v.frames = s.clip->frames();
     v.channels = std::max(1, s.clip->channels);
-    v.step = std::uint64_t(std::llround(double(s.clip->sampleRate) / rate_ * double(kOne)));
+    v.step = step;
     v.loop = s.loop;
     v.target = s.gain;
     v.gain = s.fadeIn > 0 ? 0.0f : s.gain;
     v.rate = ramp(v.gain, v.target, s.fadeIn);
-    if (v.frames == 0 || v.step == 0 || (!unmade && !pcm)) return 0;
+    if (v.frames == 0 || v.step == 0 || (!unmade && !stream && !pcm)) return 0;
     voices_.push_back(std::move(v));
     return lastId_;
   }
@@ -94,13 +150,26 @@ class MixCore {
     wantCv_.notify_one();
   }
   void setPreparing(bool on) { preparing_ = on; }
-  // Makes wanted clips until told to stop.
+  // Keeps the heard streams ahead and makes wanted clips, until told to stop.
   void work(const std::atomic<bool>& stop) {
     while (!stop.load()) {
+      std::vector<std::shared_ptr<Feed>> feeds;
+      {
+        std::lock_guard g(wantLock_);
+        std::erase_if(feeds_, [](const std::weak_ptr<Feed>& f) { return f.expired(); });
+        for (auto& f : feeds_)
+          if (auto live = f.lock()) feeds.push_back(std::move(live));
+      }
+      bool made = false;
+      for (auto& f : feeds) made |= f->fill();
+      if (made) continue;
+      feeds.clear();
       ClipPtr next;
       {
         std::unique_lock g(wantLock_);
-        wantCv_.wait_for(g, std::chrono::milliseconds(50), [&] { return !wanted_.empty(); });
+        wantCv_.wait_for(g, std::chrono::milliseconds(10),
+                         [&] { return !wanted_.empty() || poked_; });
+        poked_ = false;
         if (wanted_.empty()) continue;
         next = std::move(wanted_.front());
         wanted_.pop_front();
@@ -134,6 +203,10 @@ class MixCore {
       if (v.owner != owner || v.ending) continue;
       v.target = gain;
       v.rate = ramp(v.gain, gain, seconds);
+      if (v.feed) {
+        v.feed->heard = v.feed->heard || gain > 0;
+        poke();
+      }
       if (v.keepingTime && gain > 0) {
         // To be heard now: its clip goes to the head of the worker's queue and the voice
         // joins at the place it kept, its fade heard in full once the samples are there.
@@ -158,7 +231,7 @@ class MixCore {
     std::lock_guard g(lock);
     startWaiting();
     for (Voice& v : voices_) {
-      if (!v.pcm && !v.waiting && !v.keepingTime && v.clip->made()) {
+      if (!v.pcm && !v.feed && !v.waiting && !v.keepingTime && v.clip->made()) {
         v.pcm = v.clip->samples().data();  // made: returns at once
       }
     }
@@ -178,8 +251,10 @@ class MixCore {
  private:
   struct Voice {
     std::uint64_t id = 0, group = 0;
-    bool waiting = false;      // its clip is still being made, or its group has not begun
-    bool keepingTime = false;  // silent, its clip not asked for; pcm is null meanwhile
+    bool waiting = false;        // its clip is still being made, or its group has not begun
+    bool keepingTime = false;    // silent, its clip not asked for; pcm is null meanwhile
+    std::shared_ptr<Feed> feed;  // a streamed clip's blocks; pcm stays null
+    std::uint64_t played = 0;    // frames, for the feed
     const void* owner = nullptr;
     bool main = false;
     ClipPtr clip;  // keeps the samples alive while they play
@@ -214,22 +289,63 @@ class MixCore {
   // made; the others keep time from there. A group none of which is heard yet waits for
   // one to be raised, so the track first heard starts at its beginning.
   void startWaiting() {
+    auto heard = [](const Voice& w) { return !w.keepingTime && !(w.feed && w.target <= 0); };
+    auto ready = [](const Voice& w) { return w.feed ? w.feed->ready() : w.clip->made(); };
     for (Voice& v : voices_) {
-      if (!v.waiting || v.keepingTime || !v.clip->made()) continue;
+      if (!v.waiting || !heard(v) || !ready(v)) continue;
       const bool all = std::ranges::none_of(voices_, [&](const Voice& w) {
-        return w.waiting && w.group == v.group && !w.keepingTime && !w.clip->made();
+        return w.waiting && w.group == v.group && heard(w) && !ready(w);
       });
       if (!all) continue;
       for (Voice& w : voices_) {
         if (!w.waiting || w.group != v.group) continue;
-        if (!w.keepingTime) w.pcm = w.clip->samples().data();  // made: returns at once
+        if (!w.keepingTime && !w.feed) w.pcm = w.clip->samples().data();  // made: at once
         w.waiting = false;
       }
     }
   }
 
+  void poke() {
+    std::lock_guard g(wantLock_);
+    poked_ = true;
+    wantCv_.notify_one();
+  }
+
+  // A streamed voice: its feed's frames, silence where the worker has not made them yet.
+  void mixFeed(Voice& v, int n) {
+    constexpr float kScale = 1.0f / 32768.0f;
+    Feed& f = *v.feed;
+    const std::uint64_t end = std::uint64_t(v.frames) * kOne;
+    float* out = mix_.data();
+    std::lock_guard g(f.m);
+    for (int i = 0; i < n; ++i) {
+      if (v.pos >= end) {
+        if (!v.loop) {
+          v.done = true;
+          break;
+        }
+        v.pos -= end;
+      }
+      if (v.gain != v.target) {
+        v.gain = v.gain < v.target ? std::min(v.target, v.gain + v.rate)
+                                   : std::max(v.target, v.gain - v.rate);
+      }
+      const std::uint64_t at = v.played++;
+      if (at >= f.begin && at < f.end) {
+        const std::int16_t* s = f.ring.data() + (at % Feed::kRing) * 2;
+        const float gn = v.gain * kScale;
+        out[2 * i] += float(s[0]) * gn;
+        out[2 * i + 1] += float(s[1]) * gn;
+      }
+      v.pos += v.step;
+    }
+    f.begin = v.played;
+  }
+
   void mixVoice(Voice& v, int n) {
+    if (v.feed) v.feed->heard = v.target > 0 || v.gain > 0;
     if (v.waiting) return;
+    if (v.feed) return mixFeed(v, n);
     constexpr float kScale = 1.0f / 32768.0f;
     const std::size_t ch = std::size_t(v.channels);
     const std::uint64_t end = std::uint64_t(v.frames) * kOne;
@@ -285,6 +401,8 @@ class MixCore {
   std::mutex wantLock_;
   std::condition_variable wantCv_;
   std::deque<ClipPtr> wanted_;
+  std::vector<std::weak_ptr<Feed>> feeds_;  // the worker's, under wantLock_
+  bool poked_ = false;                      // a stream is to be heard
 };
 
 namespace {

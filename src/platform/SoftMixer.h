@@ -32,7 +32,9 @@ class SoftMixer : public AudioDevice {
   // whose clip is not made yet does not wait for it: the clip goes to the head of the
   // worker's queue and the source is heard from when it is there. A source started at volume
   // 0 (or muted) does not even ask for its clip: it keeps its place, in step with any it was
-  // started with, and is made and joins there once its volume is raised.
+  // started with, and is made and joins there once its volume is raised. A clip that
+  // streams is not made at all: the worker makes each of its voices a short way ahead, a
+  // block at a time, while it is heard.
   void prepare(std::vector<ClipPtr> clips) override;
 
   // The next `frames` frames of interleaved stereo. Safe to call from any one thread.

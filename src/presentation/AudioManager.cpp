@@ -181,8 +181,8 @@ tw::GameObject* createAudioManagerObject(tw::Scene& scene) {
   auto* am = obj->addComponent<AudioManager>();
   tw::AudioDevice& device = scene.engine().audio();
   am->setUp(device, sharedSoundBank());
-  // A device that plays makes the effects ahead, off the game's thread, and each music track
-  // there when it is first heard; until a clip is ready, the first cue that wants it makes it.
+  // A device that plays makes the effects ahead, off the game's thread, and streams the music
+  // from there as it is heard; until an effect is ready, the first cue that wants it makes it.
   device.prepare(sharedSoundBank().effects());
   return obj;
 }

@@ -34,7 +34,11 @@ SoundBank makeSoundBank() {
         r.name, std::size_t(synth::effectFrames(r)), [&r] { return synth::renderEffect(r); });
   }
   for (const synth::MusicTrack& t : synth::musicTracks()) {
-    bank.clips[t.name] = std::make_shared<tw::AudioClip>(t.name, std::size_t(t.frames), t.render);
+    bank.clips[t.name] =
+        std::make_shared<tw::AudioClip>(t.name, std::size_t(t.frames), t.render,
+                                        [&t](std::size_t from, int count, std::int16_t* out) {
+                                          t.renderBlock(int(from), count, out);
+                                        });
   }
   return bank;
 }

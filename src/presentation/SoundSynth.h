@@ -18,14 +18,14 @@ struct SoundBank {
   // tracks, then the other music.
   std::vector<tw::ClipPtr> inPlayOrder() const;
   // The effect clips alone, in that order: what a playing device makes ahead. A music track
-  // is made when it is first heard (its voice waits, silent, the moment that takes; the
-  // fight tracks not raised yet keep their place meanwhile), so only the tracks heard are
-  // held: all five at once are 13 MiB of samples.
+  // is never held whole there: it streams, made a block at a time as it is heard (all five
+  // whole would be 13 MiB of samples).
   std::vector<tw::ClipPtr> effects() const;
 };
 
 // One clip per effect cue (named like the cue's clip, e.g. "diceHit", "statAwareded") and
 // the five music loops "bossMusic", "battleMusic", "mapMusic", "overworldMusic",
 // "gambleMusic". The three fight loops share tempo, harmony and exact length so they can
-// play together and be swapped by volume alone. Costs nothing until samples are asked for.
+// play together and be swapped by volume alone; they also stream, block by block, exactly as
+// their whole samples. Costs nothing until samples are asked for.
 SoundBank makeSoundBank();
