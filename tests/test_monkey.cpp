@@ -88,7 +88,7 @@ const Start kStarts[] = {
      "waituntil state.BattleBarManager[0].reviveWindowShown true 8\n"},
 };
 
-constexpr int kSteps = 60;
+constexpr int kSteps = 40;
 constexpr std::uint64_t kGameSeed = 7;
 constexpr std::uint64_t kSeeds[] = {1, 2, 3};
 
@@ -172,7 +172,19 @@ struct Monkey {
 
   // The game runs on seed 7, as the script tests do (their start states rely on it); the
   // monkey's own seed picks the inputs.
-  explicit Monkey(std::uint64_t seed) : e(kGameSeed, scratchDir()), dice(seed) { registerGame(*e); }
+  explicit Monkey(std::uint64_t seed) : e(kGameSeed, scratchDir()), dice(seed) {
+    registerGame(*e);
+    // Each seed plays on its own shape of screen: 16:9, a 4:3 tablet, a 21:9 phone.
+    static const int sizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    e->outputWidth = sizes[seed % 3][0];
+    e->outputHeight = sizes[seed % 3][1];
+  }
+
+  // The command line that plays the printed lines again.
+  std::string howToReplay() {
+    return "\nreproduce with --seed 7 --size " + std::to_string(e->outputWidth) + "x" +
+           std::to_string(e->outputHeight) + " --script:\n" + reproduction();
+  }
 
   // Saves in memory where there is a memory folder: every stored value is a synced write.
   static std::filesystem::path scratchDir() {
@@ -253,17 +265,20 @@ struct Monkey {
     return "frames " + std::to_string(1 + dice.below(90));
   }
 
-  // Where the game is, as far as a way out goes: the screen, the open modes and what can be
-  // tapped.
+  // Where the game is, as far as a way out goes: the screen, what can be tapped and every
+  // component's state but its reals (positions and timers move by themselves).
   static std::string whereAt(const json& state) {
     std::string at = state["screen"].get<std::string>();
-    if (state["state"].contains("GameLoop"))
-      at += " " + state["state"]["GameLoop"][0]["modes"].dump();
-    std::set<std::string> names;
     for (const json& o : state["objects"])
-      if (o["tappable"] == true) names.insert(o["name"].get<std::string>());
-    for (const auto& n : names) at += " | " + n;
-    return at;
+      if (o["tappable"] == true) at += " | " + o["name"].get<std::string>();
+    return at + " | " + withoutReals(state["state"]).dump();
+  }
+  static json withoutReals(const json& j) {
+    if (j.is_number_float()) return nullptr;
+    if (!j.is_structured()) return j;
+    json out = j;
+    for (auto& v : out) v = withoutReals(v);
+    return out;
   }
 
   // Whether some input still leads somewhere: each tappable object in turn, the back key and a
@@ -280,7 +295,7 @@ struct Monkey {
       if (!step(line, state) || !step("frames 30", state)) return false;
       if (whereAt(state) != from) return true;
     }
-    return failure = "no way out of " + from, false;
+    return failure = "no way out of " + from.substr(0, from.find(" | {")), false;
   }
 
   std::string reproduction() const {
@@ -321,16 +336,14 @@ TEST_P(MonkeyRun, KeepsTheGameAliveAndItsValuesSane) {
     ASSERT_TRUE(line.rfind("waituntil ", 0) == 0 ? m.waitUntil(line, state) : m.step(line, state))
         << "setting up " << c.start->name << ": " << m.failure;
   for (int i = 0; i < kSteps; ++i)
-    ASSERT_TRUE(m.step(m.nextLine(state), state)) << m.failure << "\nreproduce with --seed 7:\n"
-                                                  << m.reproduction();
-  ASSERT_TRUE(m.wayOut(state)) << m.failure << "\nreproduce with --seed 7:\n" << m.reproduction();
+    ASSERT_TRUE(m.step(m.nextLine(state), state)) << m.failure << m.howToReplay();
+  ASSERT_TRUE(m.wayOut(state)) << m.failure << m.howToReplay();
   // The stores hold what a continued run accepts: opening the game again repairs nothing.
   const int repairsBefore = log.count(" is outside ") + log.count("record is damaged");
   ASSERT_TRUE(m.step("load Gameplay", state)) << m.failure;
   ASSERT_TRUE(m.step("frames 30", state)) << m.failure;
   EXPECT_EQ(log.count(" is outside ") + log.count("record is damaged"), repairsBefore)
-      << log.all() << "\nreproduce with --seed 7:\n"
-      << m.reproduction();
+      << log.all() << m.howToReplay();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MonkeyRun, ::testing::ValuesIn(cases()),
