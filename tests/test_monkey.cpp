@@ -242,22 +242,22 @@ struct Monkey {
       if (o["tappable"] == true) tappable.push_back(&o);
     const float w = state["camera"]["width"].get<float>() / 2, h = 1.6f;
     const int roll = dice.below(100);
-    if (roll < 45 && !tappable.empty()) {
+    if (roll < 55 && !tappable.empty()) {
       const json& o = *tappable[std::size_t(dice.below(int(tappable.size())))];
       return "tap " + o["name"].get<std::string>();
     }
-    if (roll < 60) return "tapat " + num(dice.between(-w, w)) + " " + num(dice.between(-h, h));
-    if (roll < 68) return "key escape";
-    if (roll < 72) {
+    if (roll < 65) return "tapat " + num(dice.between(-w, w)) + " " + num(dice.between(-h, h));
+    if (roll < 71) return "key escape";
+    if (roll < 74) {
       static const char* keys[] = {"space", "r", "p", "u"};
       return std::string("key ") + keys[dice.below(4)];
     }
-    if (roll < 76) return dice.below(2) ? "focus lost" : "focus gained";
-    if (roll < 79) {
+    if (roll < 78) return dice.below(2) ? "focus lost" : "focus gained";
+    if (roll < 81) {
       static const char* speeds[] = {"100", "150", "200", "37"};
       return std::string("pref gameSpeed ") + speeds[dice.below(4)];
     }
-    if (roll < 85) {
+    if (roll < 87) {
       static const char* steps[] = {"press", "move", "release"};
       return std::string(steps[dice.below(3)]) + " " + num(dice.between(-w, w)) + " " +
              num(dice.between(-h, h));
@@ -281,14 +281,15 @@ struct Monkey {
     return out;
   }
 
-  // Whether some input still leads somewhere: each tappable object in turn, the back key and a
-  // wait. False, with the failure set, when nothing changes where the game is.
+  // Whether some input still leads somewhere: each tappable object in turn, a tap in the middle,
+  // the back key and a wait. False, with the failure set, when nothing changes where the game is.
   bool wayOut(json& state) {
     const std::string from = whereAt(state);
     std::vector<std::string> lines;
     for (const json& o : state["objects"])
       if (o["tappable"] == true) lines.push_back("tap " + o["name"].get<std::string>());
     if (lines.size() > 12) lines.resize(12);
+    lines.push_back("tapat 0 0");  // the title and the cutscenes take a tap anywhere
     lines.push_back("key escape");
     lines.push_back("wait 5");
     for (const auto& line : lines) {
