@@ -322,7 +322,9 @@ TEST(SoundSynth, EveryClipIsWellFormedLoudAndUnclipped) {
     ASSERT_TRUE(clip) << name;
     EXPECT_EQ(clip->name, name);
     EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_EQ(clip->channels, 2);
+    // Effects are one channel heard on both sides; music is true stereo.
+    const bool music = std::ranges::find(kMusicClips, name) != std::end(kMusicClips);
+    EXPECT_EQ(clip->channels, music ? 2 : 1) << name;
     const int peak = peakOf(*clip);
     EXPECT_GT(peak, 4000) << name;  // music sits low under the effects; how loud is in MixLevels
     EXPECT_LT(peak, 32767) << name;

@@ -23,8 +23,9 @@ bool isMusic(const std::string& name) {
 }
 
 loudness::Figures figures(const tw::ClipPtr& clip) {
-  return loudness::measure(clip->samples(), isMusic(clip->name) ? loudness::Window::Whole
-                                                                : loudness::Window::Loudest400ms);
+  return loudness::measure(
+      clip->samples(), clip->channels,
+      isMusic(clip->name) ? loudness::Window::Whole : loudness::Window::Loudest400ms);
 }
 
 TEST(MixLevels, EveryEffectIsSixDecibelsAboveTheLoudestMusicOnAPhone) {

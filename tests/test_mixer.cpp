@@ -282,6 +282,59 @@ TEST(SoftMixer, StreamedTracksPlayTheirSamplesInStepWithoutEverBeingHeldWhole) {
   EXPECT_EQ(wholes.load(), 0);
 }
 
+// A one-channel clip is heard exactly as the stereo clip with both sides equal: through
+// start and volume fades, a fade-out, one-shots layered over a loop, a clip at another rate
+// (played between frames) and the limiter holding a sum past full scale.
+TEST(SoftMixer, MonoClipMixesBitForBitAsTheEqualStereoClip) {
+  struct Case {
+    const char* what;
+    int clipRate;
+    float volume;  // the loud ones drive the limiter
+  };
+  const Case cases[] = {{"at the mixer's rate", kRate, 0.6f},
+                        {"at another rate", 32000, 0.6f},
+                        {"into the limiter", kRate, 1.0f}};
+  for (const Case& c : cases) {
+    const int frames = 7919;
+    std::vector<std::int16_t> mono(static_cast<std::size_t>(frames)),
+        stereo(std::size_t(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+      const auto v = std::int16_t(std::lround(30000 * std::sin(i * 0.05) * std::sin(i * 0.0007)));
+      mono[std::size_t(i)] = stereo[2 * std::size_t(i)] = stereo[2 * std::size_t(i) + 1] = v;
+    }
+    auto render = [&](int channels) {
+      const ClipPtr clip = std::make_shared<tw::AudioClip>("tone", channels == 1 ? mono : stereo,
+                                                           c.clipRate, channels);
+      EXPECT_EQ(clip->frames(), std::size_t(frames)) << c.what;
+      tw::SoftMixer mixer(kRate);
+      auto loop = mixer.createSource();
+      auto shots = mixer.createSource();
+      loop->setClip(clip);
+      loop->setLoop(true);
+      loop->setVolume(c.volume);
+      loop->play();
+      std::vector<std::int16_t> out(std::size_t(kRate) * 2 * 2);
+      std::int16_t* at = out.data();
+      auto run = [&](int n) {
+        mixer.render(at, n);
+        at += std::size_t(n) * 2;
+      };
+      run(3000);
+      shots->playOneShot(clip);
+      run(1500);
+      shots->playOneShot(clip);
+      loop->fadeVolume(0.2f, 0.25f);
+      run(12000);
+      loop->setVolume(c.volume);
+      run(20000);
+      loop->fadeOut(0.3f);
+      run(kRate * 2 - 36500);
+      return out;
+    };
+    EXPECT_EQ(render(1), render(2)) << c.what;
+  }
+}
+
 TEST(SoftMixer, SourcesOutlivingTheMixerKeepTheirState) {
   auto mixer = std::make_unique<tw::SoftMixer>(kRate);
   auto s = mixer->createSource();

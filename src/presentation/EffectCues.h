@@ -19,7 +19,7 @@ struct EffectRecipe {
 
 std::span<const EffectRecipe> effectRecipes();
 int effectFrames(const EffectRecipe& r);
-// Interleaved stereo, 44.1 kHz, effectFrames(r) frames.
+// Mono, 44.1 kHz, effectFrames(r) frames.
 std::vector<std::int16_t> renderEffect(const EffectRecipe& r);
 
 }  // namespace synth

@@ -134,26 +134,31 @@ double loudnessOf(std::span<const float> left, std::span<const float> right, Win
   return loudness(power(left, right, phone), window);
 }
 
-Figures measure(std::span<const std::int16_t> stereo, Window window) {
-  const std::size_t n = stereo.size() / 2;
-  std::vector<float> l(n), r(n);
+Figures measure(std::span<const std::int16_t> pcm, int channels, Window window) {
+  const bool mono = channels == 1;
+  const std::size_t ch = mono ? 1 : 2, n = pcm.size() / ch;
+  std::vector<float> l(n), r(mono ? 0 : n);
   Figures f;
   int peak = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    l[i] = float(stereo[2 * i]) / 32768.0f;
-    r[i] = float(stereo[2 * i + 1]) / 32768.0f;
-    peak = std::max({peak, std::abs(int(stereo[2 * i])), std::abs(int(stereo[2 * i + 1]))});
+    l[i] = float(pcm[ch * i]) / 32768.0f;
+    peak = std::max(peak, std::abs(int(pcm[ch * i])));
+    if (!mono) {
+      r[i] = float(pcm[2 * i + 1]) / 32768.0f;
+      peak = std::max(peak, std::abs(int(pcm[2 * i + 1])));
+    }
     if (i > 0) {
-      f.maxJump = std::max(
-          {f.maxJump, double(std::abs(l[i] - l[i - 1])), double(std::abs(r[i] - r[i - 1]))});
+      f.maxJump = std::max(f.maxJump, double(std::abs(l[i] - l[i - 1])));
+      if (!mono) f.maxJump = std::max(f.maxJump, double(std::abs(r[i] - r[i - 1])));
     }
   }
+  const std::span<const float> right = mono ? std::span<const float>(l) : r;
   f.seconds = double(n) / kRate;
   f.peakDb = peak > 0 ? 20 * std::log10(peak / 32768.0) : -200;
-  f.loudness = loudnessOf(l, r, window, false);
-  f.phoneLoudness = loudnessOf(l, r, window, true);
-  f.below150 = energyShare(l, r, 150, false);
-  f.above8k = energyShare(l, r, 8000, true);
+  f.loudness = loudnessOf(l, right, window, false);
+  f.phoneLoudness = loudnessOf(l, right, window, true);
+  f.below150 = energyShare(l, right, 150, false);
+  f.above8k = energyShare(l, right, 8000, true);
   return f;
 }
 

@@ -21,8 +21,9 @@ struct Figures {
 
 enum class Window { Loudest400ms, Whole };
 
-// Interleaved stereo 16-bit PCM at 44.1 kHz.
-Figures measure(std::span<const std::int16_t> stereo, Window window);
+// Interleaved 16-bit PCM at 44.1 kHz, stereo or mono (one channel heard on both sides,
+// measured as that stereo would be).
+Figures measure(std::span<const std::int16_t> pcm, int channels, Window window);
 
 // Loudness of float stereo (full scale 1.0), same measure.
 double loudnessOf(std::span<const float> left, std::span<const float> right, Window window,

@@ -31,7 +31,8 @@ SoundBank makeSoundBank() {
   SoundBank bank;
   for (const synth::EffectRecipe& r : synth::effectRecipes()) {
     bank.clips[r.name] = std::make_shared<tw::AudioClip>(
-        r.name, std::size_t(synth::effectFrames(r)), [&r] { return synth::renderEffect(r); });
+        r.name, std::size_t(synth::effectFrames(r)), [&r] { return synth::renderEffect(r); }, 44100,
+        1);
   }
   for (const synth::MusicTrack& t : synth::musicTracks()) {
     bank.clips[t.name] =

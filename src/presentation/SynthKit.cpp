@@ -178,10 +178,12 @@ std::vector<std::int16_t> limitedPcm(const float* mono, int n, float gain) {
   n = std::max(0, n);
   std::vector<float> in(std::size_t(n + kLag) * 2, 0.0f);
   for (int i = 0; i < n; ++i) in[2 * std::size_t(i)] = in[2 * std::size_t(i) + 1] = mono[i] * gain;
-  std::vector<std::int16_t> out(in.size());
+  std::vector<std::int16_t> stereo(in.size());
   tw::AudioLimiter limiter(kRate);
-  limiter.process(in.data(), out.data(), n + kLag);
-  out.erase(out.begin(), out.begin() + 2 * kLag);
+  limiter.process(in.data(), stereo.data(), n + kLag);
+  // Both sides come out equal: keep the left.
+  std::vector<std::int16_t> out(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) out[std::size_t(i)] = stereo[2 * std::size_t(i + kLag)];
   return out;
 }
 

@@ -145,8 +145,8 @@ struct Hiss {
 // Adds the noise, n frames long, into out.
 void renderHiss(float* out, int n, const Hiss& h);
 
-// Interleaved 16-bit stereo of a mono sound times gain, through the limiter so no peak goes
-// past -1 dBFS.
+// 16-bit mono of a mono sound times gain, through the limiter so no peak goes past -1 dBFS.
+// The mixer plays one channel on both sides, so the clip holds it once.
 std::vector<std::int16_t> limitedPcm(const float* mono, int n, float gain);
 
 }  // namespace synth

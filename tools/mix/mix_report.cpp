@@ -27,7 +27,7 @@ std::span<const std::int16_t> pcm(const tw::ClipPtr& clip) {
   return clip->samples();
 }
 
-// A 16-bit stereo WAV file of the clip, to listen to or to measure with other tools.
+// A 16-bit WAV file of the clip (its own channels), to listen to or to measure with other tools.
 void writeWav(const std::string& path, const tw::AudioClip& clip) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   std::vector<Row> music, effects;
   for (auto& [name, clip] : bank.clips) {
     const bool m = isMusic(name);
-    Row row{name, loudness::measure(pcm(clip),
+    Row row{name, loudness::measure(pcm(clip), clip->channels,
                                     m ? loudness::Window::Whole : loudness::Window::Loudest400ms)};
     (m ? music : effects).push_back(row);
   }
@@ -126,7 +126,10 @@ int main(int argc, char** argv) {
   // Worst case at once, as a plain sum of the clips at full volume.
   const auto track = pcm(bank.get(loudestTrack));
   const auto fx = pcm(bank.get(loudestEffect));
-  const std::size_t trackFrames = track.size() / 2, fxFrames = fx.size() / 2;
+  // A one-channel clip is heard the same on both sides.
+  const std::size_t tch = std::size_t(bank.get(loudestTrack)->channels == 1 ? 1 : 2);
+  const std::size_t fch = std::size_t(bank.get(loudestEffect)->channels == 1 ? 1 : 2);
+  const std::size_t trackFrames = track.size() / tch, fxFrames = fx.size() / fch;
   const std::size_t apart = std::size_t(0.03 * 44100);
   std::mt19937 rng(7);
   int clipped = 0;
@@ -137,9 +140,9 @@ int main(int argc, char** argv) {
     double p = 0;
     for (std::size_t i = 0; i < fxFrames + apart; ++i) {
       for (int ch = 0; ch < 2; ++ch) {
-        double s = track[((at + i) % trackFrames) * 2 + ch];
-        if (i < fxFrames) s += fx[i * 2 + ch];
-        if (i >= apart) s += fx[(i - apart) * 2 + ch];
+        double s = track[((at + i) % trackFrames) * tch + std::size_t(ch) % tch];
+        if (i < fxFrames) s += fx[i * fch + std::size_t(ch) % fch];
+        if (i >= apart) s += fx[(i - apart) * fch + std::size_t(ch) % fch];
         p = std::max(p, std::abs(s) / 32768.0);
       }
     }
