@@ -92,6 +92,10 @@ TEST(GameSpeed, AStoredSpeedNotOfferedRunsAtNormalSpeedWithOneLogLine) {
     EXPECT_NEAR(e->deltaTime(), 1.0f / 60, 1e-6) << bad;
   }
   EXPECT_EQ(logs.count("not offered"), 4);
+  e->prefs().setString(gameSpeed::kKey, "fast");
+  e.frames(3);
+  EXPECT_EQ(e->gameSpeedPercent(), 100);
+  EXPECT_EQ(logs.count("not a number"), 1);
   e->setGameSpeed(250);  // refused, logged, left as it was
   EXPECT_EQ(e->gameSpeedPercent(), 100);
 }

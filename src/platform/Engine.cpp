@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -49,11 +50,17 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<AudioDevice> audio)
 }
 
 void Engine::readGameSpeed() {
-  const int stored = prefs_->getInt(gameSpeed::kKey, gameSpeed::kNormal);
+  // A stored value that is not a number reads as this, so it is reported like any other.
+  constexpr int kNotANumber = std::numeric_limits<int>::min();
+  const int fallback = prefs_->hasKey(gameSpeed::kKey) ? kNotANumber : gameSpeed::kNormal;
+  const int stored = prefs_->getInt(gameSpeed::kKey, fallback);
   if (stored == speedStored_) return;
   speedStored_ = stored;
   if (gameSpeed::offered(stored)) {
     speedPercent_ = stored;
+  } else if (stored == kNotANumber) {
+    tw::log::warn("Game speed is not a number of percent; running at {}%", gameSpeed::kNormal);
+    speedPercent_ = gameSpeed::kNormal;
   } else {
     tw::log::warn("Game speed {}% is not offered; running at {}%", stored, gameSpeed::kNormal);
     speedPercent_ = gameSpeed::kNormal;
