@@ -29,22 +29,14 @@ VIOLET = "#7d4ae0"
 VIOLET_DARK = "#3b1f78"
 stroke = wa.stroke
 poly = wa.poly
+rrect = wa.rrect
+star = wa.star
 
 
 class Svg(wa.Svg):
     def __init__(self, folder, w, h):
         super().__init__(w, h)
-        self.folder = folder
-
-    def write(self, name):
-        out = os.path.join(ART, self.folder)
-        os.makedirs(out, exist_ok=True)
-        with open(os.path.join(out, name + ".svg"), "w") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" '
-                    'viewBox="0 0 %g %g">\n' % (self.w, self.h, self.w, self.h))
-            f.write("<defs>%s</defs>\n" % "".join(self.defs))
-            f.write("\n".join(self.body))
-            f.write("\n</svg>\n")
+        self.out = os.path.join(ART, folder)
 
     def glow(self, color, stops):
         """A radial gradient of one colour through (offset, opacity) stops."""
@@ -56,21 +48,6 @@ class Svg(wa.Svg):
         return "url(#%s)" % gid
 
 
-def rrect(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return ("M %g %g h %g a %g %g 0 0 1 %g %g v %g a %g %g 0 0 1 %g %g h %g "
-            "a %g %g 0 0 1 %g %g v %g a %g %g 0 0 1 %g %g Z"
-            % (x + r, y, w - 2 * r, r, r, r, r, h - 2 * r, r, r, -r, r, -(w - 2 * r),
-               r, r, -r, -r, -(h - 2 * r), r, r, r, -r))
-
-
-def star(cx, cy, r_out, r_in, n, turn=-90.0):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + 180.0 * i / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
 
 
 def at(cx, cy, r, deg):

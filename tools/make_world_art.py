@@ -16,6 +16,8 @@ NAVY = "#1b2340"
 
 
 class Svg:
+    out = OUT  # the folder write() puts the file in
+
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.defs, self.body = [], []
@@ -46,8 +48,8 @@ class Svg:
         self.body.append(s)
 
     def write(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
+        os.makedirs(self.out, exist_ok=True)
+        with open(os.path.join(self.out, name + ".svg"), "w") as f:
             f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" '
                     'viewBox="0 0 %g %g">\n' % (self.w, self.h, self.w, self.h))
             f.write("<defs>%s</defs>\n" % "".join(self.defs))
@@ -62,6 +64,23 @@ def stroke(w=3.0, color=NAVY, op=1.0):
 
 def poly(points):
     return "M " + " L ".join("%.1f %.1f" % p for p in points) + " Z"
+
+
+def rrect(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    return ("M %g %g h %g a %g %g 0 0 1 %g %g v %g a %g %g 0 0 1 %g %g h %g "
+            "a %g %g 0 0 1 %g %g v %g a %g %g 0 0 1 %g %g Z"
+            % (x + r, y, w - 2 * r, r, r, r, r, h - 2 * r, r, r, -r, r, -(w - 2 * r),
+               r, r, -r, -r, -(h - 2 * r), r, r, r, -r))
+
+
+def star(cx, cy, r_out, r_in, n, turn=-90.0):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + 180.0 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return poly(pts)
 
 
 # ---------------------------------------------------------------- sky and backgrounds
