@@ -49,6 +49,14 @@ item& slotOf(RunItems& g, const std::string& slot) {
   return g.headSlot;
 }
 
+// The stored item numbered idNumber, or end() with a log line naming what wanted it.
+std::vector<item>::iterator storedItem(std::vector<item>& list, int idNumber, const char* action) {
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const item& i) { return i.IDnumber == idNumber; });
+  if (it == list.end()) tw::log::warn("{}: no stored item numbered {}", action, idNumber);
+  return it;
+}
+
 }  // namespace
 
 LootHost* InventoryScreenBehavior::host() {
@@ -256,12 +264,8 @@ void InventoryScreenBehavior::equipStoredItem(int idNumber) {
   LootHost* g = host();
   if (!g) return;
   RunItems run = g->runItems();
-  auto it = std::find_if(run.playerInventory.begin(), run.playerInventory.end(),
-                         [&](const item& i) { return i.IDnumber == idNumber; });
-  if (it == run.playerInventory.end()) {
-    tw::log::warn("Equip: no stored item numbered {}", idNumber);
-    return;
-  }
+  auto it = storedItem(run.playerInventory, idNumber, "Equip");
+  if (it == run.playerInventory.end()) return;
   item chosen = *it;
   run.playerInventory.erase(it);
   item& slot = slotOf(run, chosen.slot);
@@ -275,12 +279,8 @@ void InventoryScreenBehavior::itemSold(int idNumber) {
   LootHost* g = host();
   if (!g) return;
   RunItems run = g->runItems();
-  auto it = std::find_if(run.playerInventory.begin(), run.playerInventory.end(),
-                         [&](const item& i) { return i.IDnumber == idNumber; });
-  if (it == run.playerInventory.end()) {
-    tw::log::warn("Sale: no stored item numbered {}", idNumber);
-    return;
-  }
+  auto it = storedItem(run.playerInventory, idNumber, "Sale");
+  if (it == run.playerInventory.end()) return;
   run.playerInventory.erase(it);
   // Every later number moves down by one, on the items and on the cards that show them.
   setUniqueIDs();
