@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FakeBattleRun.h"
 #include "TestEngine.h"
 #include "battle/BattleBarManager.h"
 #include "battle/BattleHudState.h"
@@ -21,32 +22,18 @@
 namespace {
 
 // The run's numbers as the battle reads them.
-class FakeRun : public tw::Component, public BattleHost {
+class FakeRun : public FakeBattleRun {
  public:
-  int health = 20, healthMax = 30, power = 5, world = 1, level = 1, visited = 0, gems = 7,
-      color = 0, dmg = 10, heal = 20, draw = 30, action = 40, bonus = 0, buff = 50;
-  bool cheats = false;
-  item head{"head", 1, 1, 0, 0, 0, "no"}, body{"body", 1, 1, 0, 0, 0, "no"},
-      weapon{"weapon", 1, 1, 0, 0, 0, "no"}, book{"book", 1, 1, 0, 0, 0, "no"};
-  int refreshes = 0;
-  BattleRun battleRun() override {
-    return {health, healthMax, power, world, level, visited, gems, color,  dmg, heal,
-            draw,   action,    bonus, head,  body,  weapon,  book, cheats, buff};
+  FakeRun() {
+    health = 20;
+    healthMax = 30;
+    gems = 7;
+    dmg = 10;
+    heal = 20;
+    draw = 30;
+    action = 40;
+    buff = 50;
   }
-  NodeBehavior* currentNode() override { return nullptr; }
-  void battleWon(bool, bool) override {}
-  void refreshWidgets() override { ++refreshes; }
-  void decreaseGems(int) override {}
-  void resetStatsForDeath() override {}
-  bool gamePaused() const override { return false; }
-  void DiceBarHide() override {}
-  void openGemStore(const std::string&) override {}
-  std::string setBonus1() const override { return "none"; }
-  std::string setBonus2() const override { return "none"; }
-  AudioManager* audio() override { return nullptr; }
-  void reportBattleEvent(const std::string&) override {}
-  int gambleRollPrice() const override { return 1; }
-  tw::GameObject& gameObject() const override { return Component::gameObject(); }
 };
 
 struct Hud : ::testing::Test {

@@ -2,6 +2,7 @@
 // tables, the cast chain's timing, the super-attack meter and its guards, and quests.
 #include <gtest/gtest.h>
 
+#include "FakeBattleRun.h"
 #include "TestEngine.h"
 #include "battle/BattleBarManager.h"
 #include "battle/DieBehavior.h"
@@ -22,32 +23,15 @@
 
 namespace {
 
-class FakeRun : public tw::Component, public BattleHost {
+class FakeRun : public FakeBattleRun {
  public:
-  int health = 20, healthMax = 30, power = 8, world = 2, level = 1, visited = 0, gems = 0,
-      color = 0, dmg = 0, heal = 0, draw = 0, action = 0, bonus = 0, buff = 0;
-  bool cheats = false;
-  std::string bonus2 = "none";
-  item head{"head", 1, 1, 0, 0, 0, "no"}, body{"body", 1, 1, 0, 0, 0, "no"},
-      weapon{"weapon", 1, 1, 0, 0, 0, "no"}, book{"book", 1, 1, 0, 0, 0, "no"};
-  BattleRun battleRun() override {
-    return {health, healthMax, power, world, level, visited, gems, color,  dmg, heal,
-            draw,   action,    bonus, head,  body,  weapon,  book, cheats, buff};
+  FakeRun() {
+    health = 20;
+    healthMax = 30;
+    power = 8;
+    world = 2;
+    gems = 0;
   }
-  NodeBehavior* currentNode() override { return nullptr; }
-  void battleWon(bool, bool) override {}
-  void refreshWidgets() override {}
-  void decreaseGems(int) override {}
-  void resetStatsForDeath() override {}
-  bool gamePaused() const override { return false; }
-  void DiceBarHide() override {}
-  void openGemStore(const std::string&) override {}
-  std::string setBonus1() const override { return "none"; }
-  std::string setBonus2() const override { return bonus2; }
-  AudioManager* audio() override { return nullptr; }
-  void reportBattleEvent(const std::string&) override {}
-  int gambleRollPrice() const override { return 1; }
-  tw::GameObject& gameObject() const override { return Component::gameObject(); }
 };
 
 struct Magic : ::testing::Test {
