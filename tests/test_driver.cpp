@@ -127,6 +127,69 @@ TEST(Driver, TappableMeansAPressReachesItAndTapFindsWhereItDoes) {
   EXPECT_EQ(hidden->presses, 0);
 }
 
+// What the state says is drawn: each object's bounds on the screen (its children's included),
+// nothing for what is hidden, faded out or off the screen, and each label's text and height.
+TEST(Driver, StateGivesWhatIsDrawnAndWhere) {
+  TestEngine e;  // 1280 x 720: 225 pixels a world unit, the middle at (640, 360)
+  auto& scene = e->scene();
+  auto sprite = [&](const char* name, tw::Vec2 at, tw::Vec2 size,
+                    tw::GameObject* parent = nullptr) {
+    auto* o = scene.createObject(name);
+    if (parent) o->transform().setParent(parent);
+    o->transform().localPosition = {at.x, at.y, 0};
+    auto* s = o->addComponent<tw::SpriteRenderer>();
+    s->sprite = "ui/panel";
+    s->size = size;
+    return o;
+  };
+  auto* button = sprite("Button", {0, 0}, {1, 0.5f});
+  auto* caption = scene.createObject("Caption");
+  caption->transform().setParent(button);
+  caption->transform().localPosition = {0, -1, 0};  // hangs below the button
+  auto* label = caption->addComponent<tw::TextLabel>("<#ff0000ff>Buy</color> now", 0.2f);
+  sprite("Turned", {-1, 0}, {1, 0.5f})->transform().localRotation = 90;
+  sprite("Faded", {1, 0}, {1, 1})->getComponent<tw::SpriteRenderer>()->color.a = 0;
+  sprite("Away", {10, 0}, {1, 1});
+  auto* big = scene.createObject("Big");
+  big->transform().localScale = {2, 2, 1};
+  big->addComponent<tw::TextLabel>("", 0.2f);
+  std::ostringstream out;
+  tw::Driver d(*e, out);
+  json objs;
+  const json state = d.state();
+  for (const json& o : state["objects"]) objs[o["name"].get<std::string>()] = o;
+
+  auto box = [&](const char* name) {
+    const json& b = objs[name]["box"];
+    return b.get<std::vector<double>>();
+  };
+  EXPECT_TRUE(objs["Turned"]["drawn"]);
+  EXPECT_EQ(box("Turned"), (std::vector<double>{358.8, 247.5, 112.5, 225}));  // 415 - 56.25
+  for (const char* hidden : {"Faded", "Away", "Big"}) {
+    EXPECT_FALSE(objs[hidden]["drawn"]) << hidden;
+    EXPECT_TRUE(objs[hidden]["box"].is_null()) << hidden;
+  }
+  // The caption's text box hangs below the button, and the button's box reaches down to it.
+  const auto b = box("Button"), c = box("Caption");
+  EXPECT_GT(c[1], 360 + 225 - c[3]);
+  EXPECT_EQ(b[0], std::min(640 - 112.5, c[0]));
+  EXPECT_EQ(b[1], 303.8);                       // 360 - 56.25, to a tenth
+  EXPECT_NEAR(b[1] + b[3], c[1] + c[3], 0.11);  // each rounded to a tenth
+  EXPECT_EQ(objs["Caption"]["text"], "Buy now");
+  EXPECT_FALSE(objs["Button"].contains("text"));
+  // A capital's height: about the label's size in pixels, twice it on an object scaled twice.
+  const double cap = objs["Caption"]["textHeight"];
+  EXPECT_NEAR(cap, 0.2 * 225, 0.2 * 225 * 0.25);
+  EXPECT_NEAR(objs["Big"]["textHeight"].get<double>(), 2 * cap, 0.2);
+  label->transform().localScale = {0.5f, 0.5f, 1};
+  const json after = d.state();
+  for (const json& o : after["objects"]) {
+    if (o["name"] == "Caption") {
+      EXPECT_NEAR(o["textHeight"].get<double>(), cap / 2, 0.2);
+    }
+  }
+}
+
 TEST(Driver, WaitUntilStopsOnTheFrameTheValueArrivesOrFailsAfterItsTime) {
   TestEngine e;
   std::ostringstream out;

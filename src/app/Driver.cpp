@@ -1,12 +1,15 @@
 #include "app/Driver.h"
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "app/DriverCommands.h"
+#include "platform/Assets.h"
+#include "platform/DrawnBounds.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -74,7 +77,7 @@ const nlohmann::json* lookupPath(const nlohmann::json& root, const std::string& 
 }
 
 Driver::Driver(Engine& e, std::ostream& out, int w, int h)
-    : engine_(e), out_(out), shotW_(w), shotH_(h) {}
+    : engine_(e), out_(out), shotW_(w), shotH_(h), bounds_(std::make_unique<DrawnBounds>()) {}
 
 Driver::~Driver() = default;
 
@@ -150,17 +153,35 @@ nlohmann::json Driver::state() const {
   j["save"] = engine_.save().all();
   nlohmann::json objs = nlohmann::json::array();
   const auto colliders = engine_.scene().findComponents<BoxCollider>();
+  Assets& assets = engine_.assets();
+  bounds_->measure(engine_.scene(), *engine_.mainCamera(), assets, engine_.outputWidth,
+                   engine_.outputHeight);
+  // Screen pixels to a tenth: finer says nothing and only lengthens the dump.
+  auto px = [](float v) { return std::round(double(v) * 10) / 10; };
   nlohmann::json st = nlohmann::json::object();
   for (auto& o : engine_.scene().objects()) {
     if (o->destroyed()) continue;
     if (o->activeInHierarchy()) {
       Vec3 p = o->transform().position();
       Vec2 at;
-      objs.push_back({{"name", o->name},
-                      {"tag", o->tag},
-                      {"x", p.x},
-                      {"y", p.y},
-                      {"tappable", tapPoint(*o, at, &colliders)}});
+      const DrawnBounds::Box* b = bounds_->boxOf(*o);
+      nlohmann::json entry = {{"name", o->name},
+                              {"tag", o->tag},
+                              {"x", p.x},
+                              {"y", p.y},
+                              {"tappable", tapPoint(*o, at, &colliders)},
+                              {"drawn", b != nullptr}};
+      // [x, y, w, h]: a list, not an object, as the state is written on every frame of a
+      // recording.
+      if (b)
+        entry["box"] = {px(b->x0), px(b->y0), px(b->x1 - b->x0), px(b->y1 - b->y0)};
+      else
+        entry["box"] = nullptr;
+      if (const auto* label = o->getComponent<TextLabel>()) {
+        entry["text"] = stripRichText(label->text);
+        entry["textHeight"] = px(bounds_->textHeight(assets, *label));
+      }
+      objs.push_back(std::move(entry));
     }
     for (auto& c : o->components()) {
       if (c->lifeHandle()->dead) continue;

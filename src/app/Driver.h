@@ -16,6 +16,7 @@
 namespace tw {
 
 class BoxCollider;
+class DrawnBounds;
 class Engine;
 class GameObject;
 class SoftwareFrames;
@@ -64,6 +65,7 @@ class Driver {
   std::ostream& out_;
   int shotW_, shotH_;
   std::unique_ptr<SoftwareFrames> shots_;       // one canvas for every screenshot of the run
+  std::unique_ptr<DrawnBounds> bounds_;         // what the state says was drawn, and where
   std::vector<std::filesystem::path> running_;  // script files being run, outermost first
 };
 

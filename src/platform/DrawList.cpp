@@ -87,7 +87,15 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
       Quad q = place(tr.position().xy(), wpx, hpx, s->pivot, tr.rotation(), s->flipX != (sc.x < 0),
                      s->flipY != (sc.y < 0), s->color, s->additive);
       if (visible(q))
-        commands.push_back({DrawCommand::Kind::Sprite, it.layer, &s->sprite, nullptr, {}, {}, q});
+        commands.push_back({DrawCommand::Kind::Sprite,
+                            it.layer,
+                            &s->sprite,
+                            nullptr,
+                            {},
+                            {},
+                            q,
+                            false,
+                            &s->gameObject()});
     } else if (it.kind == 1) {
       auto* l = static_cast<TextLabel*>(it.c);
       if (l->text.empty() || l->color.a == 0) continue;
@@ -98,7 +106,8 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
                  0.5f};
       Quad q = place(tr.position().xy(), 0, 0, pivot, tr.rotation(), false, false,
                      {255, 255, 255, 255}, false);
-      commands.push_back({DrawCommand::Kind::Text, it.layer, nullptr, l, sc, pivot, q});
+      commands.push_back(
+          {DrawCommand::Kind::Text, it.layer, nullptr, l, sc, pivot, q, false, &l->gameObject()});
     } else {
       auto* p = static_cast<ParticleEmitter*>(it.c);
       if (p->particles.empty() || p->sprite.empty()) continue;
@@ -115,8 +124,15 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
         if (c.a == 0) continue;
         Quad q = place(pt.pos, px, px, {0.5f, 0.5f}, pt.rot, false, false, c, p->additive);
         if (visible(q))
-          commands.push_back(
-              {DrawCommand::Kind::Sprite, it.layer, &p->sprite, nullptr, {}, {}, q, true});
+          commands.push_back({DrawCommand::Kind::Sprite,
+                              it.layer,
+                              &p->sprite,
+                              nullptr,
+                              {},
+                              {},
+                              q,
+                              true,
+                              &p->gameObject()});
       }
     }
   }

@@ -13,6 +13,7 @@
 namespace tw {
 
 class Assets;
+class GameObject;
 class Scene;
 
 // One textured quad: wpx x hpx output pixels with its top-left at (x, y) before rotation by
@@ -26,12 +27,13 @@ struct Quad {
 struct DrawCommand {
   enum class Kind : std::uint8_t { Sprite, Text };
   Kind kind;
-  int layer;                   // sorting layer index
-  const std::string* sprite;   // Sprite: the art name
-  const TextLabel* label;      // Text: placed by the backend once it knows the text's size
-  Vec2 textScale, textPivot;   // Text: the label's world scale and its anchor
-  Quad quad;                   // Sprite: final; Text: anchor (cx, cy) and angle only
-  bool transientTint = false;  // a particle: its tint changes every frame
+  int layer;                          // sorting layer index
+  const std::string* sprite;          // Sprite: the art name
+  const TextLabel* label;             // Text: placed by the backend once it knows the text's size
+  Vec2 textScale, textPivot;          // Text: the label's world scale and its anchor
+  Quad quad;                          // Sprite: final; Text: anchor (cx, cy) and angle only
+  bool transientTint = false;         // a particle: its tint changes every frame
+  const GameObject* owner = nullptr;  // the object whose component this is
 };
 
 struct DrawList {

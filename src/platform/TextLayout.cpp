@@ -69,51 +69,87 @@ std::vector<std::vector<TextRun>> layoutLines(TTF_Font* font, const std::vector<
 
 }  // namespace
 
-SDL_Surface* renderLabelSurface(Assets& assets, const TextLabel& label, float ppu) {
-  if (label.text.empty()) return nullptr;
-  int px = std::max(4, int(std::lround(label.fontSize * ppu * 1.35f)));
-  int outlinePx =
-      label.outline > 0 ? std::max(1, int(std::lround(label.fontSize * ppu * label.outline))) : 0;
-  TTF_Font* font = assets.font(px);
-  TTF_Font* edge = outlinePx ? assets.font(px, outlinePx) : nullptr;
-  if (!font) return nullptr;
-  auto runs = parseRichText(label.text, label.color);
-  auto lines = layoutLines(font, runs, label.maxWidth > 0 ? int(label.maxWidth * ppu) : 0);
-  int lineH = int(std::lround(TTF_FontLineSkip(font) * label.lineSpacing));
+namespace {
+
+// A label's lines and their widths at `ppu`, as both measuring and rendering lay them out.
+struct Layout {
+  TTF_Font* font = nullptr;
+  TTF_Font* edge = nullptr;
+  std::vector<std::vector<TextRun>> lines;
   std::vector<int> widths;
-  int maxW = 1;
-  for (auto& line : lines) {
+  int maxW = 1, lineH = 0, pad = 0;
+  int width() const { return maxW + 2 * pad; }
+  int height() const { return lineH * int(lines.size()) + 2 * pad; }
+};
+
+int fontPx(const TextLabel& label, float ppu) {
+  return std::max(4, int(std::lround(label.fontSize * ppu * 1.35f)));
+}
+
+bool layOut(Assets& assets, const TextLabel& label, float ppu, Layout& out) {
+  if (label.text.empty()) return false;
+  int px = fontPx(label, ppu);
+  out.pad =
+      label.outline > 0 ? std::max(1, int(std::lround(label.fontSize * ppu * label.outline))) : 0;
+  out.font = assets.font(px);
+  out.edge = out.pad ? assets.font(px, out.pad) : nullptr;
+  if (!out.font) return false;
+  auto runs = parseRichText(label.text, label.color);
+  out.lines = layoutLines(out.font, runs, label.maxWidth > 0 ? int(label.maxWidth * ppu) : 0);
+  out.lineH = int(std::lround(TTF_FontLineSkip(out.font) * label.lineSpacing));
+  for (auto& line : out.lines) {
     int w = 0;
     for (auto& r : line) {
       int rw = 0, rh = 0;
-      TTF_SizeUTF8(font, r.text.c_str(), &rw, &rh);
+      TTF_SizeUTF8(out.font, r.text.c_str(), &rw, &rh);
       w += rw;
     }
-    widths.push_back(w);
-    maxW = std::max(maxW, w);
+    out.widths.push_back(w);
+    out.maxW = std::max(out.maxW, w);
   }
-  int pad = outlinePx;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
-      0, maxW + 2 * pad, lineH * int(lines.size()) + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+  return true;
+}
+
+}  // namespace
+
+LabelSize measureLabel(Assets& assets, const TextLabel& label, float ppu) {
+  Layout lay;
+  if (!layOut(assets, label, ppu, lay)) return {};
+  return {lay.width(), lay.height()};
+}
+
+float capHeightPx(Assets& assets, const TextLabel& label, float ppu) {
+  TTF_Font* font = assets.font(fontPx(label, ppu));
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (!font || TTF_GlyphMetrics(font, 'H', &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  return float(maxy);
+}
+
+SDL_Surface* renderLabelSurface(Assets& assets, const TextLabel& label, float ppu) {
+  Layout lay;
+  if (!layOut(assets, label, ppu, lay)) return nullptr;
+  const int pad = lay.pad;
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, lay.width(), lay.height(), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
-  for (std::size_t li = 0; li < lines.size(); ++li) {
+  for (std::size_t li = 0; li < lay.lines.size(); ++li) {
     int x = label.align == TextAlign::Left    ? 0
-            : label.align == TextAlign::Right ? maxW - widths[li]
-                                              : (maxW - widths[li]) / 2;
-    int y = int(li) * lineH;
-    for (auto& r : lines[li]) {
+            : label.align == TextAlign::Right ? lay.maxW - lay.widths[li]
+                                              : (lay.maxW - lay.widths[li]) / 2;
+    int y = int(li) * lay.lineH;
+    for (auto& r : lay.lines[li]) {
       if (r.text.empty()) continue;
-      if (edge) {
+      if (lay.edge) {
         Color oc = label.outlineColor;
         oc.a = std::uint8_t(int(oc.a) * r.color.a / 255);
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(edge, r.text.c_str(), sdlColor(oc))) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(lay.edge, r.text.c_str(), sdlColor(oc))) {
           SDL_Rect d{x, y, s->w, s->h};
           SDL_BlitSurface(s, nullptr, out, &d);
           SDL_FreeSurface(s);
         }
       }
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, r.text.c_str(), sdlColor(r.color))) {
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(lay.font, r.text.c_str(), sdlColor(r.color))) {
         SDL_Rect d{x + pad, y + pad, s->w, s->h};
         SDL_BlitSurface(s, nullptr, out, &d);
         x += s->w;
