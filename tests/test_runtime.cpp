@@ -286,6 +286,20 @@ TEST(Animator, EventsFireOncePerPassAndAgainWhenLooping) {
   EXPECT_EQ(hits, 0);
 }
 
+TEST(Animator, AnEventAtTheEndThatPlaysAnotherStateStartsItFromItsBeginning) {
+  // A shorter state played by the last key frame of a longer one still runs to its own end.
+  TestEngine e;
+  auto* anim = e->scene().createObject("A")->addComponent<Animator>();
+  int nextEnds = 0;
+  anim->addClip({"first", 1.0f, false, {}, {{1.0f, [&] { anim->play("next"); }}}});
+  anim->addClip({"next", 0.5f, false, {}, {{0.5f, [&] { ++nextEnds; }}}});
+  e.frames(62);
+  EXPECT_EQ(anim->currentState(), "next");
+  EXPECT_LT(anim->normalizedTime(), 0.2f);
+  e.frames(30);
+  EXPECT_EQ(nextEnds, 1);
+}
+
 TEST(Animator, TriggerTransition) {
   TestEngine e;
   auto* anim = e->scene().createObject("A")->addComponent<Animator>();

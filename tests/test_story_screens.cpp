@@ -1,4 +1,5 @@
-// The screens around the game (start, splash, title, cutscene card) and the pause menu.
+// The screens around the game (start, splash, title) and the pause menu; the cutscenes are
+// test_cutscenes.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,6 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "presentation/AudioManager.h"
-#include "story/CutsceneStandIn.h"
 #include "story/PauseMenu.h"
 #include "story/SplashScreenBehavior.h"
 #include "story/TitleBehavior.h"
@@ -80,7 +80,9 @@ TEST_F(StoryScreens, FirstTapOnTheTitleSendsANewPlayerToTheIntroOnce) {
   tap();  // a second press neither loads again nor pushes the load back
   seconds(0.15f);
   EXPECT_EQ(e->currentScreen(), "Cutscenes");
-  EXPECT_EQ(prefs().getString("playScene"), "intro");
+  // The title stored "intro"; the cutscene screen plays it and stores what follows it.
+  EXPECT_NE(find("gameIntro"), nullptr);
+  EXPECT_EQ(prefs().getString("playScene"), "worldIntro");
   EXPECT_EQ(prefs().getInt("worldLevel"), 1);
   EXPECT_EQ(prefs().getInt("firstTimeRun"), 1);
 }
@@ -101,51 +103,6 @@ TEST_F(StoryScreens, BackKeyOnTheTitleQuits) {
   e->input().keyDown("escape");
   e.frames(1);
   EXPECT_TRUE(e->quitRequested());
-}
-
-TEST_F(StoryScreens, CutsceneCardNamesTheSceneThenReturnsToTheGame) {
-  prefs().setString("playScene", "worldIntro");
-  prefs().setInt("worldLevel", 2);
-  load("Cutscenes");
-  EXPECT_EQ(find("Caption")->getComponent<tw::TextLabel>()->text, "World 2 begins!");
-  seconds(2.3f);
-  EXPECT_EQ(e->currentScreen(), "Cutscenes");
-  seconds(0.3f);
-  EXPECT_EQ(e->currentScreen(), "Gameplay");
-}
-
-TEST_F(StoryScreens, EachSceneEndsWhereItsStoryGoes) {
-  // Where the card leads, left alone for a while or tapped, and the scene stored after it;
-  // on the cutscene screen, the card it shows then.
-  const struct {
-    const char* scene;
-    bool tapped;
-    const char* screen;
-    const char* playScene;
-    const char* caption;
-  } rows[] = {
-      {"worldIntro", false, "Gameplay", "worldIntro", ""},
-      {"levelComplete", true, "Gameplay", "levelComplete", ""},
-      {"gameOver", false, "Title", "gameOver", ""},
-      {"gameOver", true, "Title", "gameOver", ""},
-      {"ending", false, "Cutscenes", "ending", "The End"},   // the ending stays until a tap
-      {"ending", true, "Cutscenes", "intro", "Tumblewick"},  // then the story starts again
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(::testing::Message() << row.scene << (row.tapped ? ", tapped" : ""));
-    prefs().setString("playScene", row.scene);
-    load("Cutscenes");
-    if (row.tapped)
-      tap();
-    else
-      seconds(10);
-    EXPECT_EQ(e->currentScreen(), row.screen);
-    EXPECT_EQ(prefs().getString("playScene"), row.playScene);
-    if (e->currentScreen() == "Cutscenes") {
-      EXPECT_EQ(find("Caption")->getComponent<tw::TextLabel>()->text, row.caption);
-      EXPECT_EQ(find("Tap To Continue") != nullptr, row.playScene == std::string("ending"));
-    }
-  }
 }
 
 class Pause : public StoryScreens {

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
+#include "story/BossCard.h"
 
 namespace tw {
 class TextLabel;
@@ -20,8 +21,9 @@ struct BossSpeechData {
   std::string level1Dialog, level2Dialog, level3Dialog;
 };
 
-class BossSpeechBehavior : public tw::Component, public tw::StateSource {
+class BossSpeechBehavior : public tw::Component, public tw::StateSource, public BossCard {
  public:
+  tw::GameObject& gameObject() const override { return Component::gameObject(); }
   // The cutscene that calls the card, where there is one.
   tw::ObjectRef cutsceneData;
   tw::Ref<tw::TextLabel> bossNameText, bossTitleText, bossSpeechText;
@@ -41,7 +43,7 @@ class BossSpeechBehavior : public tw::Component, public tw::StateSource {
   // Puts the boss's figure and texts on the card; the speech is that of level 1, 2 or 3 (any
   // other level keeps the speech shown). A figure shown before is replaced.
   // The card's object shows while a boss is on it.
-  void ShowBoss(const std::string& boss, int level);
+  void ShowBoss(const std::string& boss, int level) override;
   void HideBoss();
 
   TW_STATE(BossSpeechBehavior, shown, shownBoss, shownFigure, bossName, bossTitle, bossSpeech)

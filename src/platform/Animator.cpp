@@ -73,8 +73,9 @@ void Animator::update(float dt) {
     fire(c, prev, time_, includeFrom);
   } else {
     float end = std::min(time_, c.length);
-    if (prev < c.length || includeFrom) fire(c, prev, end, includeFrom);
+    // Clamped before the events: one of them may start another state from its beginning.
     time_ = end;
+    if (prev < c.length || includeFrom) fire(c, prev, end, includeFrom);
   }
   if (state_ != playing) return;
   apply(c, time_);

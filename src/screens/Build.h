@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
@@ -35,6 +36,15 @@ inline tw::TextLabel* label(tw::GameObject* o, const std::string& text, float si
   l->color = color;
   l->outline = outline;
   return l;
+}
+
+// A looping clip that breathes the object's scale between 1 and `peak`.
+inline tw::AnimClip pulse(const std::string& name, float length, float peak) {
+  tw::AnimClip c{name, length, true, {}, {}};
+  const std::vector<tw::AnimKey> keys{{0, 1}, {length / 2, peak}, {length, 1}};
+  c.tracks.push_back({"", tw::AnimProperty::ScaleX, keys, {}, false});
+  c.tracks.push_back({"", tw::AnimProperty::ScaleY, keys, {}, false});
+  return c;
 }
 
 // A panel of the game screen (gamble, shop, inventory) with its title, hidden until its mode

@@ -130,7 +130,9 @@ tw::TextLabel* bubble(tw::Engine& e, tw::GameObject* parent, const std::string& 
   return l;
 }
 
-BossSpeechBehavior* bossCard(tw::Engine& e, tw::GameObject* parent) {
+}  // namespace
+
+BossSpeechBehavior* buildBossCard(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "bossSpeech", {}, parent);
   auto* dim = build::object(e, "Dim", {}, root);
   build::sprite(dim, "battle/dim", "Overlay", 0, {255, 255, 255, 150})->size = {9, 4};
@@ -177,8 +179,6 @@ BossSpeechBehavior* bossCard(tw::Engine& e, tw::GameObject* parent) {
   root->setActive(false);
   return boss;
 }
-
-}  // namespace
 
 BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   BattleHud hud;
@@ -238,7 +238,7 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   auto* dialog = root->addComponent<DialogData>();
   battle.dialogData = dialog;
 
-  hud.bossSpeech = bossCard(e, root);
+  hud.bossSpeech = buildBossCard(e, root);
   state->bossSpeech = hud.bossSpeech;
   return hud;
 }

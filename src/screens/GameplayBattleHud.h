@@ -20,3 +20,6 @@ struct BattleHud {
 // Builds the HUD and sets the controller's display references (bars, labels, bubbles, the
 // tip lines).
 BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle);
+// The boss card (hidden until ShowBoss) with the eight bosses' records, under parent; the
+// battle and the level intro between levels show it.
+BossSpeechBehavior* buildBossCard(tw::Engine& e, tw::GameObject* parent);

@@ -1,5 +1,5 @@
-// The screens around the game screen: the start screen, the studio splash, the title and
-// the cutscenes.
+// The screens around the game screen: the start screen, the studio splash and the title
+// (the cutscenes are CutscenesScreen.cpp).
 #include "loot/SlashAdLoader.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -9,7 +9,6 @@
 #include "screens/Frame.h"
 #include "screens/SaveNoticeLayer.h"
 #include "screens/Screens.h"
-#include "story/CutsceneStandIn.h"
 #include "story/DummySceneBehavior.h"
 #include "story/SplashScreenBehavior.h"
 #include "story/TitleBehavior.h"
@@ -18,15 +17,6 @@ namespace {
 
 const tw::Color kCream{255, 244, 214, 255};
 const tw::Color kGold{255, 214, 102, 255};
-
-// A clip that breathes the object's scale between 1 and `peak`.
-tw::AnimClip pulse(const std::string& name, float length, float peak) {
-  tw::AnimClip c{name, length, true, {}, {}};
-  const std::vector<tw::AnimKey> keys{{0, 1}, {length / 2, peak}, {length, 1}};
-  c.tracks.push_back({"", tw::AnimProperty::ScaleX, keys, {}, false});
-  c.tracks.push_back({"", tw::AnimProperty::ScaleY, keys, {}, false});
-  return c;
-}
 
 }  // namespace
 
@@ -73,7 +63,7 @@ void buildTitleScreen(tw::Engine& e) {
   // As wide as the 4:3 centre allows, so no screen cuts it.
   build::sprite(logo, "title/game_logo", "UI", 0)->size = {3.9f, 3.9f * 190 / 600};
   auto* anim = logo->addComponent<tw::Animator>();
-  anim->addClip(pulse("idle", 3.0f, 1.03f));
+  anim->addClip(build::pulse("idle", 3.0f, 1.03f));
   // The first press: a quick pop, then the logo shrinks away and fades.
   tw::AnimClip trans{"logoTrans", 0.4f, false, {}, {}};
   const std::vector<tw::AnimKey> scale{{0, 1}, {0.12f, 1.15f}, {0.4f, 0.6f}};
@@ -84,29 +74,9 @@ void buildTitleScreen(tw::Engine& e) {
 
   auto* tap = build::object(e, "Tap To Play", {0, -1.05f, 0});
   build::label(tap, "Tap to play", 0.2f, "UI", 1, kCream, 0.12f);
-  tap->addComponent<tw::Animator>()->addClip(pulse("pulse", 1.6f, 1.1f));
+  tap->addComponent<tw::Animator>()->addClip(build::pulse("pulse", 1.6f, 1.1f));
 
   auto* title = build::object(e, "Title")->addComponent<TitleBehavior>();
   title->logo = anim;
   addSaveNotice(e);
-}
-
-void buildCutscenesScreen(tw::Engine& e) {
-  addCamera(e)->getComponent<tw::Camera>()->background = {16, 18, 34, 255};
-  auto* glow = build::object(e, "Glow");
-  build::sprite(glow, "world/bg_light", "Background", 0, {150, 170, 255, 60})->size = {
-      frame::kBleed.x, 3.4f};
-  auto* card = build::object(e, "Card");
-  auto* caption = build::label(build::object(e, "Caption", {0, 0.2f, 0}, card), "", 0.34f, "UI", 0,
-                               kGold, 0.12f);
-  auto* subtitle = build::label(build::object(e, "Subtitle", {0, -0.35f, 0}, card), "", 0.14f, "UI",
-                                0, kCream, 0.1f);
-  subtitle->maxWidth = 3.9f;  // inside the 4:3 centre
-  auto* tap = build::object(e, "Tap To Continue", {0, -1.05f, 0}, card);
-  build::label(tap, "Tap to continue", 0.2f, "UI", 1, kCream, 0.12f);
-  tap->addComponent<tw::Animator>()->addClip(pulse("pulse", 1.6f, 1.1f));
-  auto* standIn = card->addComponent<CutsceneStandIn>();
-  standIn->caption = caption;
-  standIn->subtitle = subtitle;
-  standIn->tapToContinue = tap;
 }
