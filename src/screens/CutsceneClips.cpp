@@ -201,6 +201,18 @@ void restPose(Clip& c, int lit, int hero) {
   c.scale("Land/BossNode", {{0, kBossScale}}, -1);
 }
 
+// The continent floating gently while a vignette plays on it (the far ones the other way).
+void drift(Clip& c, float length) {
+  std::vector<AnimKey> land, far;
+  for (int i = 0; i <= 4; ++i) {
+    const float t = length * float(i) / 4, up = i % 2 ? 0.035f : 0;
+    land.push_back({t, cutscene::kLandY + up});
+    far.push_back({t, -up});
+  }
+  c.key("Land", AnimProperty::PosY, std::move(land));
+  c.key("Far", AnimProperty::PosY, std::move(far));
+}
+
 // Moves an emitter to a point just before a burst.
 void placeAt(Clip& c, const std::string& emitter, std::vector<std::pair<float, tw::Vec2>> spots) {
   std::vector<AnimKey> x, y;
@@ -248,6 +260,7 @@ void addLevelIntroClips(tw::Animator& anim, CutsceneCustomizer& level, CutsceneA
   for (int k = 1; k <= 3; ++k) {
     Clip c("Vignette_LevelTrans" + std::to_string(k), 4.4f);
     restPose(c, k, k - 1);
+    drift(c, 4.4f);
     const tw::Vec2 a = heroAt(k - 1), b = heroAt(k);
     c.key("Land/Hero", AnimProperty::PosX, {{0, a.x}, {0.5f, a.x}, {1.5f, b.x}});
     std::vector<AnimKey> y{{0, a.y}, {0.5f, a.y}};
@@ -270,6 +283,7 @@ void addLevelIntroClips(tw::Animator& anim, CutsceneCustomizer& level, CutsceneA
   // A world won: the boss falls in a puff, fireworks go up, then the next world comes.
   Clip win("Vignette_Win", 3.2f);
   restPose(win, 4, 3);
+  drift(win, 3.2f);
   win.scale("Land/BossNode",
             {{0, kBossScale}, {0.45f, kBossScale}, {0.6f, kBossScale * 1.15f}, {0.75f, kBossScale}},
             -1);
