@@ -1,5 +1,7 @@
 // Cost of one durable store write (WAL, synchronous=FULL) on a real disk. Budget: 2 ms median.
+// Also how long a database held by another program is waited for.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,7 +66,41 @@ void BM_SaveSetStrings(benchmark::State& state) {
   fs::remove_all(dir);
 }
 
+// How long opening a database that another program holds exclusively waits before the game
+// plays from memory: the busy wait, beside the timeout it is meant to last.
+void BM_LockedStoreOpenWait(benchmark::State& state) {
+  fs::path dir = benchDir("locked");
+  fs::remove_all(dir);
+  const fs::path file = dir / "tumblewick.db";
+  {
+    tw::Database db(file);
+    tw::Preferences(db).setInt("gems", 1);
+  }
+  sqlite3* other = nullptr;
+  sqlite3_open(file.c_str(), &other);
+  sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM prefs;", nullptr,
+               nullptr, nullptr);
+  std::vector<double> ms;
+  bool fromMemory = true;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    tw::Database db(file);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
+    fromMemory = fromMemory && db.inMemory();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  fs::remove_all(dir);
+  std::sort(ms.begin(), ms.end());
+  if (ms.empty()) return;
+  state.counters["wait_ms"] = ms[ms.size() / 2];
+  state.counters["timeout_ms"] = tw::Database::kBusyTimeoutMs;
+  if (!fromMemory) state.SkipWithError("the locked database was opened for saving");
+}
+
 }  // namespace
 
+BENCHMARK(BM_LockedStoreOpenWait)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_SaveSetStrings)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -17,6 +19,13 @@ inline std::filesystem::path freshTempDir(const std::string& tag) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// The seed of a randomised test: TW_TEST_SEED when it is set, else `otherwise`. The test names
+// the seed it used on failure, so that the run can be played again.
+inline std::uint64_t testSeed(std::uint64_t otherwise) {
+  const char* given = std::getenv("TW_TEST_SEED");
+  return given && *given ? std::strtoull(given, nullptr, 10) : otherwise;
 }
 
 struct TestEngine {

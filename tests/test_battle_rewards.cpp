@@ -86,36 +86,59 @@ struct Fight {
 };
 
 TEST(Victory, AnOrdinaryVictoryPaysOneOfPowerOrHealthAndSometimesGems) {
-  int power = 0, health = 0, gems = 0;
-  constexpr int kFights = 30;
-  for (int seed = 1; seed <= kFights; ++seed) {
-    SCOPED_TRACE(seed);
-    Fight f(seed);
-    const int p0 = f.game->playerPowerRaw, h0 = f.game->playerMaxHealthRaw, g0 = f.game->gemCount;
-    f.battle->endBattle();
-    EXPECT_EQ(f.battle->phase, "rewards");
-    EXPECT_TRUE(f.battle->rewardChest);
-    EXPECT_TRUE(f.e->save().getBool("saveRoom3cleared"));
-    f.e.frames(5 * 60);
-    const int dp = f.game->playerPowerRaw - p0, dh = f.game->playerMaxHealthRaw - h0,
-              dg = f.game->gemCount - g0;
-    // World 1, level 1: a power drop is 1, a health drop is 1.
-    EXPECT_EQ((dp == 1) + (dh == 1), 1);
-    EXPECT_EQ(dp + dh, 1);
-    EXPECT_TRUE(dg == 0 || dg == rewards::kGemDrop) << dg;
-    power += dp;
-    health += dh;
-    gems += dg > 0;
-    // Back on the map.
-    EXPECT_FALSE(f.game->inBattle);
-    EXPECT_EQ(f.battle->phase, "notBattle");
-    EXPECT_FALSE(f.battle->rewardChest);
+  // What one drop pays where the fight is, from the reward table. Each place plays fights on
+  // seeds from 1 until both a power and a health drop have been paid there.
+  const struct {
+    int world, level, power, health;
+  } places[] = {{1, 1, 1, 1},  {1, 3, 2, 4},  {2, 1, 4, 10}, {2, 4, 5, 12},
+                {4, 2, 8, 20}, {5, 1, 8, 22}, {7, 3, 9, 24}};
+  for (const auto& at : places) {
+    bool powerSeen = false, healthSeen = false;
+    for (int seed = 1; seed <= 20 && !(powerSeen && healthSeen); ++seed) {
+      SCOPED_TRACE("world " + std::to_string(at.world) + ", level " + std::to_string(at.level) +
+                   ", seed " + std::to_string(seed));
+      Fight f(seed);
+      f.game->worldLevel = at.world;
+      f.game->currentLevel = at.level;
+      const int p0 = f.game->playerPowerRaw, h0 = f.game->playerMaxHealthRaw, g0 = f.game->gemCount;
+      f.battle->endBattle();
+      EXPECT_EQ(f.battle->phase, "rewards");
+      EXPECT_TRUE(f.battle->rewardChest);
+      EXPECT_TRUE(f.e->save().getBool("saveRoom3cleared"));
+      f.e.frames(5 * 60);
+      const int dp = f.game->playerPowerRaw - p0, dh = f.game->playerMaxHealthRaw - h0,
+                dg = f.game->gemCount - g0;
+      EXPECT_TRUE((dp == at.power && dh == 0) || (dp == 0 && dh == at.health)) << dp << " " << dh;
+      EXPECT_TRUE(dg == 0 || dg == 2) << dg;
+      powerSeen |= dp > 0;
+      healthSeen |= dh > 0;
+      // Back on the map.
+      EXPECT_FALSE(f.game->inBattle);
+      EXPECT_EQ(f.battle->phase, "notBattle");
+      EXPECT_FALSE(f.battle->rewardChest);
+    }
+    EXPECT_TRUE(powerSeen && healthSeen) << at.world << "-" << at.level;
   }
-  // Each half of the time, and gems one time in five: loose bounds for 30 fixed seeds.
-  EXPECT_GE(power, 6);
-  EXPECT_GE(health, 6);
-  EXPECT_GE(gems, 1);
-  EXPECT_LE(gems, 15);
+
+  // How often each drop comes, over many drawn chests: power half of the time, gems one time
+  // in five. The bounds are more than five standard deviations wide, and a neighbouring rate
+  // (gems one in four or one in six, power one in three) falls seven or more outside them.
+  const std::uint64_t seed = testSeed(1);
+  SCOPED_TRACE("TW_TEST_SEED=" + std::to_string(seed));
+  Fight f(seed);
+  constexpr int kChests = 20000;
+  int power = 0, gems = 0;
+  for (int i = 0; i < kChests; ++i) {
+    f.battle->dropRewards();
+    EXPECT_NE(f.battle->isInvoking("dropPower"), f.battle->isInvoking("dropHealth"));
+    power += f.battle->isInvoking("dropPower");
+    gems += f.battle->isInvoking("dropGems");
+    f.battle->cancelInvoke();
+  }
+  EXPECT_GE(power, 9600);
+  EXPECT_LE(power, 10400);
+  EXPECT_GE(gems, 3700);
+  EXPECT_LE(gems, 4300);
 }
 
 TEST(Victory, ABossPaysPowerHealthAndGems) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "FakeBattleRun.h"
 #include "TestEngine.h"
@@ -201,13 +202,14 @@ TEST_F(Battle, ACritDoublesTheHerosStrikeAndRaisesTheEnemysByHalf) {
   b->setUpBattle(0, 0, false);
   struct Case {
     bool crit;
-    int heroHit, enemyHit;
+    int enemyPower, heroHit, enemyHit;
   };
-  for (const Case c : {Case{false, 6, 5}, Case{true, 12, 8}}) {  // 7.5 rounds to the even 8
-    SCOPED_TRACE(c.crit);
+  // Halves of the enemy's 1.5 go to even: 7.5 up to 8, 4.5 down to 4.
+  for (const Case c : {Case{false, 5, 6, 5}, Case{true, 5, 12, 8}, Case{true, 3, 12, 4}}) {
+    SCOPED_TRACE(std::to_string(c.crit) + " " + std::to_string(c.enemyPower));
     b->enemyHealthCurrent = b->enemyHealthMax = 100;
     run->health = 40;
-    b->enemyPower = 5;
+    b->enemyPower = c.enemyPower;
     b->playerBonusDamage = 1;
     b->playerCritting = b->enemyCritting = c.crit;
     b->finishPlayerAttack();

@@ -124,7 +124,10 @@ TEST(CrashConsistency, EveryRestartFindsOneWholeGeneration) {
   const int trials =
       std::getenv("TW_CRASH_TRIALS") ? std::atoi(std::getenv("TW_CRASH_TRIALS")) : 60;
   auto dir = freshTempDir("crash");
-  std::mt19937 rng(std::random_device{}());
+  // The kill times: a fresh seed each run unless TW_TEST_SEED gives one.
+  const auto seed = std::uint32_t(testSeed(std::random_device{}()));
+  SCOPED_TRACE("TW_TEST_SEED=" + std::to_string(seed));
+  std::mt19937 rng(seed);
   // How long the helper takes to open existing stores and land a save on this build (the
   // very first run also creates the file, so it is measured on the second).
   runAndKill(dir.string(), 0, true);
@@ -152,8 +155,9 @@ TEST(CrashConsistency, EveryRestartFindsOneWholeGeneration) {
   }
   // The kills must have landed across real writing, not only before the first save.
   EXPECT_GE(advanced, trials / 2);
-  std::printf("crash: %d kills, %d of them after a new save landed, generation %d reached\n",
-              trials, advanced, previous);
+  std::printf(
+      "crash: seed %u, %d kills, %d of them after a new save landed, generation %d reached\n", seed,
+      trials, advanced, previous);
   std::filesystem::remove_all(dir);
 }
 

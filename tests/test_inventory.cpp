@@ -236,14 +236,19 @@ TEST_F(Inventory, UpgradeCostsFourGemsAndTwoDustOrDoesNothing) {
   }
 }
 
+// One row restarts straight after the sale, so the sale alone must have saved it all; the
+// other first equips with the card left over, which still holds its own item.
 TEST_F(Inventory, ASaleGivesItsSellValueAndOneDustAndIsGoneAfterARestart) {
-  const struct { int rarity, gems; } cases[] = {{3, 3}, {7, 10}};
+  const struct {
+    int rarity, gems;
+    bool equipBeforeRestart;
+  } cases[] = {{3, 3, false}, {7, 10, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rarity);
     const item keep("head", 1, 2, 2, 1, 1, "no"), sold("head", 2, c.rarity, 5, 1, 1, "no");
-    GameLoop* g =
-        continued({keep, sold}, item("head", 1, 1, 3, 1, 1, "no"),
-                  item("body", 1, 1, 2, 1, 1, "no"), item("weapon", 1, 1, 2, 1, 1, "no"), 5, 0);
+    const item worn("head", 1, 1, 3, 1, 1, "no");
+    GameLoop* g = continued({keep, sold}, worn, item("body", 1, 1, 2, 1, 1, "no"),
+                            item("weapon", 1, 1, 2, 1, 1, "no"), 5, 0);
     openInventory();
     card("Head Card")->objectTapped();
     e.frames(1);
@@ -257,15 +262,17 @@ TEST_F(Inventory, ASaleGivesItsSellValueAndOneDustAndIsGoneAfterARestart) {
     EXPECT_EQ(prefs().getInt("dust"), 1);
     ASSERT_EQ(g->playerInventory.size(), 1u);
     EXPECT_EQ(g->playerInventory[0].savedForm(), keep.savedForm());
-
-    // The card left over still equips its own item.
-    tapCard("Card 1");
-    EXPECT_EQ(g->headSlot.savedForm(), keep.savedForm());
+    if (c.equipBeforeRestart) {
+      tapCard("Card 1");
+      EXPECT_EQ(g->headSlot.savedForm(), keep.savedForm());
+    }
 
     g = restart();
     EXPECT_EQ(g->gemCount, 5 + c.gems);
+    EXPECT_EQ(prefs().getInt("dust"), 1);
     ASSERT_EQ(g->playerInventory.size(), 1u);
-    EXPECT_EQ(g->playerInventory[0].savedForm(), item("head", 1, 1, 3, 1, 1, "no").savedForm());
+    EXPECT_EQ(g->playerInventory[0].savedForm(), (c.equipBeforeRestart ? worn : keep).savedForm());
+    EXPECT_EQ(g->headSlot.savedForm(), (c.equipBeforeRestart ? keep : worn).savedForm());
   }
 }
 

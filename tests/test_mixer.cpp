@@ -44,6 +44,13 @@ std::vector<int> renderLeft(tw::SoftMixer& mixer, int frames) {
   return left;
 }
 
+// Polls for up to two seconds for what the mixer's worker does on its own thread.
+template <class Pred>
+bool eventually(Pred pred) {
+  for (int i = 0; i < 2000 && !pred(); ++i) std::this_thread::sleep_for(1ms);
+  return pred();
+}
+
 int maxStep(const std::vector<int>& v) {
   int m = 0;
   for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::abs(v[i] - v[i - 1]));
@@ -162,8 +169,7 @@ TEST(SoftMixer, TracksNotMadeYetStartTogetherOnceMadeWithoutHoldingTheGameUp) {
   EXPECT_TRUE(std::ranges::all_of(before, [](int v) { return v == 0; }));  // neither alone
 
   release.set_value();
-  for (int i = 0; i < 2000 && !lazy->made(); ++i) std::this_thread::sleep_for(1ms);
-  ASSERT_TRUE(lazy->made());
+  ASSERT_TRUE(eventually([&] { return lazy->made(); }));
   // Both from their first frame, in step: the two halves add up to the clip.
   const auto out = renderLeft(mixer, kRate / 2);
   const auto& s = made->samples();
@@ -193,17 +199,19 @@ TEST(SoftMixer, TrackStartedSilentIsMadeOnlyWhenRaisedAndJoinsInStep) {
   std::array<tw::AudioSource* const, 2> both{heard.get(), quiet.get()};
   mixer.playTogether(both);
   int rendered = 0;
-  for (int i = 0; i < 10; ++i, rendered += 4410) {
-    renderLeft(mixer, 4410);
-    std::this_thread::sleep_for(2ms);  // time for the worker, were it asked
-  }
+  for (int i = 0; i < 10; ++i, rendered += 4410) renderLeft(mixer, 4410);
+  // The worker makes what it is asked for in turn: once a clip asked for after these renders
+  // is made, a request for the silent track would have been served before it.
+  auto after =
+      std::make_shared<tw::AudioClip>("after", made->frames(), [&] { return made->samples(); });
+  mixer.prepare({after});
+  ASSERT_TRUE(eventually([&] { return after->made(); }));
   EXPECT_EQ(makes.load(), 0);
   EXPECT_TRUE(quiet->isPlaying());
 
   heard->fadeVolume(0, 0.1f);
   quiet->fadeVolume(1, 0.1f);
-  for (int i = 0; i < 2000 && !lazy->made(); ++i) std::this_thread::sleep_for(1ms);
-  ASSERT_TRUE(lazy->made());
+  ASSERT_TRUE(eventually([&] { return lazy->made(); }));
   renderLeft(mixer, kRate / 2);  // both fades done
   rendered += kRate / 2;
   // Only the raised track is heard now, at the place it kept: the clip itself, in step.
@@ -218,30 +226,46 @@ TEST(SoftMixer, TrackStartedSilentIsMadeOnlyWhenRaisedAndJoinsInStep) {
   EXPECT_EQ(makes.load(), 1);
 }
 
-// A clip like `source` that can only be streamed: making it whole counts in `wholes`.
-ClipPtr streamedClip(const ClipPtr& source, std::atomic<int>& wholes) {
+// A clip like `source` that can only be streamed: making it whole counts in `wholes`; `made`
+// counts the frames its blocks have made.
+ClipPtr streamedClip(const ClipPtr& source, std::atomic<int>& wholes, std::atomic<long>& made) {
   return std::make_shared<tw::AudioClip>(
       "streamed", source->frames(),
       [&wholes, source] {
         ++wholes;
         return source->samples();
       },
-      [source](std::size_t from, int count, std::int16_t* out) {
+      [source, &made](std::size_t from, int count, std::int16_t* out) {
         const auto& s = source->samples();
         for (int i = 0; i < count; ++i) {
           const std::size_t at = (from + std::size_t(i)) % source->frames() * 2;
           out[2 * i] = s[at];
           out[2 * i + 1] = s[at + 1];
         }
+        made += count;
       });
 }
 
-// Renders like the sound card, giving the worker the time it has there.
-std::vector<int> renderPaced(tw::SoftMixer& mixer, int frames) {
+// A stream to be heard: the frames its blocks have made, from its voice's frame `from` on.
+struct Heard {
+  const std::atomic<long>& made;
+  long from;
+};
+
+// Renders like the sound card, each part once the worker has made what the heard streams
+// play in it; `played` counts the frames rendered since the streams started.
+std::vector<int> renderPaced(tw::SoftMixer& mixer, int frames, long& played,
+                             const std::vector<Heard>& heard) {
   std::vector<int> out;
   for (int done = 0; done < frames; done += 1024) {
-    std::this_thread::sleep_for(12ms);
-    const auto part = renderLeft(mixer, std::min(1024, frames - done));
+    const int n = std::min(1024, frames - done);
+    EXPECT_TRUE(eventually([&] {
+      return std::ranges::all_of(heard,
+                                 [&](const Heard& h) { return h.from + h.made >= played + n; });
+    })) << "the worker fell behind at frame "
+        << played;
+    const auto part = renderLeft(mixer, n);
+    played += n;
     out.insert(out.end(), part.begin(), part.end());
   }
   return out;
@@ -251,16 +275,17 @@ TEST(SoftMixer, StreamedTracksPlayTheirSamplesInStepWithoutEverBeingHeldWhole) {
   tw::SoftMixer mixer(kRate);
   const ClipPtr source = rampClip(kRate / 4);
   std::atomic<int> wholes{0};
+  std::atomic<long> heardMade{0}, quietMade{0};
   mixer.prepare({});
   auto heard = mixer.createSource();
   auto quiet = mixer.createSource();
-  heard->setClip(streamedClip(source, wholes));
-  quiet->setClip(streamedClip(source, wholes));
+  heard->setClip(streamedClip(source, wholes, heardMade));
+  quiet->setClip(streamedClip(source, wholes, quietMade));
   for (auto* s : {heard.get(), quiet.get()}) s->setLoop(true);
   quiet->setVolume(0);
   std::array<tw::AudioSource* const, 2> both{heard.get(), quiet.get()};
   mixer.playTogether(both);
-  std::this_thread::sleep_for(100ms);  // the first block is made
+  long played = 0;
   const auto& s = source->samples();
   auto worstFrom = [&](const std::vector<int>& out, int from, int skip) {
     int worst = 0;
@@ -271,13 +296,15 @@ TEST(SoftMixer, StreamedTracksPlayTheirSamplesInStepWithoutEverBeingHeldWhole) {
     return worst;
   };
   // From its first frame, across the loop point (past the start fade and the limiter's delay).
-  EXPECT_LE(worstFrom(renderPaced(mixer, kRate / 2), 0, kRate / 20), 2);
+  EXPECT_LE(worstFrom(renderPaced(mixer, kRate / 2, played, {{heardMade, 0}}), 0, kRate / 20), 2);
+  EXPECT_EQ(quietMade.load(), 0);  // not heard, not made
 
   heard->fadeVolume(0, 0.1f);
   quiet->fadeVolume(1, 0.1f);
-  renderPaced(mixer, kRate / 2);
+  const std::vector<Heard> raised = {{quietMade, played}};
+  renderPaced(mixer, kRate / 2, played, raised);
   // Only the raised track now, at the place it kept while silent.
-  EXPECT_LE(worstFrom(renderPaced(mixer, kRate / 4), kRate, 0), 2);
+  EXPECT_LE(worstFrom(renderPaced(mixer, kRate / 4, played, raised), kRate, 0), 2);
   EXPECT_TRUE(heard->isPlaying() && quiet->isPlaying());
   EXPECT_EQ(wholes.load(), 0);
 }

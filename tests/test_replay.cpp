@@ -90,20 +90,6 @@ void removeEvent(const fs::path& file, int id) {
   sqlite3_close(db);
 }
 
-TEST(Replay, RecordedSessionsReplayToTheRecordedStateOnEverySeed) {
-  for (int seed : {3, 41, 977}) {
-    SCOPED_TRACE(seed);
-    auto scratch = freshTempDir("replay");
-    const fs::path file = record(scratch, seed);
-    RunResult r = replay(file, "--check", scratch);
-    EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("Replay matches the recording"), std::string::npos) << r.out;
-    // The player's own saves are never touched by a replay.
-    EXPECT_EQ(replaysIn(scratch / "data").size(), 1u);
-    fs::remove_all(scratch);
-  }
-}
-
 // A monkey: random taps anywhere on the screen for half a minute of play, Title and map.
 std::string monkeySession(unsigned seed) {
   std::mt19937 gen(seed);
@@ -116,14 +102,25 @@ std::string monkeySession(unsigned seed) {
   return s;
 }
 
-TEST(Replay, RecordedMonkeyGamesReplayToTheRecordedState) {
-  for (unsigned seed : {8u, 1234u, 90210u}) {
-    SCOPED_TRACE(seed);
+TEST(Replay, RecordedSessionsReplayToTheRecordedState) {
+  const struct {
+    int seed;
+    std::string session;
+  } cases[] = {{3, kSession},
+               {41, kSession},
+               {977, kSession},
+               {8, monkeySession(8)},
+               {1234, monkeySession(1234)},
+               {90210, monkeySession(90210)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
     auto scratch = freshTempDir("replay");
-    const fs::path file = record(scratch, int(seed), monkeySession(seed));
+    const fs::path file = record(scratch, c.seed, c.session);
     RunResult r = replay(file, "--check", scratch);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("Replay matches the recording"), std::string::npos) << r.out;
+    // The player's own saves are never touched by a replay.
+    EXPECT_EQ(replaysIn(scratch / "data").size(), 1u);
     fs::remove_all(scratch);
   }
 }

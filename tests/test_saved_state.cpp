@@ -1,7 +1,6 @@
 // Items and rooms in their stored forms, and what the game makes of damaged stored items.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,8 +128,7 @@ TEST_F(SavedGame, MissingOrDamagedSlotsGetAPlainItemOfTheirKind) {
   EXPECT_EQ(g->bodySlot.savedForm(), plainBody);
   EXPECT_EQ(g->weaponSlot.savedForm(), plainWeapon);
   EXPECT_EQ(g->spellBook.savedForm(), book);
-  EXPECT_EQ(g->playerPower,
-            int(std::ceil(1 + g->weaponSlot.damageBonus + g->spellBook.damageBonus + 1)));
+  EXPECT_EQ(g->playerPower, 16);  // raw 1, the plain staff's 3, the book's 11 and 1
   EXPECT_EQ(e->save().getStrings("headSave"), plainHead);
   EXPECT_EQ(e->save().getStrings("weaponSave"), plainWeapon);
 }

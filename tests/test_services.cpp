@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -200,13 +201,22 @@ TEST(RewardedVideo, FailModeReportsFailedToLoad) {
   EXPECT_FALSE(video.isLoaded());
 }
 
+// A video still loading for a day: closing the game must not wait for it. The video goes on
+// its own thread, so a destructor that waits shows as a thread that never finishes.
 TEST(RewardedVideo, DestructorDoesNotWaitForTheVideo) {
-  auto start = std::chrono::steady_clock::now();
-  {
-    DesktopRewardedVideo video({.loadDelay = 60s});
-    video.load("x");
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+  auto video = std::make_unique<DesktopRewardedVideo>(DesktopVideoOptions{.loadDelay = 24h});
+  video->load("x");
+  auto gone = std::make_shared<std::atomic<bool>>(false);
+  std::thread closing([gone, v = std::move(video)]() mutable {
+    v.reset();
+    *gone = true;
+  });
+  const bool finished = waitFor([&] { return gone->load(); });
+  EXPECT_TRUE(finished) << "the destructor waits for the video's load";
+  if (finished)
+    closing.join();
+  else
+    closing.detach();
 }
 
 using NotificationsTest = PrefsFixture;

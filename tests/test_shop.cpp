@@ -1,7 +1,6 @@
 // The shop and the battle's reward token, driven on the real "Gameplay" screen headless.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "map/NodeBehavior.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "platform/Math.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 
@@ -141,17 +139,24 @@ TEST_F(Shop, TheSaleItemIsRarityFourTwoLevelsAboveTheChestBase) {
   }
 }
 
-// The boost is added to the raw stat, so a recalculation and a reload keep it.
+// The boost is added to the raw stat, so a recalculation and a reload keep it. A health boost
+// keeps the share of health: current health is round(current / old max * new max), halves to
+// even. The worn equipment gives 7 of each, so the stat is the raw one plus 7.
 TEST_F(Shop, TheBoostLastsThroughRecalculationAndAReload) {
   struct Case {
     const char* stat;
-    int raw;    // the raw stat before
-    int added;  // what the boost adds to it
+    int raw;      // the raw stat before
+    int added;    // what the boost adds to it
+    int current;  // health before, of the maximum raw + 7
+    int after;    // health after
   } cases[] = {
-      {"damage", 40, 7},   // round(4.0) + 3
-      {"damage", 25, 5},   // round(2.5) = 2, halves to even
-      {"health", 87, 19},  // round(8.7) + 10
-      {"health", 26, 13},  // round(2.6) + 10
+      {"damage", 40, 7, 20, 20},   // round(4.0) + 3
+      {"damage", 25, 5, 20, 20},   // round(2.5) = 2, halves to even
+      {"health", 87, 19, 47, 56},  // round(8.7) + 10; 47 of 94 is 56.5 of 113: to the even 56
+      {"health", 13, 11, 10, 16},  // 10 of 20 is 15.5 of 31: to the even 16
+      {"health", 33, 13, 30, 40},  // 30 of 40 is 39.75 of 53
+      {"health", 26, 13, 25, 35},  // round(2.6) + 10; 25 of 33 is 34.85 of 46
+      {"health", 45, 14, 13, 16},  // round(4.5) = 4; 13 of 52 is 16.5 of 66: to the even 16
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stat) + " " + std::to_string(c.raw));
@@ -161,8 +166,9 @@ TEST_F(Shop, TheBoostLastsThroughRecalculationAndAReload) {
     const bool health = std::string(c.stat) == "health";
     (health ? g->playerMaxHealthRaw : g->playerPowerRaw) = c.raw;
     g->calculateStats();
-    g->playerHealthCurrent = g->playerHealthMax / 2;
-    const int power = g->playerPower, max = g->playerHealthMax, current = g->playerHealthCurrent;
+    ASSERT_EQ(health ? g->playerHealthMax : g->playerPower, c.raw + 7);
+    g->playerHealthCurrent = c.current;
+    const int power = g->playerPower, max = g->playerHealthMax;
     const int powerRaw = g->playerPowerRaw, healthRaw = g->playerMaxHealthRaw;
     g->gemCount = 9;
     tap("statboost");
@@ -171,19 +177,16 @@ TEST_F(Shop, TheBoostLastsThroughRecalculationAndAReload) {
     EXPECT_EQ(g->playerMaxHealthRaw, health ? healthRaw + c.added : healthRaw);
     EXPECT_EQ(g->playerPower, health ? power : power + c.added);
     EXPECT_EQ(g->playerHealthMax, newMax);
-    // The same share of health as before.
-    const int share = tw::roundHalfEven(float(current) / float(max) * float(newMax));
-    EXPECT_EQ(g->playerHealthCurrent, health ? share : current);
+    EXPECT_EQ(g->playerHealthCurrent, c.after);
 
     g->calculateStats();
     EXPECT_EQ(g->playerPower, health ? power : power + c.added);
     EXPECT_EQ(g->playerHealthMax, newMax);
-    const int keptCurrent = g->playerHealthCurrent;
     GameLoop* again = load();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->playerPower, health ? power : power + c.added);
     EXPECT_EQ(again->playerHealthMax, newMax);
-    EXPECT_EQ(again->playerHealthCurrent, keptCurrent);
+    EXPECT_EQ(again->playerHealthCurrent, c.after);
     EXPECT_EQ(again->gemCount, 0);
   }
 }
@@ -203,7 +206,7 @@ TEST_F(Shop, TheRefillHealsThirtyPercentUpToTheMaximum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current);
-    g->playerMaxHealthRaw = c.max - int(std::ceil(g->playerMaxHealthEquipmentBoost));
+    g->playerMaxHealthRaw = c.max - 7;  // the worn equipment gives 7
     g->calculateStats();
     ASSERT_EQ(g->playerHealthMax, c.max);
     g->playerHealthCurrent = c.current;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "FaultyVfs.h"
 #include "LogCapture.h"
@@ -89,35 +90,55 @@ TEST_F(StoreOpen, SecondCopyPlaysTheSaveWithoutSavingIt) {
   EXPECT_EQ(Preferences(again).getInt(keys::gems), 42);
 }
 
+// Another program holds the database exclusively: held through the whole wait, the game
+// plays from memory and leaves the file alone; let go during the wait, the game opens it and
+// saves. (How long the wait is, is measured by BM_LockedStoreOpenWait.)
 TEST_F(StoreOpen, LockedDatabaseWaitsThenPlaysFromMemoryAndIsLeftAlone) {
-  storeRun(17);
-  const std::string before = readBytes(file);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  // Another program holds the database exclusively.
-  ASSERT_EQ(sqlite3_exec(other,
-                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
-                         "INSERT OR REPLACE INTO prefs VALUES('other', 1, NULL, 0);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  LogCapture log;
-  auto t0 = std::chrono::steady_clock::now();
-  {
-    Database db(file);
-    EXPECT_GE(std::chrono::steady_clock::now() - t0,
-              std::chrono::milliseconds(Database::kBusyTimeoutMs));
-    EXPECT_TRUE(db.inMemory());
-    EXPECT_EQ(db.savingDisabled(), "the save is locked by another program");
-    EXPECT_TRUE(db.movedAside().empty());
-    Preferences prefs(db);
-    EXPECT_EQ(prefs.getInt(keys::gems), 17);
-    prefs.setInt(keys::gems, 5);
+  for (const bool letGo : {false, true}) {
+    SCOPED_TRACE(letGo ? "let go during the wait" : "held through the wait");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    storeRun(17);
+    const std::string before = readBytes(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                           "INSERT OR REPLACE INTO prefs VALUES('other', 1, NULL, 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto release = [&] {
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+    };
+    // A fifth of a second into the game's wait of three.
+    std::thread program;
+    if (letGo)
+      program = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        release();
+      });
+    LogCapture log;
+    {
+      Database db(file);
+      if (program.joinable()) program.join();
+      EXPECT_EQ(db.inMemory(), !letGo);
+      EXPECT_EQ(db.savingDisabled(), letGo ? "" : "the save is locked by another program");
+      EXPECT_TRUE(db.movedAside().empty());
+      Preferences prefs(db);
+      EXPECT_EQ(prefs.getInt(keys::gems), 17);
+      prefs.setInt(keys::gems, 5);
+    }
+    EXPECT_EQ(log.count("progress will not be saved"), letGo ? 0 : 1);
+    if (!letGo) {
+      release();
+      EXPECT_EQ(readBytes(file), before);
+    } else {
+      Database after(file);
+      EXPECT_EQ(Preferences(after).getInt(keys::gems), 5);
+    }
+    EXPECT_EQ(strangers(dir), 0);
   }
-  EXPECT_EQ(log.count("progress will not be saved"), 1);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_EQ(readBytes(file), before);
-  EXPECT_EQ(strangers(dir), 0);
 }
 
 TEST_F(StoreOpen, ReadOnlyFolderPlaysTheSavedGameAndSaysProgressIsNotSaved) {

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "TestEngine.h"
 #include "items/SaveKeys.h"
@@ -67,18 +69,30 @@ TEST(TwoCopies, StartedTogetherTheyNeverLoseOrMoveTheSave) {
   std::ofstream(script) << "load Gameplay\nwait 0.3\nexpect state.GameLoop[0].gemCount 33\n"
                            "expect state.GameLoop[0].worldLevel 2\n";
   int inUse = 0;
-  for (int r = 0; r < rounds; ++r) {
+  // Round 0 starts one copy while this test holds the save as the first copy would, so it must
+  // find it in use; in the others two start together, and at most one may find it in use.
+  for (int r = 0; r <= rounds; ++r) {
     SCOPED_TRACE("round " + std::to_string(r));
+    std::optional<tw::Database> owner;
+    if (r == 0) owner.emplace(data / "tumblewick.db");
     const std::string logA = (dir / "a.log").string(), logB = (dir / "b.log").string();
-    pid_t a = start(data.string(), script, logA), b = start(data.string(), script, logB);
-    EXPECT_EQ(exitCode(a), 0) << std::ifstream(logA).rdbuf();
-    EXPECT_EQ(exitCode(b), 0) << std::ifstream(logB).rdbuf();
-    for (const std::string& log : {logA, logB}) {
-      std::ifstream in(log);
+    std::vector<std::string> logs = {logA};
+    if (r > 0) logs.push_back(logB);
+    std::vector<pid_t> copies;
+    for (const std::string& log : logs) copies.push_back(start(data.string(), script, log));
+    int roundInUse = 0;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      EXPECT_EQ(exitCode(copies[i]), 0) << std::ifstream(logs[i]).rdbuf();
+      std::ifstream in(logs[i]);
       std::string text((std::istreambuf_iterator<char>(in)), {});
-      inUse += text.find("in use by another copy") != std::string::npos;
+      roundInUse += text.find("in use by another copy") != std::string::npos;
       EXPECT_EQ(text.find("moved it to"), std::string::npos) << text;
     }
+    if (r == 0)
+      EXPECT_EQ(roundInUse, 1) << "a copy started while the save is held";
+    else
+      EXPECT_LE(roundInUse, 1) << "both copies found the save in use";
+    inUse += roundInUse;
     for (auto& e : fs::directory_iterator(data))
       EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos);
   }
@@ -86,7 +100,7 @@ TEST(TwoCopies, StartedTogetherTheyNeverLoseOrMoveTheSave) {
   EXPECT_TRUE(db.savingDisabled().empty());
   EXPECT_EQ(tw::Preferences(db).getInt(keys::gems), 33);
   EXPECT_EQ(tw::Preferences(db).getInt(keys::worldLevel), 2);
-  std::printf("two copies: %d rounds, %d starts found the save in use\n", rounds, inUse);
+  std::printf("two copies: %d rounds together, %d starts found the save in use\n", rounds, inUse);
   fs::remove_all(dir);
 }
 
