@@ -1,8 +1,8 @@
-// libFuzzer target: driver lines, as a bad or hostile script would send them, on one live
-// headless engine running the real screens. A line may fail (that is the driver's answer);
-// it must never crash, hang or corrupt the engine. Lines that would touch files outside the
-// engine's own folder (screenshot, dump to a file, include) or run for long stretches of
-// virtual time are left out.
+// libFuzzer target: driver lines, as a bad or hostile script would send them, on a live
+// headless engine running the real screens, made afresh for each input. A line may fail
+// (that is the driver's answer); it must never crash, hang or corrupt the engine. Lines that
+// would touch files outside the engine's own folder (screenshot, dump to a file, include) or
+// run for long stretches of virtual time are left out.
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
@@ -19,14 +19,19 @@
 
 namespace {
 
+// A fresh headless engine on an empty data folder, on the first screen. Every input starts
+// from this same state, so a finding never depends on the inputs run before it, and its
+// saved input plays it again.
 struct Live {
+  std::filesystem::path dir = fuzzScratch("driver");
   std::unique_ptr<tw::Engine> engine;
   std::ostringstream out;
   std::unique_ptr<tw::Driver> driver;
   Live() {
-    spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     tw::EngineConfig cfg;
-    cfg.dataDir = fuzzScratch("driver");
+    cfg.dataDir = dir;
     cfg.silentAudio = true;
     cfg.seeded = true;
     engine = std::make_unique<tw::Engine>(cfg);
@@ -34,6 +39,12 @@ struct Live {
     driver = std::make_unique<tw::Driver>(*engine, out, 64, 36);
     engine->loadScreen("Start");
     driver->frames(1);
+  }
+  ~Live() {
+    driver.reset();
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
   }
 };
 
@@ -57,12 +68,16 @@ bool allowed(const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Live live;
+  static const bool quiet = [] {
+    spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
+    return true;
+  }();
+  (void)quiet;
   if (size > 2048) return 0;
+  Live live;
   std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
   std::string line, error;
   for (int n = 0; n < 16 && std::getline(lines, line); ++n)
     if (allowed(line)) live.driver->runLine(line, error);
-  live.out.str({});
   return 0;
 }
