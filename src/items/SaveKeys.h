@@ -8,6 +8,7 @@
 
 #include "platform/GameSpeed.h"
 #include "platform/Notifications.h"
+#include "platform/TextSize.h"
 #include "platform/TrustedClock.h"
 
 namespace keys {
@@ -89,6 +90,8 @@ inline constexpr const char* trustedClockAnchorSinceBoot = tw::TrustedClock::kAn
 inline constexpr const char* trustedClockLast = tw::TrustedClock::kLastKey;
 // int: the game speed in percent of real time, 100, 150 or 200 (missing: 100).
 inline constexpr const char* gameSpeed = tw::gameSpeed::kKey;
+// int: the text size, 0 or missing normal, 1 large (every label 1.25 times its size).
+inline constexpr const char* textSize = tw::textSize::kKey;
 // string: the desktop stand-in's pending local notifications, as JSON.
 inline constexpr const char* notificationsPending = tw::DesktopNotifications::kKey;
 

@@ -17,7 +17,8 @@ void SpellInfoScript::setTextColor(const item& book) {
     const bool on = book.spell1 == spell || book.spell2 == spell || book.spell3 == spell ||
                     book.spell4 == spell;
     if (tw::TextLabel* l = rows[i].first->get())
-      l->color = on ? tw::Color{110, 230, 90, 255} : tw::Color{255, 255, 255, 255};
+      // Dark ink on the book's cream paper: green for a spell the book carries.
+      l->color = on ? tw::Color{28, 122, 58, 255} : tw::Color{40, 44, 80, 255};
     if (tw::GameObject* m = marks[i].get()) m->setActive(on);
     if (on) carried.push_back(spell);
   }

@@ -42,7 +42,7 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
   // The rarity's word, beside its mark.
   tw::Ref<tw::TextLabel> rarityText;
   // A set item's perk carries its two set lines, so it is written smaller.
-  float perkFontSize = 0.036f, setPerkFontSize = 0.027f;
+  float perkFontSize = 0.045f, setPerkFontSize = 0.036f;
 
   // Data.
   item myItemData;

@@ -46,6 +46,8 @@ class Assets {
   // Chooses the smallest art set with at least `pixelsPerUnit` (the highest when none has);
   // true when that changed the set, so that renderers drop what they made from the old one.
   bool useResolution(float pixelsPerUnit);
+  // Every label drawn this many times its size (the player's text size: 1, or 1.25 large).
+  float textZoom = 1;
   float artPixelsPerUnit() const { return sets_[set_].ppu; }
 
   // The game font at a pixel size, optionally with an outline of that many pixels.

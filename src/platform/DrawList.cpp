@@ -25,6 +25,7 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
   outH = oh;
   viewport = cam.viewport(ow, oh);
   ppu = cam.pixelsPerUnit(ow, oh);
+  textPpu = ppu * assets.textZoom;
   background = cam.background;
   commands.clear();
   const float camRot = cam.transform().rotation();

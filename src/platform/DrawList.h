@@ -39,7 +39,8 @@ struct DrawCommand {
 struct DrawList {
   int outW = 0, outH = 0;
   Camera::Viewport viewport{0, 0, 1, 1};
-  float ppu = 1;  // output pixels per world unit
+  float ppu = 1;      // output pixels per world unit
+  float textPpu = 1;  // the same for text: ppu times the player's text size (Assets::textZoom)
   Color background{};
   std::vector<DrawCommand> commands;
 

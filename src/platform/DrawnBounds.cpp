@@ -10,7 +10,7 @@ namespace tw {
 
 LabelSize DrawnBounds::labelSize(Assets& assets, const TextLabel& l) {
   Sized& s = sizes_[&l];
-  const float ppu = list_.ppu;
+  const float ppu = list_.textPpu;
   if (s.lastUsed == 0 || s.text != l.text || s.fontSize != l.fontSize || s.maxWidth != l.maxWidth ||
       s.outline != l.outline || s.lineSpacing != l.lineSpacing || s.ppu != ppu)
     s = {l.text,
@@ -48,6 +48,8 @@ void DrawnBounds::measure(Scene& scene, const Camera& camera, Assets& assets, in
           b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
         }
     }
+    // The draw list keeps text wherever it is; what lies wholly off the screen is not seen.
+    if (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= float(w) || b.y0 >= float(h)) continue;
     for (const GameObject* o = c.owner; o; o = o->transform().parent()) {
       auto [it, fresh] = boxes_.try_emplace(o, b);
       if (!fresh) {
@@ -68,10 +70,10 @@ const DrawnBounds::Box* DrawnBounds::boxOf(const GameObject& o) const {
 }
 
 float DrawnBounds::textHeight(Assets& assets, const TextLabel& label) {
-  const int key = int(std::lround(label.fontSize * list_.ppu * 100));
+  const int key = int(std::lround(label.fontSize * list_.textPpu * 100));
   auto it = capHeights_.find(key);
   if (it == capHeights_.end())
-    it = capHeights_.emplace(key, capHeightPx(assets, label, list_.ppu)).first;
+    it = capHeights_.emplace(key, capHeightPx(assets, label, list_.textPpu)).first;
   return it->second * std::fabs(label.transform().lossyScale().y);
 }
 

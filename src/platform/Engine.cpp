@@ -17,6 +17,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/TextSize.h"
 
 namespace tw {
 
@@ -47,6 +48,7 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<AudioDevice> audio)
   scene_ = std::make_unique<Scene>(*this);
   gCurrent = this;
   readGameSpeed();
+  assets_->textZoom = textSize::zoomFor(prefs_->getInt(textSize::kKey, 0));
 }
 
 void Engine::readGameSpeed() {
@@ -199,6 +201,7 @@ void Engine::runFrame(float dt) {
   // The one place game time is made: everything timed below runs on dt_, while sound and the
   // services keep real time (music keeps its pitch).
   readGameSpeed();
+  assets_->textZoom = textSize::zoomFor(prefs_->getInt(textSize::kKey, 0));
   dt_ = dt * static_cast<float>(speedPercent_) / 100.0f;
   time_ += dt;
   audio_->advance(dt);

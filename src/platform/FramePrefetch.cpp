@@ -56,9 +56,9 @@ PreparedFrame PreparedFrame::prepare(Scene& scene, const Camera& camera, Assets&
   std::thread decoding([&jobs] { Assets::decode(jobs); });
   for (const DrawCommand& c : list.commands) {
     if (c.kind != DrawCommand::Kind::Text) continue;
-    std::string key = labelKey(*c.label, list.ppu);
+    std::string key = labelKey(*c.label, list.textPpu);
     if (frame.texts_.count(key)) continue;
-    if (SDL_Surface* s = renderLabelSurface(assets, *c.label, list.ppu))
+    if (SDL_Surface* s = renderLabelSurface(assets, *c.label, list.textPpu))
       frame.texts_.emplace(std::move(key), s);
   }
   decoding.join();

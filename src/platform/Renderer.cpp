@@ -152,7 +152,7 @@ void Renderer::drawGpu() {
       if (SDL_Texture* tex = spriteTexture(*c.sprite)) drawQuad(tex, c.quad);
       continue;
     }
-    TextEntry* e = textTexture(*c.label, list_.ppu);
+    TextEntry* e = textTexture(*c.label, list_.textPpu);
     if (!e->tex) continue;
     Quad q = textQuad(c, e->w, e->h);
     if (q.wpx >= 0.5f && q.hpx >= 0.5f) drawQuad(e->tex, q);

@@ -44,12 +44,21 @@ void ScreenAnchor::place() {
   Engine& e = engine();
   Camera* cam = e.mainCamera();
   if (!cam) return;
-  placedW_ = e.outputWidth;
-  placedH_ = e.outputHeight;
-  Vec2 p = placeFor(*cam, placedW_, placedH_);
-  transform().setPosition({p.x, p.y, transform().position().z});
+  const int w = e.outputWidth, h = e.outputHeight;
+  Vec2 p = placeFor(*cam, w, h);
+  const GameObject* parent = transform().parent();
+  if (inParent && parent) {
+    const Vec3 s = parent->transform().localScale;
+    if (s.x == 0 || s.y == 0) return;  // shrunk away: tried again next frame
+    Vec3& local = transform().localPosition;
+    local = {p.x / s.x, p.y / s.y, local.z};
+  } else {
+    transform().setPosition({p.x, p.y, transform().position().z});
+  }
+  placedW_ = w;
+  placedH_ = h;
   if (fitWidth > 0) {
-    const float k = scaleFor(*cam, placedW_, placedH_);
+    const float k = scaleFor(*cam, w, h);
     transform().localScale = {k, k, transform().localScale.z};
   }
 }

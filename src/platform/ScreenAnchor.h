@@ -38,6 +38,10 @@ class ScreenAnchor : public Component {
   // then unused) and shrinks, never grows, until its `fitWidth` fits between them.
   float fitWidth = 0;
   Vec2 fitInsets{0, 0};
+  // For a layer laid out about its own centre and shown centred on the view (the gem store,
+  // the gamble), wherever it waits meanwhile: the point is set as the object's place in its
+  // parent, in the parent's units (its local scale taken out).
+  bool inParent = false;
 
   void start() override;
   void update(float dt) override;

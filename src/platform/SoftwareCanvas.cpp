@@ -238,7 +238,7 @@ std::uint64_t SoftwareCanvas::backgroundSignature(const DrawList& list, std::siz
     const DrawCommand& c = list.commands[i];
     const Quad& q = c.quad;
     h = mix(h, std::uint64_t(c.kind));
-    h = mix(h, std::hash<std::string>{}(c.sprite ? *c.sprite : labelKey(*c.label, list.ppu)));
+    h = mix(h, std::hash<std::string>{}(c.sprite ? *c.sprite : labelKey(*c.label, list.textPpu)));
     for (float f : {q.x, q.y, q.wpx, q.hpx, q.cx, q.cy, q.angle, c.textScale.x, c.textScale.y})
       h = mixFloat(h, f);
     h = mix(h,
@@ -274,7 +274,7 @@ void SoftwareCanvas::draw(const DrawList& list) {
   } else {
     fill(0, 0, w_, h_, 0xff000000u);
     fill(vr.x, vr.y, vr.w, vr.h, 0xff000000u | (packColor(list.background) & 0xffffffu));
-    for (std::size_t i = 0; i < first; ++i) drawCommand(list.commands[i], list.ppu, true);
+    for (std::size_t i = 0; i < first; ++i) drawCommand(list.commands[i], list.textPpu, true);
     if (key != 0) {
       background_ = px_;
       backgroundKey_ = key;
@@ -283,7 +283,7 @@ void SoftwareCanvas::draw(const DrawList& list) {
     }
   }
   for (std::size_t i = first; i < list.commands.size(); ++i)
-    drawCommand(list.commands[i], list.ppu, !list.commands[i].transientTint);
+    drawCommand(list.commands[i], list.textPpu, !list.commands[i].transientTint);
 
   // Forget text and tints that were not drawn for a while (labels that change every frame).
   if (frame_ % 60 == 0) {

@@ -64,7 +64,8 @@ class SoftwareCanvas {
   const Image* text(const DrawCommand& c, float ppu);
   void paint(const Image& src, const Quad& q, bool tintInRow);
   void fill(int x, int y, int w, int h, std::uint32_t argb);
-  void drawCommand(const DrawCommand& c, float ppu, bool stableTint);
+  // `textPpu`: the list's pixels per world unit for text.
+  void drawCommand(const DrawCommand& c, float textPpu, bool stableTint);
   std::uint64_t backgroundSignature(const DrawList& list, std::size_t count, int layer) const;
 
   Assets& assets_;

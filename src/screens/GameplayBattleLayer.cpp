@@ -122,8 +122,8 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   auto* quest = build::object(e, "QuestLabel", {-2.3f, 0.3f, 0}, battle.root);
   quest->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.95f, 1.25f});
   auto* scroll = build::object(e, "QuestScroll", {}, quest);
-  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.26f, 0.32f};
-  b->questText = build::label(scroll, "", 0.075f, "UI", 22, {255, 255, 255, 255}, 0.18f);
+  build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.5f, 0.4f};
+  b->questText = build::label(scroll, "", 0.086f, "UI", 22, {255, 255, 255, 255}, 0.18f);
   scroll->setActive(false);
   // Equipment procs; their callouts rise over the hero.
   auto* procs = build::object(e, "ProcMaster")->addComponent<ProcMasterScript>();

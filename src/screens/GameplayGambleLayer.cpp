@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float kSlotSpacing = 0.36f;
+// Six chests and their prize badges fit the 4:3 frame's width (2.13 gamble units).
+constexpr float kSlotSpacing = 0.33f;
 constexpr float kSlotY = 0.4f;
 
 tw::AnimClip chestIdle() {
@@ -59,7 +60,7 @@ tw::GameObject* lootSlot(tw::Engine& e, GambleLogic* g, tw::GameObject* root, in
   anim->addClip(chestIdle());
   if (n != 1) anim->addClip(chestActive());
   // The hidden prize's badge sits in front of the chest, under its lock.
-  auto* badgeHolder = build::object(e, "Prize", {0.09f, -0.07f, 0}, slot);
+  auto* badgeHolder = build::object(e, "Prize", {0.07f, -0.07f, 0}, slot);
   badgeHolder->transform().localScale = {0.3f, 0.3f, 1};
   auto* badge = buildPrizeBadge(e, "PrizePreview " + std::to_string(n), badgeHolder, 0, 0, 6);
   auto* p = badge->getComponent<prizePreviewBehavior>();
@@ -178,7 +179,7 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
   bossBg->setActive(false);
   g->bossBG = bossBg;
 
-  build::label(build::object(e, "Title", {0, 0.69f, 0}, root), "Chance Island", 0.1f, "Popup", 1,
+  build::label(build::object(e, "Title", {0, 0.69f, 0}, root), "Chance Island", 0.085f, "Popup", 1,
                {255, 226, 122, 255});
 
   for (int n = 1; n <= 6; ++n) lootSlot(e, g, root, n);
@@ -259,16 +260,16 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
   text->text = "STOP";
   g->leftButtonParent = left;
 
-  // The purse and the way to the gem store, top right.
-  auto* purse = build::object(e, "GemPurse", {0.86f, 0.69f, 0}, root);
-  build::sprite(purse, "gamble/gem_plate", "Popup", 5)->size = {0.42f, 0.15f};
-  build::sprite(build::object(e, "Gem", {-0.14f, 0.01f, 0}, purse), "ui/gem", "Popup", 6)->size = {
+  // The purse and the way to the gem store, top right, beside the title inside the 4:3 frame.
+  auto* purse = build::object(e, "GemPurse", {0.66f, 0.69f, 0}, root);
+  build::sprite(purse, "gamble/gem_plate", "Popup", 5)->size = {0.36f, 0.15f};
+  build::sprite(build::object(e, "Gem", {-0.11f, 0.01f, 0}, purse), "ui/gem", "Popup", 6)->size = {
       0.08f, 0.08f};
   g->gemsText =
       build::label(build::object(e, "Text", {0.04f, 0.015f, 0}, purse), "0", 0.07f, "Popup", 6);
-  auto* store = build::object(e, "gambleStoreBTN", {1.16f, 0.69f, 0}, root);
-  build::sprite(store, "gamble/button_store", "Popup", 6)->size = {0.17f, 0.17f};
-  store->addComponent<tw::BoxCollider>(tw::Vec2{0.19f, 0.19f});
+  auto* store = build::object(e, "gambleStoreBTN", {0.94f, 0.69f, 0}, root);
+  build::sprite(store, "gamble/button_store", "Popup", 6)->size = {0.16f, 0.16f};
+  store->addComponent<tw::BoxCollider>(tw::Vec2{0.18f, 0.18f});
   store->addComponent<GambleShopButton>()->gambleLogic = g;
   return layer;
 }

@@ -108,17 +108,26 @@ GemStoreLayer buildGemStoreLayer(tw::Engine& e) {
   // The backdrop takes the taps that would otherwise fall through to what lies behind it.
   backdrop->addComponent<tw::BoxCollider>(tw::Vec2{8, 3.6f});
 
+  // The top row: the purse in the left corner, the exit in the right one and the title's
+  // banner between them, narrowed to fit at 4:3.
   auto* title = build::object(e, "Title", {0, 1.3f, 0}, root);
   build::sprite(title, "ui/caption_banner", "Popup", 6);
   build::label(build::object(e, "Text", {0, 0.02f, 0}, title), "Gem Store", 0.2f, "Popup", 7);
+  auto* titleAnchor = title->addComponent<tw::ScreenAnchor>(tw::Vec2{0, 1}, tw::Vec2{0, 0.24f});
+  titleAnchor->inParent = true;
+  titleAnchor->fitWidth = 2.13f;
+  titleAnchor->fitInsets = {1.2f, 1.2f};
 
   auto* purse = build::object(e, "StoreGemCount", {-1.55f, 1.3f, 0}, root);
+  auto* purseAnchor = purse->addComponent<tw::ScreenAnchor>(tw::Vec2{-1, 1}, tw::Vec2{0.6f, 0.3f});
+  purseAnchor->inParent = true;
   build::sprite(purse, "ui/gem_counter_bg", "Popup", 6);
   build::sprite(build::object(e, "Gem", {-0.38f, 0, 0}, purse), "ui/gem", "Popup", 7);
   gs->storeGemCountText =
       build::label(build::object(e, "Count", {0.08f, 0.01f, 0}, purse), "0", 0.17f, "Popup", 8);
 
   auto* exit = build::object(e, "StoreExitButton", {1.85f, 1.3f, 0}, root);
+  exit->addComponent<tw::ScreenAnchor>(tw::Vec2{1, 1}, tw::Vec2{0.34f, 0.3f})->inParent = true;
   build::sprite(exit, "store/button_exit", "Popup", 8);
   exit->addComponent<tw::BoxCollider>(tw::Vec2{0.56f, 0.56f});
   exit->addComponent<ButtonEffects>();

@@ -40,7 +40,7 @@ tw::GameObject* edgeButton(tw::Engine& e, tw::GameObject* parent, const char* na
                            tw::Vec2 anchor, const char* sprite, const char* caption) {
   auto* b = build::object(e, name, {}, parent);
   build::sprite(b, sprite, kLayer, 6)->size = {0.5f, 0.52f};
-  build::label(build::object(e, "Label", {0, -0.33f, 0}, b), caption, 0.075f, kLayer, 7, kWhite,
+  build::label(build::object(e, "Label", {0, -0.34f, 0}, b), caption, 0.085f, kLayer, 7, kWhite,
                0.16f);
   b->addComponent<tw::BoxCollider>(tw::Vec2{0.54f, 0.54f});
   b->addComponent<ButtonEffects>();
@@ -63,6 +63,11 @@ void buildCounters(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior*
   art(e, c, "DustIcon", {0.22f, 0, 0}, "cards/stat_dust", kLayer, -11, {0.2f, 0.2f});
   inv->dustText = build::label(build::object(e, "dustText", {0.47f, 0, 0}, c), "0", 0.1f, kLayer,
                                -10, kWhite, 0.14f);
+  // What the two counts are, under the pill (between the top cards).
+  build::label(build::object(e, "gemsCaption", {-0.3f, -0.26f, 0}, c), "GEMS", 0.085f, kLayer, -10,
+               kGold, 0.14f);
+  build::label(build::object(e, "dustCaption", {0.3f, -0.26f, 0}, c), "DUST", 0.085f, kLayer, -10,
+               kGold, 0.14f);
 }
 
 void buildStats(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior* inv) {
@@ -74,14 +79,15 @@ void buildStats(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior* in
   art(e, s, "Heart", {0.1f, 0.08f, 0}, "cards/stat_health", kLayer, -11, {0.16f, 0.16f});
   inv->hp = build::label(build::object(e, "hp", {0.3f, 0.08f, 0}, s), "0", 0.09f, kLayer, -10,
                          kWhite, 0.14f);
-  art(e, s, "BarFrame", {0, -0.1f, 0}, "inventory/health_frame", kLayer, -11, {0.86f, 0.13f});
-  inv->healthBarWidth = 0.8f;
-  auto* fill =
-      art(e, s, "BarFill", {-0.4f, -0.1f, 0}, "inventory/health_fill", kLayer, -10, {0.8f, 0.07f});
+  // The bar is tall enough for its numbers at a size a phone shows clearly.
+  art(e, s, "BarFrame", {0, -0.11f, 0}, "inventory/health_frame", kLayer, -11, {0.9f, 0.17f});
+  inv->healthBarWidth = 0.84f;
+  auto* fill = art(e, s, "BarFill", {-0.42f, -0.11f, 0}, "inventory/health_fill", kLayer, -10,
+                   {0.84f, 0.11f});
   fill->pivot = {0, 0.5f};
   inv->healthBarFill = fill;
-  inv->healthBarText = build::label(build::object(e, "healthBarText", {0, -0.1f, 0}, s), "", 0.045f,
-                                    kLayer, -9, kWhite, 0.2f);
+  inv->healthBarText = build::label(build::object(e, "healthBarText", {0, -0.11f, 0}, s), "",
+                                    0.085f, kLayer, -9, kWhite, 0.2f);
 }
 
 void buildSpellPage(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior* inv) {
@@ -89,7 +95,10 @@ void buildSpellPage(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior
   dim(e, page, 0);
   page->addComponent<tw::BoxCollider>(tw::Vec2{8, 3.6f});
   art(e, page, "Book", {0, -0.05f, 0}, "inventory/spell_page", kOver, 1, {3.84f, 2.56f});
-  build::label(build::object(e, "Title", {0, 1.35f, 0}, page), "YOUR SPELLBOOK", 0.13f, kOver, 2,
+  // On a banner of its own, clear of the items screen's ribbons behind the dim.
+  auto* title = build::object(e, "Title", {0, 1.36f, 0}, page);
+  build::sprite(title, "ui/caption_banner", kOver, 2);
+  build::label(build::object(e, "Text", {0, 0.02f, 0}, title), "YOUR SPELLBOOK", 0.12f, kOver, 3,
                kGold, 0.14f);
   auto* info = page->addComponent<SpellInfoScript>();
   inv->spellInfo = info;
@@ -112,7 +121,7 @@ void buildSpellPage(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior
     art(e, row, "Icon", {}, "spells/spell0" + std::to_string(rows[i].art) + "_icon1", kOver, 2,
         {0.3f, 0.3f});
     auto* l = build::label(build::object(e, "Name", {0.22f, 0, 0}, row), rows[i].text, 0.1f, kOver,
-                           3, kWhite, 0.22f);
+                           3, kInk, 0);
     l->align = tw::TextAlign::Left;
     *rows[i].label = l;
     auto* tick = build::object(e, "Tick", {1.05f, 0, 0}, row);
@@ -121,7 +130,8 @@ void buildSpellPage(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior
     info->marks[i] = tick;
   }
   build::label(build::object(e, "Hint", {0, -1.18f, 0}, page),
-               "Spell dice you draw carry the spells of your book", 0.06f, kOver, 2, kWhite, 0.16f);
+               "Spell dice you draw carry the spells of your book", 0.085f, kOver, 2, kWhite,
+               0.16f);
   auto* close = build::object(e, "spellCloseBTN", {1.78f, 1.1f, 0}, page);
   build::sprite(close, "inventory/btn_back", kOver, 4)->size = {0.42f, 0.44f};
   close->addComponent<tw::BoxCollider>(tw::Vec2{0.46f, 0.46f});

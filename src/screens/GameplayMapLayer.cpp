@@ -85,7 +85,11 @@ MapLayer buildMapLayer(tw::Engine& e, GameLoop* game) {
   auto* caption = build::object(e, "levelStageText", {0, 1.35f, 0}, map.root);
   build::sprite(caption, "ui/caption_banner", "UI", 5);
   build::label(build::object(e, "Label", {0, 0.02f, 0}, caption), "1-1", 0.2f, "UI", 6);
-  caption->addComponent<tw::ScreenAnchor>(tw::Vec2{0, 1}, tw::Vec2{0, 0.19f});
+  // Between the pause button and the gem counter: narrowed at 4:3 so that its tails stay
+  // clear of the counter.
+  auto* anchor = caption->addComponent<tw::ScreenAnchor>(tw::Vec2{0, 1}, tw::Vec2{0, 0.19f});
+  anchor->fitWidth = 2.13f;
+  anchor->fitInsets = {1.2f, 1.2f};
   map.levelStageText = caption;
   return map;
 }

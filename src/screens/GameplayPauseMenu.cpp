@@ -13,8 +13,9 @@ tw::GameObject* menuButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
                            PauseMenuBehavior* menuScript) {
   auto* b = build::object(e, name, at, menu);
   build::sprite(b, "ui/button_wide", "Overlay", 2);
+  // Room on the button for its longest caption in large text.
   auto* text =
-      build::label(build::object(e, "Label", {0, 0.04f, 0}, b), caption, 0.14f, "Overlay", 3);
+      build::label(build::object(e, "Label", {0, 0.04f, 0}, b), caption, 0.13f, "Overlay", 3);
   b->addComponent<tw::BoxCollider>(tw::Vec2{1.4f, 0.45f});
   auto* script = b->addComponent<MenuButtonBehavior>();
   script->menuScript = menuScript;
@@ -36,11 +37,13 @@ PauseMenuLayer buildPauseMenuLayer(tw::Engine& e) {
   build::label(build::object(e, "Title", {0, 1.2f, 0}, menu.root), "Paused", 0.24f, "Overlay", 1,
                {255, 214, 102, 255});
   menu.script = menu.root->addComponent<PauseMenuBehavior>();
-  menuButton(e, "resumeBTN", {0, 0.72f, 0}, "RESUME", menu.root, menu.script);
-  menuButton(e, "muteBTN", {0, 0.26f, 0}, "MUTE", menu.root, menu.script);
-  // Its caption names the speed now running (set when the button starts).
-  menuButton(e, "speedBTN", {0, -0.2f, 0}, "", menu.root, menu.script);
-  menuButton(e, "diceGamesBTN", {0, -0.66f, 0}, "Dice games", menu.root, menu.script);
-  menuButton(e, "quitBTN", {0, -1.12f, 0}, "QUIT", menu.root, menu.script);
+  // Two columns of three: the run on the left, the settings on the right. The speed's and the
+  // text size's captions name the setting in force (set when the buttons start).
+  menuButton(e, "resumeBTN", {-0.85f, 0.5f, 0}, "RESUME", menu.root, menu.script);
+  menuButton(e, "diceGamesBTN", {-0.85f, -0.1f, 0}, "Dice games", menu.root, menu.script);
+  menuButton(e, "quitBTN", {-0.85f, -0.7f, 0}, "QUIT", menu.root, menu.script);
+  menuButton(e, "muteBTN", {0.85f, 0.5f, 0}, "MUTE", menu.root, menu.script);
+  menuButton(e, "speedBTN", {0.85f, -0.1f, 0}, "", menu.root, menu.script);
+  menuButton(e, "textSizeBTN", {0.85f, -0.7f, 0}, "", menu.root, menu.script);
   return menu;
 }

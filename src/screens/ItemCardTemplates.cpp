@@ -115,25 +115,26 @@ tw::ParticleEmitter* burst(tw::Engine& e, tw::GameObject* parent, const char* na
 }
 
 void buildSellButton(tw::Engine& e, tw::GameObject* card, itemObjectBehavior* b) {
-  auto* sell = build::object(e, "SellButton", {0.7f, 0, 0}, card);
-  sell->addComponent<tw::BoxCollider>(tw::Vec2{0.48f, 0.5f});
+  // A disc a thumb can hit beside the card, and its confirmation in the same place.
+  auto* sell = build::object(e, "SellButton", {0.76f, 0, 0}, card);
+  sell->addComponent<tw::BoxCollider>(tw::Vec2{0.62f, 0.62f});
   auto* s = sell->addComponent<SellButtonBehavior>();
   s->theItemHolderScript = b;
   b->sellButton = sell;
   b->sellButtonScript = s;
 
   auto* face = build::object(e, "SellFace", {}, sell);
-  art(e, face, "Disc", {}, "cards/btn_sell", 20);
-  art(e, face, "Gem", {0, 0.05f, 0}, "ui/gem", 21, {0.16f, 0.16f});
-  build::label(build::object(e, "Label", {0, -0.09f, 0}, face), "SELL", 0.06f, kLayer, 22, kWhite,
+  art(e, face, "Disc", {}, "cards/btn_sell", 20, {0.6f, 0.6f});
+  art(e, face, "Gem", {0, 0.1f, 0}, "ui/gem", 21, {0.18f, 0.18f});
+  build::label(build::object(e, "Label", {0, -0.1f, 0}, face), "SELL", 0.09f, kLayer, 22, kWhite,
                0.14f);
 
   auto* confirm = build::object(e, "ConfirmFace", {}, sell);
-  art(e, confirm, "Disc", {}, "cards/btn_confirm", 20);
-  build::label(build::object(e, "Label", {0, 0.07f, 0}, confirm), "SURE?", 0.05f, kLayer, 22,
+  art(e, confirm, "Disc", {}, "cards/btn_confirm", 20, {0.6f, 0.6f});
+  build::label(build::object(e, "Label", {0, 0.1f, 0}, confirm), "SURE?", 0.085f, kLayer, 22,
                kWhite, 0.14f);
-  art(e, confirm, "Gem", {-0.06f, -0.07f, 0}, "ui/gem", 21, {0.12f, 0.12f});
-  b->sellValueText = text(e, confirm, "SellValue", {0.06f, -0.07f, 0}, 0.07f, 22, kWhite, 0.14f);
+  art(e, confirm, "Gem", {-0.08f, -0.1f, 0}, "ui/gem", 21, {0.15f, 0.15f});
+  b->sellValueText = text(e, confirm, "SellValue", {0.08f, -0.1f, 0}, 0.09f, 22, kWhite, 0.14f);
   confirm->setActive(false);
   sell->setActive(false);
 }
@@ -207,35 +208,39 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   b->rarityBG = art(e, face, "Frame", {0, 0, 0}, "", 2, {0.92f, 1.32f});
   b->rarityGlow = art(e, face, "Glow", {0, 0.3f, 0}, "", 3, {0.64f, 0.64f});
   b->icon = art(e, face, "Icon", {0, 0.3f, 0}, "", 4, {0.5f, 0.5f});
-  art(e, face, "LevelPill", {-0.24f, 0.53f, 0}, "cards/level_pill", 5, {0.34f, 0.16f});
-  b->itemLevelText = text(e, face, "LevelText", {-0.24f, 0.53f, 0}, 0.05f, 6, kWhite);
+  // Few lines, each at a size a phone shows clearly: level, rarity, name (up to two lines),
+  // the main bonus, and a line of the perk.
+  art(e, face, "LevelPill", {-0.22f, 0.52f, 0}, "cards/level_pill", 5, {0.42f, 0.21f});
+  b->itemLevelText = text(e, face, "LevelText", {-0.22f, 0.52f, 0}, 0.08f, 6, kWhite);
   b->equipmentStatus = art(e, face, "Status", {0.3f, 0.53f, 0}, "", 5, {0.2f, 0.2f});
 
   b->background = art(e, face, "Panel", {0, -0.37f, 0}, "", 3, {0.8f, 0.62f});
-  art(e, face, "Ribbon", {0, -0.02f, 0}, "cards/ribbon", 5, {0.86f, 0.15f});
-  b->rarityMark = art(e, face, "RarityMark", {-0.31f, -0.02f, 0}, "", 6, {0.13f, 0.13f});
-  b->rarityText = text(e, face, "RarityText", {0.03f, -0.02f, 0}, 0.048f, 6, kWhite);
+  art(e, face, "Ribbon", {0, -0.02f, 0}, "cards/ribbon", 5, {0.9f, 0.19f});
+  b->rarityMark = art(e, face, "RarityMark", {-0.34f, -0.02f, 0}, "", 6, {0.14f, 0.14f});
+  b->rarityText = text(e, face, "RarityText", {0.04f, -0.02f, 0}, 0.08f, 6, kWhite);
 
-  b->name = text(e, face, "Name", {0, -0.16f, 0}, 0.05f, 6, kInk);
-  b->name->maxWidth = 0.74f;
-  b->statIconRenderer = art(e, face, "StatIcon", {-0.12f, -0.3f, 0}, "", 6, {0.11f, 0.11f});
-  b->statDescription = text(e, face, "Stat", {0.05f, -0.3f, 0}, 0.065f, 6, kInk);
-  b->spellDescription = text(e, face, "Perk", {0, -0.52f, 0}, 0.036f, 6, kSoftInk);
-  b->spellDescription->maxWidth = 0.74f;
+  b->name = text(e, face, "Name", {0, -0.2f, 0}, 0.08f, 6, kInk);
+  b->name->maxWidth = 0.78f;
+  b->name->lineSpacing = 0.9f;
+  b->statIconRenderer = art(e, face, "StatIcon", {-0.15f, -0.41f, 0}, "", 6, {0.14f, 0.14f});
+  b->statDescription = text(e, face, "Stat", {0.06f, -0.41f, 0}, 0.085f, 6, kInk);
+  b->spellDescription = text(e, face, "Perk", {0, -0.58f, 0}, 0.045f, 6, kSoftInk);
+  b->spellDescription->maxWidth = 0.76f;
   b->spellDescription->lineSpacing = 0.9f;
 
   auto* setBadge = art(e, face, "SetBadge", {-0.32f, 0.3f, 0}, "cards/badge_set", 7, {0.2f, 0.22f});
   b->setIconObject = &setBadge->gameObject();
   setBadge->gameObject().setActive(false);
 
-  auto* badge = build::object(e, "NewBadge", {-0.34f, 0.63f, 0}, face);
+  // Over the top of the icon, clear of the level and the slot.
+  auto* badge = build::object(e, "NewBadge", {0.04f, 0.62f, 0}, face);
   badge->transform().localRotation = 12;
-  art(e, badge, "Burst", {}, "cards/badge_new", 8, {0.3f, 0.19f});
-  build::label(build::object(e, "Label", {0, 0.005f, 0}, badge), "NEW", 0.05f, kLayer, 9, kInk);
+  art(e, badge, "Burst", {}, "cards/badge_new", 8, {0.42f, 0.26f});
+  build::label(build::object(e, "Label", {0, 0.005f, 0}, badge), "NEW", 0.08f, kLayer, 9, kInk);
   b->newNoteObject = badge;
   badge->setActive(false);
 
-  auto* spells = build::object(e, "SpellInfo", {0, -0.5f, 0}, face);
+  auto* spells = build::object(e, "SpellInfo", {0, -0.56f, 0}, face);
   tw::Ref<tw::SpriteRenderer>* icons[] = {&b->spell1Renderer, &b->spell2Renderer,
                                           &b->spell3Renderer, &b->spell4Renderer};
   tw::Ref<tw::TextLabel>* levels[] = {&b->spell1LevelText, &b->spell2LevelText, &b->spell3LevelText,
@@ -243,7 +248,7 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   for (int i = 0; i < 4; ++i) {
     const float x = -0.27f + 0.18f * float(i);
     *icons[i] = art(e, spells, "Spell", {x, 0.02f, 0}, "", 6, {0.16f, 0.16f});
-    *levels[i] = text(e, spells, "Level", {x + 0.06f, -0.06f, 0}, 0.045f, 7, kWhite, 0.2f);
+    *levels[i] = text(e, spells, "Level", {x + 0.06f, -0.07f, 0}, 0.08f, 7, kWhite, 0.2f);
   }
   b->spellInfoHolder = spells;
   spells->setActive(false);

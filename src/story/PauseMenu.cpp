@@ -71,6 +71,11 @@ void PauseMenuBehavior::speedPushed() {
   engine().setGameSpeed(tw::gameSpeed::next(engine().gameSpeedPercent()));
 }
 
+void PauseMenuBehavior::textSizePushed() {
+  tw::Preferences& prefs = engine().prefs();
+  prefs.setInt(keys::textSize, prefs.getInt(keys::textSize) == 1 ? 0 : 1);
+}
+
 void PauseMenuBehavior::diceGamesPushed() {
   engine().loadScreen("DicePick");
 }
@@ -135,6 +140,7 @@ void PauseButtonBehavior::pressed() {
 void MenuButtonBehavior::start() {
   if (gameObject().name == "muteBTN") showMuteState();
   if (gameObject().name == "speedBTN") showSpeed();
+  if (gameObject().name == "textSizeBTN") showTextSize();
 }
 
 void MenuButtonBehavior::onPress() {
@@ -153,6 +159,9 @@ void MenuButtonBehavior::onPress() {
   } else if (name == "speedBTN") {
     menu->speedPushed();
     showSpeed();
+  } else if (name == "textSizeBTN") {
+    menu->textSizePushed();
+    showTextSize();
   } else if (name == "diceGamesBTN") {
     menu->diceGamesPushed();
   } else if (name == "quitBTN") {
@@ -165,6 +174,11 @@ void MenuButtonBehavior::onPress() {
 void MenuButtonBehavior::showMuteState() {
   PauseMenuBehavior* menu = menuScript.get();
   if (tw::TextLabel* t = myText.get()) t->text = menu && menu->audioMuted() ? "UNMUTE" : "MUTE";
+}
+
+void MenuButtonBehavior::showTextSize() {
+  if (tw::TextLabel* t = myText.get())
+    t->text = engine().prefs().getInt(keys::textSize) == 1 ? "Text: Large" : "Text: Normal";
 }
 
 void MenuButtonBehavior::showSpeed() {

@@ -22,6 +22,8 @@ class PauseMenuBehavior : public tw::Component, public tw::StateSource {
   void exitPushed();
   // Steps the game speed to the next one offered (1×, 1.5×, 2×, then 1× again).
   void speedPushed();
+  // Toggles the text size between normal and large (stored; every label follows at once).
+  void textSizePushed();
   // The dice games, on their own screen; the run waits in the stores.
   void diceGamesPushed();
   // The audio manager's muted switch (false when there is none).
@@ -55,4 +57,5 @@ class MenuButtonBehavior : public tw::Component {
  private:
   void showMuteState();
   void showSpeed();
+  void showTextSize();
 };
