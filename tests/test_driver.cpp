@@ -15,6 +15,7 @@
 #include "app/Driver.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 
 using nlohmann::json;
 
@@ -77,6 +78,53 @@ TEST(Driver, RunsCommandsInProcess) {
       {"load Nowhere", "unknown screen"},
       {"expect prefs.name Other", "got \"Tumble Wick\""},
       {"expect prefs.missing 1", "no such value"},
+  };
+  for (auto [line, msg] : bad) {
+    err.clear();
+    EXPECT_FALSE(d.runLine(line, err)) << line;
+    EXPECT_NE(err.find(msg), std::string::npos) << line << " -> " << err;
+  }
+}
+
+TEST(Driver, ClockCommandsMoveTheDeviceClocksAndRefuseBadArguments) {
+  using namespace std::chrono;
+  TestEngine e;
+  std::ostringstream out;
+  tw::Driver d(*e, out);
+  tw::Services& s = e->services();
+  auto trusted = [&] { return duration_cast<seconds>(s.trustedClock->now().time_since_epoch()); };
+  auto device = [&] { return seconds(s.deviceClock.epochSeconds()); };
+  auto boot = [&] { return s.deviceClock.sources().bootId(); };
+  const seconds t0 = trusted(), d0 = device();
+  const std::string boot0 = boot();
+  std::string err;
+  // The phone's time changed: the device clock moves, the trusted clock does not.
+  ASSERT_TRUE(d.runLine("clock wall 86400", err)) << err;
+  EXPECT_NEAR(double((device() - d0).count()), 86400, 5);
+  EXPECT_NEAR(double((trusted() - t0).count()), 0, 5);
+  ASSERT_TRUE(d.runLine("clock wall -172800", err)) << err;
+  EXPECT_NEAR(double((device() - d0).count()), -86400, 5);
+  EXPECT_NEAR(double((trusted() - t0).count()), 0, 5);
+  // Real time passing moves both.
+  ASSERT_TRUE(d.runLine("clock pass 14400", err)) << err;
+  EXPECT_NEAR(double((device() - d0).count()), -86400 + 14400, 5);
+  EXPECT_NEAR(double((trusted() - t0).count()), 14400, 5);
+  // A new boot: a new id, time since boot from 0, and the trusted clock never goes back.
+  ASSERT_TRUE(d.runLine("clock reboot", err)) << err;
+  EXPECT_NE(boot(), boot0);
+  EXPECT_LT(s.deviceClock.sources().sinceBoot(), seconds(5));
+  EXPECT_GE(trusted() - t0, seconds(14400));
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"clock", "usage: clock"},
+      {"clock wall", "usage: clock"},
+      {"clock fast 10", "usage: clock"},
+      {"clock reboot now", "usage: clock"},
+      {"clock wall soon", "is not a number of seconds"},
+      {"clock wall 1e300", "more than ten years"},
+      {"clock wall nan", "is not a number of seconds"},
+      {"clock pass -5", "does not pass backwards"},
+      {"clock pass 10 20", "usage: clock"},
   };
   for (auto [line, msg] : bad) {
     err.clear();

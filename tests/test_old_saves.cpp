@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "core/GameLoop.h"
 #include "items/SaveKeys.h"
+#include "login/loginRewardHolder.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -72,9 +73,18 @@ TEST_F(OldSave, TheStoredRunIsContinuedAndStoredUnderTheSameKeys) {
             (std::vector<std::string>{"weapon", "7", "4", "12", "2", "3", "yes"}));
   EXPECT_EQ(g->spellBook.savedForm(),
             (std::vector<std::string>{"book", "5", "3", "8", "2", "4", "no"}));
-  // Saving the continued run rewrites the same rows with the same values.
+  // Saving the continued run rewrites the same rows with the same values. The map's login
+  // countdown reads the clock (its stored end was long past, so a chest is waiting): its time
+  // rows follow the clock, not the run.
   g->saveStats();
-  EXPECT_EQ(prefsJson(e->prefs()), json::parse(kStoredPrefs));
+  auto runRows = [](json j) {
+    for (const char* k : {"unbiasedTimer", "trustedClock.anchorSinceBoot",
+                          "trustedClock.anchorWall", "trustedClock.bootId", "trustedClock.last"})
+      j.erase(k);
+    return j;
+  };
+  EXPECT_EQ(runRows(prefsJson(e->prefs())), runRows(json::parse(kStoredPrefs)));
+  EXPECT_NE(g->loginScript->rewardScreen.get(), nullptr);
   EXPECT_EQ(e->save().all(), json::parse(kStoredSave));
 }
 

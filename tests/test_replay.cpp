@@ -190,6 +190,28 @@ TEST(Replay, AWatchedVideoReplaysItsReportsAtTheirFrames) {
   fs::remove_all(scratch);
 }
 
+TEST(Replay, ClockCommandsReplayAsClockReadingsNotAsDriverLines) {
+  auto scratch = freshTempDir("replay");
+  const fs::path file =
+      record(scratch, 7,
+             "pref beatFirstBoss 1\npref Map3TutorialFinished 1\npref loginRewardsOn 1\n"
+             "pref currentDay 2\nload Gameplay\nwait 1\ntap openFreeButton\nwait 1\n"
+             "tap closeBTN\nwait 0.5\nclock wall 86400\nwait 0.5\nclock pass 14400\nframes 2\n"
+             "expect state.loginRewardHolder[0].countdownText CLAIM!\nclock reboot\nwait 0.5\n");
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM replay_events WHERE text LIKE '%clock%'", -1, &q,
+                     nullptr);
+  ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(q, 0), 0);
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+  RunResult r = replay(file, "--check", scratch);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  fs::remove_all(scratch);
+}
+
 TEST(Replay, ANewRecordingKeepsTheNewestTen) {
   auto scratch = freshTempDir("replay");
   fs::create_directories(scratch / "data" / "replays");

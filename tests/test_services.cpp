@@ -337,6 +337,35 @@ TEST_F(TrustedClockTest, RebootWithLaterClockFollowsIt) {
   EXPECT_EQ(TrustedClock(prefs(), dev.sources()).now(), dev.wall);
 }
 
+TEST_F(TrustedClockTest, ARebootWhileRunningAnchorsOnTheNewBoot) {
+  // Time since boot going back under a running clock: it anchors again, never going back.
+  const struct {
+    const char* name;
+    std::chrono::hours wallShift;
+    bool followsDevice;
+  } cases[] = {{"clock later after the reboot", 72h, true},
+               {"clock earlier after the reboot", -48h, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs().deleteKey(TrustedClock::kLastKey);
+    prefs().deleteKey(TrustedClock::kBootKey);
+    FakeDevice dev;
+    TrustedClock clock(prefs(), dev.sources());
+    clock.now();
+    dev.run(1h);
+    const auto before = clock.now();
+    dev.reboot("boot-2");
+    dev.wall += c.wallShift;
+    const auto after = clock.now();
+    EXPECT_GE(after, before);
+    if (c.followsDevice) {
+      EXPECT_EQ(after, dev.wall);
+    }
+    dev.run(30s);
+    EXPECT_EQ(clock.now(), after + 30s);
+  }
+}
+
 TEST_F(TrustedClockTest, DamagedStoredTimeIsIgnored) {
   prefs().setString(TrustedClock::kLastKey, "12abc");
   prefs().setString(TrustedClock::kAnchorWallKey, "");

@@ -260,7 +260,7 @@ def starfield(d, rng, n, w, h, colour="#fff6c8"):
         d.add(C(x, y, r, colour, 0, 'opacity="%s"' % f2(rng.uniform(0.35, 0.9))))
 
 
-def backdrop(name, top, bottom, hill1, hill2, seed, ember=None):
+def backdrop(name, top, bottom, hill1, hill2, seed, ember=None, saver=None):
     w, h = 800, 360
     rng = random.Random(seed)
     d = Svg(w, h)
@@ -280,7 +280,7 @@ def backdrop(name, top, bottom, hill1, hill2, seed, ember=None):
                     'opacity="%s"' % f2(rng.uniform(0.3, 0.8))))
     # a soft stage in the middle where the chests stand
     d.add(E(400, 300, 330, 40, d.rad([(0, "#ffffff", 0.18), (1, "#ffffff", 0)]), 0))
-    save(name, d)
+    (saver or save)(name, d)
 
 
 def make_backdrops():

@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/Driver.h"
 #include "platform/Engine.h"
@@ -17,6 +19,7 @@
 #include "platform/Registry.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/headless/VirtualClock.h"
 
 namespace tw {
@@ -290,6 +293,45 @@ bool expect(Driver& d, const Args& a, std::string& error) {
   return true;
 }
 
+// "clock reboot", or "clock wall|pass SECONDS".
+bool clockWords(const std::string& rest, Args& out) {
+  return exactly<2>(rest, out) || (out.clear(), exactly<1>(rest, out));
+}
+
+// Ten years either way is past any countdown and far from overflowing the clocks.
+constexpr double kMaxClockSeconds = 10.0 * 365 * 86400;
+
+bool clock(Driver& d, const Args& a, std::string& error) {
+  static const std::string usage = "usage: clock wall SECONDS | clock pass SECONDS | clock reboot";
+  DeviceClock& device = d.engine().services().deviceClock;
+  if (a[0] == "reboot") {
+    if (a.size() != 1) return error = usage, false;
+    device.reboot();
+    return true;
+  }
+  if ((a[0] != "wall" && a[0] != "pass") || a.size() != 2) return error = usage, false;
+  double seconds = 0;
+  try {
+    std::size_t n = 0;
+    seconds = std::stod(a[1], &n);
+    if (n != a[1].size() || !std::isfinite(seconds)) throw std::invalid_argument(a[1]);
+  } catch (...) {
+    return error = "clock " + a[0] + ": \"" + a[1] + "\" is not a number of seconds", false;
+  }
+  if (std::fabs(seconds) > kMaxClockSeconds)
+    return error = "clock " + a[0] + ": more than ten years (" + a[1] + " s)", false;
+  const auto by =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+  if (a[0] == "wall") {
+    device.moveWall(by);
+  } else {
+    if (seconds < 0)
+      return error = "clock pass: time does not pass backwards (" + a[1] + ")", false;
+    device.pass(by);
+  }
+  return true;
+}
+
 constexpr DriverCommand kCommands[] = {
     {"pref", "pref KEY VALUE", words<2>, pref},
     {"save", "save KEY TYPE VALUE", words<3>, save},
@@ -308,6 +350,7 @@ constexpr DriverCommand kCommands[] = {
     {"screenshot", "screenshot FILE", words<1>, screenshot},
     {"dump", "dump FILE|-", words<1>, dump},
     {"expect", "expect PATH VALUE", words<2>, expect},
+    {"clock", "clock wall SECONDS | clock pass SECONDS | clock reboot", clockWords, clock},
 };
 
 }  // namespace

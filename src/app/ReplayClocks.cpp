@@ -20,7 +20,9 @@ std::int64_t number(const std::string& text) {
 
 void routeClocks(Engine& engine, ClockReadings readings) {
   using namespace std::chrono;
-  const auto sys = TrustedClockSources::system();
+  // The readings start from the device as the driver may have moved it.
+  Services& s = engine.services();
+  const auto sys = s.deviceClock.sources();
   TrustedClockSources src;
   src.wall = [sys, readings] {
     auto real = std::to_string(duration_cast<nanoseconds>(sys.wall().time_since_epoch()).count());
@@ -31,11 +33,10 @@ void routeClocks(Engine& engine, ClockReadings readings) {
     return nanoseconds(number(readings("sinceBoot", std::to_string(sys.sinceBoot().count()))));
   };
   src.bootId = [sys, readings] { return readings("bootId", sys.bootId()); };
-  Services& s = engine.services();
   s.trustedClock = std::make_unique<TrustedClock>(engine.prefs(), src);
-  s.epochSeconds = [readings] {
-    auto real =
-        std::to_string(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  DeviceClock* device = &s.deviceClock;
+  s.epochSeconds = [readings, device] {
+    auto real = std::to_string(device->epochSeconds());
     return number(readings("epoch", real));
   };
   s.notifications = std::make_unique<DesktopNotifications>(engine.prefs(), s.epochSeconds);

@@ -5,6 +5,7 @@
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
 #include "items/SaveKeys.h"
+#include "login/loginRewardHolder.h"
 #include "loot/GambleLogic.h"
 #include "loot/InventoryScreenBehavior.h"
 #include "loot/ShopScript.h"
@@ -378,9 +379,16 @@ void GameLoop::reportMapEvent(const char* name) {
 
 void GameLoop::mapShown() {
   if (InventoryScreenBehavior* inv = theInventoryScript.get()) inv->saveInventory();
+  if (loginRewardHolder* l = loginScript.get()) l->showInfo();
 }
 
-void GameLoop::mapHidden() {}
+void GameLoop::mapHidden() {
+  if (loginRewardHolder* l = loginScript.get()) l->hideInfo();
+}
+
+void GameLoop::storeOpenedFromLogin() {
+  if (loginRewardHolder* l = loginScript.get()) l->wentToGemStore = true;
+}
 
 void GameLoop::gambleNodeRevealedOnTutorialMap(tw::GameObject& node) {
   BattleBarManager* battle = theBattleScript.get();

@@ -230,6 +230,7 @@ class GameLoop : public tw::Component,
   tw::Vec2 loginScreenPosition() const override { return loginRewardPosition; }
   bool storeButtonLocked() const override { return paused || lockedOut; }
   bool inventoryShown() const override { return inventoryOpen; }
+  void storeOpenedFromLogin() override;
 
   void awake() override;
   void start() override;

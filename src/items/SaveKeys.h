@@ -41,6 +41,10 @@ inline constexpr const char* gems = "gems";
 // store's 4 gems) or "revive" (a revive the fight waited for). Written before the reward is
 // paid and cleared in the same save that pays it, so a reward is paid once even across a crash.
 inline constexpr const char* pendingVideoReward = "pendingVideoReward";
+// string: login chest items earned but not yet in the inventory, a JSON list of {"chest":
+// "free" or "set", "item": [seven saved values]}; "" when none. Written in the save that takes
+// the chest and cleared in the save that adds the items, so each is given exactly once.
+inline constexpr const char* pendingLoginReward = "pendingLoginReward";
 // int: crafting dust for upgrades, never negative.
 inline constexpr const char* dust = "dust";
 // int: 1 while the current level's map layout is stored in the save file.

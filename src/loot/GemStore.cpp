@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "items/SaveKeys.h"
-#include "login/loginRewardHolder.h"
 #include "map/MapBehavior.h"
 #include "platform/Animator.h"
 #include "platform/Database.h"
@@ -127,7 +126,7 @@ void GemStore::StoreSetup(const std::string& entryPoint) {
     const tw::Vec2 at = g->loginScreenPosition();
     transform().setPosition({at.x - 3, at.y - 3, 0});
     placeCamera(at.x - 3, at.y - 3);
-    if (loginRewardHolder* l = loginScript.get()) l->wentToGemStore = true;
+    g->storeOpenedFromLogin();
   }
   setButtonsForAds();
   if (tw::GameObject* p = g->pauseButton()) p->setActive(false);

@@ -22,7 +22,6 @@ class SpriteRenderer;
 class TextLabel;
 }  // namespace tw
 class MapBehavior;
-class loginRewardHolder;
 
 class GemStore : public tw::Component, public tw::StateSource {
  public:
@@ -30,7 +29,6 @@ class GemStore : public tw::Component, public tw::StateSource {
 
   tw::Ref<LootHost> gameLoop;
   tw::Ref<MapBehavior> theMapScript;
-  tw::Ref<loginRewardHolder> loginScript;
   // Who opened the store: "gamble", "shop", "map", "battle", "revive" or "login".
   std::string enteredStoreFrom;
   // A video is being fetched or shown: leaving and the video button are refused.

@@ -94,6 +94,8 @@ class LootHost : public tw::Host {
   virtual void killToolTips() {}
   // Opens the gem store over the screen that ran short ("inventory", ...).
   virtual void openGemStore(const std::string&) {}
+  // The store was opened from the login reward screen (it keeps the camera from then on).
+  virtual void storeOpenedFromLogin() {}
   // The items screen is up (it shows its own purse).
   virtual bool inventoryShown() const { return false; }
 

@@ -1,7 +1,5 @@
 #include "platform/Services.h"
 
-#include <chrono>
-
 #include "platform/headless/FrameRewardedVideo.h"
 
 namespace tw {
@@ -9,10 +7,7 @@ namespace tw {
 void Services::tick() {
   if (rewardedVideo) rewardedVideo->deliver();
   if (!notifications) return;
-  using namespace std::chrono;
-  notifications->tick(epochSeconds
-                          ? epochSeconds()
-                          : duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  notifications->tick(epochSeconds ? epochSeconds() : deviceClock.epochSeconds());
 }
 
 std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,
@@ -25,9 +20,11 @@ std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,
   else
     video = std::make_unique<DesktopRewardedVideo>();
   services->rewardedVideo = std::make_unique<QueuedRewardedVideo>(std::move(video));
-  services->notifications = std::make_unique<DesktopNotifications>(prefs);
+  DeviceClock* device = &services->deviceClock;
+  services->notifications =
+      std::make_unique<DesktopNotifications>(prefs, [device] { return device->epochSeconds(); });
   services->notifications->initialise();
-  services->trustedClock = std::make_unique<TrustedClock>(prefs);
+  services->trustedClock = std::make_unique<TrustedClock>(prefs, device->sources());
   services->usageEvents = std::make_unique<FileUsageEvents>(dataDir / "usage_events.jsonl");
   services->reviewPrompt = std::make_unique<DesktopReviewPrompt>();
   services->adUnitId = adUnitId;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/DeviceClock.h"
 #include "platform/Notifications.h"
 #include "platform/QueuedRewardedVideo.h"
 #include "platform/ReviewPrompt.h"
@@ -20,6 +21,8 @@ class Preferences;
 
 class Services {
  public:
+  // The device's clocks (declared first: the clock services below read it to the end).
+  DeviceClock deviceClock;
   // Its reports reach the game at the start of a frame (see tick), never from another thread.
   std::unique_ptr<QueuedRewardedVideo> rewardedVideo;
   std::unique_ptr<Notifications> notifications;
@@ -29,8 +32,8 @@ class Services {
   // The ad unit the game loads rewarded videos for (a build setting).
   std::string adUnitId;
 
-  // The device clock in seconds that tick() reads; empty is the system clock. A replay
-  // records and plays back its readings.
+  // The device clock in seconds that tick() reads; empty is deviceClock. A replay records
+  // and plays back its readings.
   std::function<std::int64_t()> epochSeconds;
 
   // Per frame, at its start: hands over the rewarded video's reports and shows the

@@ -73,8 +73,9 @@ void TrustedClock::takeAnchor(Nanos sinceBoot) {
   const auto storedWall = readNanos(kAnchorWallKey);
   const auto storedSinceBoot = readNanos(kAnchorBootKey);
   const auto storedLast = readNanos(kLastKey);
-  haveLast_ = storedLast.has_value();
-  last_ = storedLast.value_or(0);
+  // Anchoring again after a reboot keeps what this clock already gave out.
+  if (storedLast) last_ = haveLast_ ? std::max(last_, *storedLast) : *storedLast;
+  haveLast_ = haveLast_ || storedLast.has_value();
 
   // Same boot as the stored anchor (and time since boot has not gone back, which also catches
   // a reboot when the boot id is unknown): keep counting from it, whatever the device says now.
@@ -97,7 +98,8 @@ void TrustedClock::takeAnchor(Nanos sinceBoot) {
 
 system_clock::time_point TrustedClock::now() {
   const Nanos sinceBoot = src_.sinceBoot().count();
-  if (!anchored_) takeAnchor(sinceBoot);
+  // Time since boot going back means the device rebooted under us: anchor on the new boot.
+  if (!anchored_ || sinceBoot < anchorSinceBoot_) takeAnchor(sinceBoot);
   Nanos t = anchorWall_ + std::max<Nanos>(0, sinceBoot - anchorSinceBoot_);
   if (haveLast_) t = std::max(t, last_);
   if (!haveLast_ || t - last_ >= nanoseconds(kStoreInterval).count()) {

@@ -1,7 +1,7 @@
 // A calendar clock that does not follow changes of the device clock. Within one boot it
 // counts from an anchor (device time, time since boot, boot id) taken the first time; across
-// reboots it never goes back before the last time it stored. State lives in the preference
-// store under "trustedClock.*".
+// reboots (also one noticed while running, by time since boot going back) it never goes back
+// before the last time it stored. State lives in the preference store under "trustedClock.*".
 #pragma once
 
 #include <chrono>

@@ -6,6 +6,7 @@
 #include "login/loginRewardHolder.h"
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
+#include "screens/LoginTemplates.h"
 #include "screens/ScreenEffectLayer.h"
 #include "screens/Screens.h"
 #include "story/VsliceInstructions.h"
@@ -22,5 +23,6 @@ RunLayer buildRunLayer(tw::Engine& e) {
   run.game = build::object(e, "Game Loop")->addComponent<GameLoop>();
   run.tutorial = build::object(e, "Tutorial")->addComponent<VsliceInstructions>();
   run.login = build::object(e, "LoginReward")->addComponent<loginRewardHolder>();
+  buildLoginWidget(e, *run.login);
   return run;
 }

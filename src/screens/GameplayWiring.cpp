@@ -134,6 +134,11 @@ int wireGameplay(const GameplayLayers& l) {
         d->buttonEffects = draw->getComponent<ButtonEffects>();
       }
   }
+  if (auto* h = l.run.login) {
+    h->gameScript = game;
+    h->theMapScript = l.map.script;
+    if (game) h->loginRewardPosition = game->loginRewardPosition;
+  }
   if (auto* t = l.run.tutorial) {
     t->battleBarManager = l.battle.script;
     t->gambleLogic = l.gamble.script;
@@ -155,7 +160,6 @@ int wireGameplay(const GameplayLayers& l) {
   if (auto* s = l.gemStore.script) {
     s->gameLoop = game;
     s->theMapScript = l.map.script;
-    s->loginScript = l.run.login;
     s->gambleParent = l.gamble.root;
     s->shopParent = l.shop.root;
     s->mapParent = l.map.root;

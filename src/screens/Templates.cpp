@@ -7,13 +7,14 @@
 #include "screens/Build.h"
 #include "screens/DiceTemplates.h"
 #include "screens/EnemyTemplates.h"
+#include "screens/GambleTemplates.h"
 #include "screens/ItemCardTemplates.h"
+#include "screens/LoginTemplates.h"
 #include "screens/MageFigure.h"
 #include "screens/MagicTemplates.h"
-#include "screens/GambleTemplates.h"
 #include "screens/NodeArt.h"
-#include "screens/RewardTokenTemplate.h"
 #include "screens/RewardTemplates.h"
+#include "screens/RewardTokenTemplate.h"
 #include "screens/Screens.h"
 #include "screens/StoreTemplates.h"
 #include "story/popupHelper.h"
@@ -89,4 +90,5 @@ void registerTemplates(tw::Engine& engine) {
   registerRewardTokenTemplate(engine);
   registerRewardTemplates(engine);
   registerGambleTemplates(engine);
+  registerLoginTemplates(engine);
 }
