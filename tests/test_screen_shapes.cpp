@@ -87,6 +87,47 @@ Uint32 rgbAt(SDL_Surface* s, int x, int y) {
   return Uint32(r) << 16 | Uint32(g) << 8 | b;
 }
 
+struct Box {
+  std::string name;
+  tw::Vec2 lo, hi;
+};
+
+// An object's box in world units: its collider's, or else its sprite's; empty when hidden.
+Box boxOf(tw::Engine& e, const std::string& name) {
+  tw::GameObject* o = e.scene().find(name);
+  EXPECT_NE(o, nullptr) << name;
+  Box b{name, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+  if (!o || !o->activeInHierarchy()) return b;
+  tw::Vec2 size, centre;
+  if (auto* c = o->getComponent<tw::BoxCollider>()) {
+    size = c->size;
+    centre = c->offset;
+  } else if (auto* s = o->getComponent<tw::SpriteRenderer>()) {
+    size = s->size.x > 0 ? s->size : e.assets().spriteSize(s->sprite);
+  }
+  for (float dx : {-0.5f, 0.5f})
+    for (float dy : {-0.5f, 0.5f}) {
+      tw::Vec2 p =
+          o->transform().worldMatrix().apply({centre.x + dx * size.x, centre.y + dy * size.y});
+      b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
+      b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
+    }
+  return b;
+}
+
+// Every box is shown and none overlaps another.
+void expectApart(const std::vector<Box>& boxes) {
+  for (const Box& b : boxes) {
+    EXPECT_LT(b.lo.x, b.hi.x) << b.name << " is not shown";
+    for (const Box& c : boxes) {
+      // The chances' tab sits on the tray's rim.
+      if (&b >= &c || (b.name == "Tray" && c.name == "SpellChances")) continue;
+      EXPECT_TRUE(b.hi.x <= c.lo.x || c.hi.x <= b.lo.x || b.hi.y <= c.lo.y || c.hi.y <= b.lo.y)
+          << b.name << " overlaps " << c.name;
+    }
+  }
+}
+
 }  // namespace
 
 TEST_P(ScreenShapes, CameraWidthInTheStateAndTheSplashLogo) {
@@ -127,54 +168,36 @@ TEST_P(ScreenShapes, TheFightsWidgetsStayApart) {
   battle->clearQuest();
   battle->setUpQuest(20);  // the quest's scroll shows
   run("wait 0.1");
-  struct Box {
-    std::string name;
-    tw::Vec2 lo, hi;
-  };
-  // An object's box in world units: its collider's, or else its sprite's.
-  auto box = [&](const std::string& name) {
-    tw::GameObject* o = e->scene().find(name);
-    EXPECT_NE(o, nullptr) << name;
-    Box b{name, {1e9f, 1e9f}, {-1e9f, -1e9f}};
-    if (!o || !o->activeInHierarchy()) return b;
-    tw::Vec2 size, centre;
-    if (auto* c = o->getComponent<tw::BoxCollider>()) {
-      size = c->size;
-      centre = c->offset;
-    } else if (auto* s = o->getComponent<tw::SpriteRenderer>()) {
-      size = s->size.x > 0 ? s->size : e->assets().spriteSize(s->sprite);
-    }
-    for (float dx : {-0.5f, 0.5f})
-      for (float dy : {-0.5f, 0.5f}) {
-        tw::Vec2 p =
-            o->transform().worldMatrix().apply({centre.x + dx * size.x, centre.y + dy * size.y});
-        b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
-        b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
-      }
-    return b;
-  };
   std::vector<Box> boxes;
   for (const char* name :
        {"LimitMeter", "LuckMeter", "drawButton", "Tray", "HealthBar", "EnemyHealthBar",
         "PlayerPower", "EnemyPower", "battleGemCounter", "QuestScroll", "Vs", "SpellChances"})
-    boxes.push_back(box(name));
-  for (const Box& b : boxes) {
-    EXPECT_LT(b.lo.x, b.hi.x) << b.name << " is not shown";
-    for (const Box& c : boxes) {
-      // The chances' tab sits on the tray's rim.
-      if (&b >= &c || (b.name == "Tray" && c.name == "SpellChances")) continue;
-      EXPECT_TRUE(b.hi.x <= c.lo.x || c.hi.x <= b.lo.x || b.hi.y <= c.lo.y || c.hi.y <= b.lo.y)
-          << b.name << " overlaps " << c.name;
-    }
-  }
+    boxes.push_back(boxOf(*e, name));
+  expectApart(boxes);
   // The hand's slots stay on the tray, clear of its tab.
   const Box tray = boxes[3];
   for (int n = 1; n <= battle->handSize; ++n) {
-    const Box slot = box("DieSlot " + std::to_string(n));
+    const Box slot = boxOf(*e, "DieSlot " + std::to_string(n));
     EXPECT_GE(slot.lo.x, tray.lo.x) << slot.name;
     EXPECT_LE(slot.hi.x, tray.hi.x) << slot.name;
     EXPECT_LE(slot.hi.y, boxes.back().lo.y) << slot.name;
   }
+}
+
+TEST_P(ScreenShapes, TheLoginCountdownKeepsClearOfTheMapsWidgets) {
+  run(std::string("include ") + TW_SCRIPT_DIR + "/parts/login_run.tw");
+  run("load Gameplay");
+  run("wait 0.5");
+  run("tap openFreeButton");
+  run("wait 1");
+  run("tap closeBTN");
+  run("wait 0.5");
+  const Box timer = boxOf(*e, "LoginTimer");
+  for (const char* name : {"pauseBTN", "inventoryButton", "MapStoreButton", "levelStageText"})
+    expectApart({timer, boxOf(*e, name)});
+  // Inside the frame the camera shows.
+  EXPECT_GE(timer.lo.x, -GetParam().width / 2);
+  EXPECT_GE(timer.lo.y, -1.6f);
 }
 
 TEST_P(ScreenShapes, ScreensFillTheScreenWithoutBars) {
