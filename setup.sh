@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then plays the game or runs every test.
 #   ./setup.sh play    release build, then the game in a window
-#   ./setup.sh test    sanitised test build, then all tests through CTest; then the two fuzz
+#   ./setup.sh test    sanitised test build, then all tests through CTest; then the three fuzz
 #                      targets (clang, libFuzzer) for a bounded minute each, also through CTest
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -40,7 +40,7 @@ case "$mode" in
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DTW_FUZZ=ON -DTW_TESTS=OFF
     cmake --build build-fuzz -j"$jobs"
-    ctest --test-dir build-fuzz --output-on-failure -j2
+    ctest --test-dir build-fuzz --output-on-failure -j3
     ;;
   *)
     echo "usage: $0 play|test" >&2

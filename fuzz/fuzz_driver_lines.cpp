@@ -1,8 +1,9 @@
 // libFuzzer target: driver lines, as a bad or hostile script would send them, on a live
 // headless engine running the real screens, made afresh for each input. A line may fail
 // (that is the driver's answer); it must never crash, hang or corrupt the engine. Lines that
-// would touch files outside the engine's own folder (screenshot, dump to a file, include) or
-// run for long stretches of virtual time are left out.
+// would touch files (screenshot, dump to a file, include) or run for long stretches of virtual
+// time are left out, and the target works inside its own folder, so that a line that slips
+// through writes only there.
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
@@ -32,6 +33,8 @@ struct Live {
     std::filesystem::remove_all(dir, ec);
     tw::EngineConfig cfg;
     cfg.dataDir = dir;
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::current_path(dir, ec);
     cfg.silentAudio = true;
     cfg.seeded = true;
     engine = std::make_unique<tw::Engine>(cfg);
@@ -54,7 +57,12 @@ bool allowed(const std::string& line) {
   std::string cmd, arg;
   in >> cmd >> arg;
   if (cmd == "screenshot" || cmd == "include") return false;
-  if (cmd == "dump") return arg == "-";
+  if (cmd == "dump") {
+    // The driver takes the whole rest of the line as the file name: "- NAME" is a file.
+    std::string rest;
+    std::getline(in, rest);
+    return arg == "-" && rest.find_first_not_of(" \t\r\v\f") == std::string::npos;
+  }
   if (cmd == "wait" || cmd == "waituntil") {
     if (cmd == "waituntil") in >> arg >> arg;
     char* end = nullptr;

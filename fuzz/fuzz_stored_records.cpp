@@ -44,6 +44,8 @@ tw::Engine& engine() {
     spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
     tw::EngineConfig cfg;
     cfg.dataDir = fuzzScratch("records");
+    std::filesystem::create_directories(cfg.dataDir);
+    std::filesystem::current_path(cfg.dataDir);  // nothing it does lands anywhere else
     cfg.silentAudio = true;
     cfg.seeded = true;
     return std::make_unique<tw::Engine>(cfg);

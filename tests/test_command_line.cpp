@@ -35,6 +35,8 @@ TEST(CommandLine, BadValuesExitWithCode2AndSayWhy) {
       {"--headless --data-dir '' --script " + script, "--data-dir must name a folder"},
       {"--headless --no-such-option --script " + script, "no-such-option"},
       {"--headless", "--headless needs --script"},
+      {data + "--headless --screen Nowhere --script " + script,
+       "--screen 'Nowhere' is not a screen of the game (Cutscenes, "},
   };
   for (const Case& c : cases) {
     RunResult r = runGame(c.args, "", scratch.string());

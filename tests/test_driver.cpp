@@ -277,12 +277,18 @@ TEST(Driver, IncludeRunsFilesBesideTheIncludingScriptAndNamesWhatFails) {
   write("sub/back.tw", "include ../loop.tw\n");
   write("bad.tw", "pref d 4\n\nexpect prefs.d 5\n");
   write("self.tw", "include self.tw\n");
+  // A chain of 40 scripts, each including the next: 32 deep runs, 33 is refused.
+  for (int i = 0; i < 40; ++i)
+    write("deep" + std::to_string(i) + ".tw",
+          i == 39 ? "pref deepest 1\n" : "include deep" + std::to_string(i + 1) + ".tw\n");
 
   std::ostringstream out;
   tw::Driver d(*e, out);
   std::string err;
   ASSERT_TRUE(d.runLine("include " + (dir / "main.tw").string(), err)) << err;
   ASSERT_TRUE(d.runLine("expect prefs.b 2", err)) << err;
+  ASSERT_TRUE(d.runLine("include " + (dir / "deep8.tw").string(), err)) << err;
+  ASSERT_TRUE(d.runLine("expect prefs.deepest 1", err)) << err;
 
   const std::pair<std::string, std::string> cases[] = {
       {"loop.tw",
@@ -293,6 +299,7 @@ TEST(Driver, IncludeRunsFilesBesideTheIncludingScriptAndNamesWhatFails) {
       {"missing.tw", "include missing.tw: cannot read"},
       {"sub", "include sub: is a folder"},
       {"/dev/zero", "include /dev/zero: not a plain file"},
+      {"deep7.tw", "include deep39.tw: more than 32 includes deep"},
   };
   for (const auto& [file, msg] : cases) {
     err.clear();

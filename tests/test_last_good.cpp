@@ -138,6 +138,35 @@ TEST_F(LastGood, AHalfWrittenCopyFromAKillIsIgnoredAndReplaced) {
   EXPECT_EQ(Preferences(db).getInt(keys::gems), 50);
 }
 
+TEST_F(LastGood, AMissingOrEmptySaveStartsWithTheLastGoodValues) {
+  for (bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "empty");
+    saveGroup(777, 3);
+    if (missing)
+      fs::remove(file);
+    else
+      writeBytes(file, "");
+    LogCapture log;
+    {
+      Database db(file);
+      EXPECT_FALSE(db.restoredLastGood().empty());
+      EXPECT_TRUE(db.savingDisabled().empty());
+      EXPECT_EQ(Preferences(db).getInt(keys::gems), 777);
+      // The first save after it keeps what the copy held.
+      Database::Transaction save(db);
+      Preferences(db).setInt(keys::worldLevel, 4);
+    }
+    EXPECT_EQ(log.count(missing ? "was missing; restored the last-good copy"
+                                : "was empty; restored the last-good copy"),
+              1)
+        << log.all();
+    fs::copy_file(copy, dir / "peek.db", fs::copy_options::overwrite_existing);
+    Database peek(dir / "peek.db");
+    EXPECT_EQ(Preferences(peek).getInt(keys::gems), 777);
+    EXPECT_EQ(Preferences(peek).getInt(keys::worldLevel), 4);
+  }
+}
+
 TEST_F(LastGood, AnInMemoryRunLeavesTheCopyAlone) {
   saveGroup(42, 3);
   const std::string before = readBytes(copy);
@@ -166,4 +195,59 @@ TEST_F(LastGood, ThePlayerIsToldWhatWasLostForTheFirstSeconds) {
   e.frames(int(SaveNotice::kRestoredSeconds * 60) + 1);
   EXPECT_EQ(notice->text, "");
   EXPECT_EQ(e->scene().find("Save Notice Text"), nullptr);  // hidden
+}
+
+TEST_F(LastGood, ASaveThatCannotBeReadPlaysTheCopyFromMemoryAndLeavesBothAlone) {
+  saveGroup(777, 3);
+  const std::string copyBefore = readBytes(copy);
+  fs::remove(file);
+  fs::create_directory(file);  // unreadable as a database, whatever the user's rights
+  LogCapture log;
+  {
+    Database db(file);
+    EXPECT_TRUE(db.inMemory());
+    EXPECT_FALSE(db.restoredLastGood().empty());
+    EXPECT_EQ(Preferences(db).getInt(keys::gems), 777);
+    Database::Transaction save(db);
+    Preferences(db).setInt(keys::gems, 1);
+  }
+  EXPECT_EQ(log.count("playing the last-good copy made"), 1) << log.all();
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(readBytes(copy) == copyBefore);
+}
+
+TEST_F(LastGood, AStoreEmptierThanTheCopyNeverReplacesItUnlessANewGameStarts) {
+  {
+    Database db(file);
+    Preferences p(db);
+    Database::Transaction save(db);
+    for (int i = 0; i < 10; ++i) p.setInt("key" + std::to_string(i), i);
+    p.setInt(keys::gems, 777);
+  }
+  const std::string copyBefore = readBytes(copy);
+  // The save as another tool put it back: older, with fewer values than its copy.
+  {
+    Database older(dir / "older.db");
+    Preferences(older).setInt(keys::gems, 20);
+  }
+  fs::copy_file(dir / "older.db", file, fs::copy_options::overwrite_existing);
+  LogCapture log;
+  {
+    Database db(file);
+    Preferences p(db);
+    {
+      Database::Transaction save(db);
+      p.setInt(keys::gems, 21);
+    }
+    EXPECT_TRUE(readBytes(copy) == copyBefore);
+    EXPECT_EQ(log.count("the copy is kept until the save holds as many"), 1) << log.all();
+    db.startingAfresh();  // the player chose a new game
+    {
+      Database::Transaction save(db);
+      p.setInt(keys::gems, 22);
+    }
+  }
+  fs::copy_file(copy, dir / "peek.db");
+  Database peek(dir / "peek.db");
+  EXPECT_EQ(Preferences(peek).getInt(keys::gems), 22);
 }

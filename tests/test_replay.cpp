@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
@@ -272,3 +273,99 @@ TEST(Replay, BadReplayArgumentsExitWithCode2) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every file under `dir` with its size and a hash of its bytes.
+std::map<std::string, std::string> folderBytes(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (auto& e : fs::recursive_directory_iterator(dir)) {
+    const std::string bytes = e.is_regular_file() ? slurp(e.path().string()) : "<folder>";
+    out[e.path().string()] =
+        std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
+  }
+  return out;
+}
+
+void exec(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(db);
+}
+
+std::string driverEvent(int frame, const std::string& line) {
+  return "INSERT INTO replay_events(frame, kind, x, y, wx, wy, text) VALUES(" +
+         std::to_string(frame) + ", 'driver', 0, 0, 0, 0, '" + line + "');";
+}
+
+}  // namespace
+
+// A replay is a file players send us: one that would write or read files, or that holds a
+// number the game cannot use, is refused whole before it plays, and the folder it lies in (the
+// player's own data folder) is left byte for byte as it was.
+TEST(Replay, AHostileReplayIsRefusedAndTouchesNothing) {
+  auto scratch = freshTempDir("replay");
+  const fs::path file = record(scratch, 3);
+  const fs::path data = scratch / "data", save = data / "tumblewick.db";
+  ASSERT_TRUE(fs::exists(save));
+  struct Hostile {
+    const char* name;
+    std::string sql;
+    std::string refused;  // a part of the message
+  };
+  const Hostile cases[] = {
+      {"a dump over the save", driverEvent(20, "dump " + save.string()),
+       "frame 20: driver line \"dump " + save.string() + "\" is not one a replay may run"},
+      {"a screenshot over the save", driverEvent(4, "screenshot " + save.string()),
+       "frame 4: driver line \"screenshot"},
+      {"an include of /etc/passwd", driverEvent(9, "include /etc/passwd"),
+       "frame 9: driver line \"include /etc/passwd\""},
+      {"an endless time step", "UPDATE replay_frames SET dt = 1e309 WHERE frame % 7 = 3;",
+       "frame 3: time step inf is not within 0 to 1 s"},
+      {"a time step of a million seconds", "UPDATE replay_frames SET dt = 1e6 WHERE frame = 30;",
+       "frame 30: time step 1000000 is not within 0 to 1 s"},
+      {"a NaN point", "UPDATE replay_events SET x = 'nan' WHERE kind = 'down';",
+       "pointer point nan is not finite"},
+      {"a point past any float", "UPDATE replay_events SET wy = -1e300 WHERE kind = 'move';",
+       "pointer point -inf is not finite"},
+      {"a size of 0",
+       "INSERT INTO replay_events(frame, kind, x, y, wx, wy, text) VALUES(12, 'size', 0, 720, 0,"
+       " 0, '');",
+       "frame 12: size 0x720 is not whole sides of 1 to 8192"},
+      {"a first frame of 0 pixels", "UPDATE replay_meta SET value = '0' WHERE key = 'width';",
+       "frame 0: recorded width \"0\""},
+      {"a screen the game does not have", driverEvent(6, "load Nowhere"),
+       "frame 6: driver line \"load Nowhere\" names no screen"},
+  };
+  for (const Hostile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path hostile = data / "replays" / "hostile.twr";
+    fs::copy_file(file, hostile, fs::copy_options::overwrite_existing);
+    exec(hostile, c.sql);
+    const auto before = folderBytes(data);
+    RunResult r = replay(hostile, "--check", scratch);
+    EXPECT_EQ(r.code, 2) << r.out << r.err;
+    EXPECT_NE(r.err.find("refused: frame "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.refused), std::string::npos) << r.err;
+    EXPECT_EQ(folderBytes(data), before);
+  }
+  fs::remove_all(scratch);
+}
+
+TEST(Replay, AnOutputAskedPastTheLastFrameIsAnError) {
+  auto scratch = freshTempDir("replay");
+  const fs::path file = record(scratch, 5, "frames 10\n");
+  for (const char* option : {"--dump-at", "--screenshot-at"}) {
+    const fs::path out = scratch / "never";
+    RunResult r = replay(file, std::string(option) + " 9999 '" + out.string() + "'", scratch);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find(std::string(option) + " 9999: no such frame was played"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(out));
+  }
+  fs::remove_all(scratch);
+}

@@ -171,6 +171,21 @@ TEST_F(SavedGame, ItemRecordRoundTripsInItsRegisteredOrder) {
     EXPECT_EQ(got.slot, "head");
     EXPECT_EQ(got.itemLevel, base.itemLevel);
   }
+  // Numbers no field can hold (past an int, past a float, a fraction for an int) keep the
+  // constructed values, field by field, and never reach a conversion.
+  nlohmann::json huge = saved::itemRecord(base);
+  huge[5] = 5.1e64;                    // statsRoll, an int
+  huge[6] = 3000000000LL;              // prefixRoll, past an int
+  huge[7] = 2.5;                       // suffixRoll, not whole
+  huge[4] = 1e300;                     // itemLevel, past a float
+  huge[10] = -18446744073709551615.0;  // damageBonus
+  huge[38] = 7;                        // spellLevel, a good one, still read
+  item got = saved::itemFromRecord(huge);
+  EXPECT_EQ(got.statsRoll, base.statsRoll);
+  EXPECT_EQ(got.prefixRoll, base.prefixRoll);
+  EXPECT_EQ(got.suffixRoll, base.suffixRoll);
+  EXPECT_EQ(got.itemLevel, base.itemLevel);
+  EXPECT_EQ(got.spellLevel, 7);
   EXPECT_FALSE(saved::loadItem(e->save(), "neverWritten").has_value());
 }
 
@@ -193,6 +208,9 @@ TEST(SavedRoom, RecordRoundTripsAndDamageIsRejected) {
       nlohmann::json::array({good[0], nlohmann::json::array({1}), good[2], good[3], good[4]}),
       nlohmann::json::array({good[0], good[1], "boss", good[3], good[4]}),
       nlohmann::json::array({good[0], good[1], good[2], good[3], 1}),
+      nlohmann::json::array(
+          {nlohmann::json::array({1e300, 1}), good[1], good[2], good[3], good[4]}),
+      nlohmann::json::array({good[0], good[1], good[2], 1e39, good[4]}),
       nlohmann::json("room"),
   };
   for (auto& b : bad) EXPECT_FALSE(saved::roomFromRecord(b).has_value()) << b.dump();

@@ -48,9 +48,13 @@ void sql(const fs::path& file, const std::string& statements) {
 const Strings kStaff = {"weapon", "3", "2", "4", "3", "2", "no"};
 const Strings kRobe = {"body", "2", "3", "1", "1", "1", "yes"};
 
-// A continued run past the first boss, stored by the game and closed cleanly.
-const std::string& storedRunBytes() {
-  static const std::string bytes = [] {
+// A continued run past the first boss, stored by the game and closed cleanly, and the
+// last-good copy that save made.
+struct StoredRun {
+  std::string file, lastGood;
+};
+const StoredRun& storedRun() {
+  static const StoredRun bytes = [] {
     auto dir = freshTempDir("damage-base");
     {
       TestEngine e(1, dir);
@@ -73,11 +77,14 @@ const std::string& storedRunBytes() {
       inv.insert(inv.end(), kRobe.begin(), kRobe.end());
       e->save().setStrings(keys::inventorySave, inv);
     }
-    std::string b = readBytes(dir / "tumblewick.db");
+    StoredRun b{readBytes(dir / "tumblewick.db"), readBytes(dir / "tumblewick.db.lastgood")};
     fs::remove_all(dir);
     return b;
   }();
   return bytes;
+}
+const std::string& storedRunBytes() {
+  return storedRun().file;
 }
 
 struct Loaded {
@@ -91,6 +98,7 @@ struct Case {
   bool movedAside;
   const char* logged;  // a part of the line that names the cause
   std::function<void(TestEngine&, GameLoop&)> check;
+  bool lastGood = false;  // the save's last-good copy lies beside it
 };
 
 // The stored run as it was written.
@@ -104,6 +112,19 @@ void keptRun(TestEngine&, GameLoop& g) {
   ASSERT_EQ(g.playerInventory.size(), 2u);
   EXPECT_EQ(g.playerInventory[0].savedForm(), kStaff);
   EXPECT_EQ(g.playerInventory[1].savedForm(), kRobe);
+}
+
+// The stored run, from its last-good copy, and the player is told.
+void restoredRun(TestEngine& e, GameLoop& g) {
+  keptRun(e, g);
+  EXPECT_FALSE(e->database().restoredLastGood().empty());
+}
+
+int filesNamed(const fs::path& dir, const std::string& part) {
+  int n = 0;
+  for (auto& entry : fs::directory_iterator(dir))
+    n += entry.path().filename().string().find(part) != std::string::npos;
+  return n;
 }
 
 // A fresh run: the damaged file held nothing that could be trusted.
@@ -254,6 +275,47 @@ const Case kCases[] = {
        EXPECT_EQ(g.playerInventory[0].savedForm(), kStaff);
        EXPECT_EQ(g.playerInventory[1].savedForm(), kStaff);
      }},
+    {"missing, beside a last-good copy", [](const fs::path& f) { fs::remove(f); }, false,
+     "was missing; restored the last-good copy made", restoredRun, true},
+    {"empty, beside a last-good copy", [](const fs::path& f) { writeBytes(f, ""); }, false,
+     "was empty; restored the last-good copy made", restoredRun, true},
+    {"only an orphan -wal, beside a last-good copy",
+     [](const fs::path& f) {
+       writeBytes(f.native() + "-wal", readBytes(f));
+       fs::remove(f);
+     },
+     false, "without the database; moved them to",
+     [](TestEngine& e, GameLoop& g) {
+       restoredRun(e, g);
+       EXPECT_EQ(filesNamed(e->config().dataDir, ".orphan-"), 1);
+     },
+     true},
+    {"prefs table dropped, beside a last-good copy",
+     [](const fs::path& f) { sql(f, "DROP TABLE prefs;"); }, false,
+     "table 'prefs' was missing; rebuilt it with the", keptRun, true},
+    {"save table without its type column, beside a last-good copy",
+     [](const fs::path& f) {
+       sql(f,
+           "ALTER TABLE save RENAME TO old; CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT);"
+           " INSERT INTO save SELECT key, value FROM old; DROP TABLE old;");
+     },
+     false, "rebuilt it with the", keptRun, true},
+    {"a view in place of the prefs table",
+     [](const fs::path& f) {
+       sql(f, "ALTER TABLE prefs RENAME TO p2; CREATE VIEW prefs AS SELECT * FROM p2;");
+     },
+     false, "view 'prefs' was not in the game's shape; kept it as 'prefs_kept_", keptRun},
+    {"a trigger that refuses every write",
+     [](const fs::path& f) {
+       sql(f,
+           "CREATE TRIGGER no_writes BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); "
+           "END;");
+     },
+     false, "dropped the trigger 'no_writes' on table 'prefs'",
+     [](TestEngine& e, GameLoop& g) {
+       keptRun(e, g);
+       EXPECT_FALSE(e->database().inMemory());
+     }},
 };
 
 TEST(StoreDamage, TheGameStartsKeepsWhatIsGoodAndMovesOnlyRealDamage) {
@@ -262,6 +324,7 @@ TEST(StoreDamage, TheGameStartsKeepsWhatIsGoodAndMovesOnlyRealDamage) {
     auto dir = freshTempDir("damage");
     const fs::path file = dir / "tumblewick.db";
     writeBytes(file, storedRunBytes());
+    if (c.lastGood) writeBytes(tw::Database::lastGoodOf(file), storedRun().lastGood);
     c.damage(file);
     LogCapture log;
     {

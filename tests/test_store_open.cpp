@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "FaultyVfs.h"
 #include "LogCapture.h"
 #include "TestEngine.h"
 #include "app/App.h"
+#include "app/Driver.h"
 #include "core/GameLoop.h"
 #include "items/SaveKeys.h"
 #include "platform/Database.h"
@@ -275,6 +278,41 @@ TEST_F(StoreOpen, EverySaveGroupIsOneDurableWrite) {
   EXPECT_EQ(cost([&] { g->battleWon(true, false); }), 1u);  // the level and world advance
   EXPECT_EQ(e->prefs().getInt(keys::currentLevel), 1);
   EXPECT_EQ(e->prefs().getInt(keys::worldLevel), 2);
+}
+
+// The disk fills up as a battle is won and has room again before the next save: the won room,
+// stored only in memory meanwhile, lands with that save (which itself covers only the stats and
+// the inventory), so a restart finds the node cleared and it cannot be fought again.
+TEST_F(StoreOpen, AValueThatMetAFullDiskLandsWithTheNextSave) {
+  FaultyDisk disk(FaultyDisk::Fault::None);
+  const std::string cleared = keys::saveRoom(1, keys::roomCleared);
+  {
+    TestEngine e(7, dir);
+    e.dir.clear();
+    registerGame(*e);
+    std::ostringstream out;
+    tw::Driver d(*e, out);
+    LogCapture log;
+    std::ifstream script(std::string(TW_SCRIPT_DIR) + "/battle_victory_reward.tw");
+    std::string line, error;
+    int heroTurns = 0;
+    for (int n = 1; std::getline(script, line); ++n) {
+      ASSERT_TRUE(d.runLine(line, error)) << "line " << n << ": " << error;
+      // The hero's second turn is the winning one: the disk is full for it.
+      if (line.find("phase \"player\"") != std::string::npos && ++heroTurns == 2)
+        FaultyDisk::set(FaultyDisk::Fault::Full);
+      if (line.find("phase \"rewards\"") != std::string::npos) {
+        EXPECT_GE(log.count("could not store '" + cleared + "'"), 1) << log.all();
+        FaultyDisk::set(FaultyDisk::Fault::None);
+      }
+    }
+    EXPECT_EQ(heroTurns, 2);
+    EXPECT_GE(log.count("kept in memory since a failed save reached the disk"), 1) << log.all();
+  }
+  TestEngine again(7, dir);
+  again.dir.clear();
+  EXPECT_TRUE(again->save().getBool(cleared));
+  EXPECT_EQ(again->prefs().getInt(keys::playerPowerRaw), 102);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/ProcessClock.h"
+#include "platform/Registry.h"
 #include "platform/Renderer.h"
 
 namespace tw {
@@ -66,6 +67,16 @@ std::string keyName(SDL_Keycode k) {
   return n;
 }
 
+// A first screen the game does not have stops the start: one line naming the ones it has.
+bool screenKnown(Engine& engine, const std::string& name) {
+  if (engine.screens().get(name)) return true;
+  std::string list;
+  for (const std::string& n : engine.screens().names()) list += (list.empty() ? "" : ", ") + n;
+  std::cerr << "--screen '" << name << "' is not a screen of the game (" << list << ")"
+            << std::endl;
+  return false;
+}
+
 RecordingInfo recordingOf(const AppOptions& opt, const Engine& engine, bool headless) {
   RecordingInfo info;
   info.seed = engine.config().seed;
@@ -85,6 +96,8 @@ struct WindowedGame {
       : engine(configFor(opt, false), std::move(audio)), stateOf(engine, nowhere) {
     spdlog::info("Start-up: engine at {:.1f} ms", msSinceProcessStart());
     registerGame(engine);
+    unknownScreen = !screenKnown(engine, opt.firstScreen);
+    if (unknownScreen) return;
     // The size asked for; the window's real one reaches the engine before the next frame.
     engine.outputWidth = opt.width;
     engine.outputHeight = opt.height;
@@ -101,6 +114,7 @@ struct WindowedGame {
   Driver stateOf;
   std::optional<ReplayRecorder> recorder;
   PreparedFrame firstFrame;
+  bool unknownScreen = false;
 };
 
 }  // namespace
@@ -136,15 +150,17 @@ int runWindowed(const AppOptions& opt) {
   const std::string failure = SDL_GetError();
   if (sdlr) spdlog::info("Start-up: window at {:.1f} ms", msSinceProcessStart());
   making.join();
-  if (!win || !sdlr) {
-    if (win)
+  if (game->unknownScreen || !win || !sdlr) {
+    const bool badScreen = game->unknownScreen;
+    if (!badScreen && win)
       spdlog::error("Cannot draw to the window: {}", failure);
-    else
+    else if (!badScreen)
       spdlog::error("Cannot open a window: {}", failure);
     game.reset();
+    if (sdlr) SDL_DestroyRenderer(sdlr);
     if (win) SDL_DestroyWindow(win);
     SDL_Quit();
-    return 1;
+    return badScreen ? 2 : 1;
   }
   int code = 0;
   {
@@ -263,6 +279,7 @@ int runHeadless(const AppOptions& opt) {
   engine.outputWidth = opt.width;
   engine.outputHeight = opt.height;
   registerGame(engine);
+  if (!screenKnown(engine, opt.firstScreen)) return 2;
   Driver driver(engine, std::cout, opt.width, opt.height);
   std::optional<ReplayRecorder> recorder;
   if (opt.record) {

@@ -243,6 +243,11 @@ int Driver::run(std::istream& in, const std::filesystem::path& scriptFile) {
 
 bool Driver::include(const std::string& file, std::string& error) {
   namespace fs = std::filesystem;
+  // Each include runs inside the one before it: a chain without end would run out of stack.
+  if (includeDepth_ >= kMaxIncludeDepth)
+    return error = "include " + file + ": more than " + std::to_string(kMaxIncludeDepth) +
+                   " includes deep",
+           false;
   std::error_code ec;
   fs::path folder = running_.empty() ? fs::current_path(ec) : running_.back().parent_path();
   fs::path path = fs::weakly_canonical(folder / file, ec);
@@ -264,8 +269,10 @@ bool Driver::include(const std::string& file, std::string& error) {
   std::ifstream in(path);
   if (!in) return error = "include " + file + ": cannot read " + path.string(), false;
   running_.push_back(path);
+  ++includeDepth_;
   std::string why;
   bool ok = runLines(in, why);
+  --includeDepth_;
   running_.pop_back();
   if (!ok) error = "include " + file + ": " + why;
   return ok;

@@ -54,8 +54,10 @@ class Driver {
   // `colliders`, when given, are the scene's as findComponents lists them now.
   bool tapPoint(const GameObject& object, Vec2& at,
                 const std::vector<BoxCollider*>* colliders = nullptr) const;
-  // Runs the lines of a script file, relative to the folder of the script running now.
+  // Runs the lines of a script file, relative to the folder of the script running now; at
+  // most kMaxIncludeDepth includes inside one another.
   bool include(const std::string& file, std::string& error);
+  static constexpr int kMaxIncludeDepth = 32;
 
  private:
   // Runs lines until the end of `in`; false with "line N: ..." in `error`.
@@ -67,6 +69,7 @@ class Driver {
   std::unique_ptr<SoftwareFrames> shots_;       // one canvas for every screenshot of the run
   std::unique_ptr<DrawnBounds> bounds_;         // what the state says was drawn, and where
   std::vector<std::filesystem::path> running_;  // script files being run, outermost first
+  int includeDepth_ = 0;
 };
 
 // Reads a value of the state JSON by a dotted path with [i] for list items.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -147,8 +148,12 @@ bool save(Driver& d, const Args& a, std::string& error) {
   }
   if (type == "vec2") {
     json j = json::parse(val, nullptr, false);
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-      return error = "vec2 VALUE must be [x, y]", false;
+    auto isFloat = [](const json& v) {
+      return v.is_number() &&
+             std::fabs(v.get<double>()) <= double(std::numeric_limits<float>::max());
+    };
+    if (!j.is_array() || j.size() != 2 || !isFloat(j[0]) || !isFloat(j[1]))
+      return error = "vec2 VALUE must be [x, y], each a number a float holds", false;
     sf.setVec2(key, {j[0].get<float>(), j[1].get<float>()});
     return true;
   }

@@ -1,6 +1,8 @@
 #include "app/ReplayFile.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/Input.h"
 
@@ -14,6 +16,17 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
   error = msg ? msg : sqlite3_errmsg(db);
   sqlite3_free(msg);
   return false;
+}
+
+// A number column as a float: anything that is not a number (text, a blob, nothing) reads as
+// NaN, so that the replay's check refuses it rather than taking it for 0.
+float number(sqlite3_stmt* s, int i) {
+  const int type = sqlite3_column_type(s, i);
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nanf("");
+  const double v = sqlite3_column_double(s, i);
+  if (std::fabs(v) > double(std::numeric_limits<float>::max()))
+    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  return float(v);
 }
 
 std::string column(sqlite3_stmt* s, int i) {
@@ -61,16 +74,14 @@ bool read(const std::filesystem::path& file, ReplayRecord& out, std::string& err
               [&](sqlite3_stmt* s) { out.meta[column(s, 0)] = column(s, 1); }) &&
       eachRow(db, "SELECT frame, dt, digest FROM replay_frames ORDER BY frame", error,
               [&](sqlite3_stmt* s) {
-                out.frames.push_back({std::uint64_t(sqlite3_column_int64(s, 0)),
-                                      float(sqlite3_column_double(s, 1)), column(s, 2)});
+                out.frames.push_back(
+                    {std::uint64_t(sqlite3_column_int64(s, 0)), number(s, 1), column(s, 2)});
               }) &&
       eachRow(db, "SELECT frame, kind, x, y, wx, wy, text FROM replay_events ORDER BY id", error,
               [&](sqlite3_stmt* s) {
                 out.events.push_back({std::uint64_t(sqlite3_column_int64(s, 0)), column(s, 1),
-                                      float(sqlite3_column_double(s, 2)),
-                                      float(sqlite3_column_double(s, 3)),
-                                      float(sqlite3_column_double(s, 4)),
-                                      float(sqlite3_column_double(s, 5)), column(s, 6)});
+                                      number(s, 2), number(s, 3), number(s, 4), number(s, 5),
+                                      column(s, 6)});
               }) &&
       eachRow(db, "SELECT source, value FROM replay_clock ORDER BY id", error,
               [&](sqlite3_stmt* s) { out.clock[column(s, 0)].push_back(column(s, 1)); });

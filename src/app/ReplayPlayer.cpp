@@ -2,18 +2,23 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "app/Driver.h"
+#include "app/ReplayCheck.h"
 #include "app/ReplayClocks.h"
 #include "app/ReplayFile.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Registry.h"
 #include "platform/Services.h"
 #include "screens/Screens.h"
 
@@ -26,19 +31,27 @@ std::uint64_t metaNumber(const ReplayRecord& r, const char* key, std::uint64_t o
   return it == r.meta.end() ? otherwise : std::strtoull(it->second.c_str(), nullptr, 10);
 }
 
-// A scratch folder that is gone when the replay ends.
+// A scratch folder of its own (a fresh name no one else could have made first) that is gone
+// when the replay ends. `error` says why there is none.
 struct Scratch {
   std::filesystem::path dir;
+  std::string error;
   Scratch() {
     std::error_code ec;
-    dir = std::filesystem::temp_directory_path(ec) /
-          ("tumblewick-replay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir, ec);
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string name = (base / "tumblewick-replay-XXXXXX").string();
+    if (::mkdtemp(name.data()))
+      dir = name;
+    else
+      error = "cannot make a scratch folder in " + base.string() + ": " + std::strerror(errno);
   }
   ~Scratch() {
     std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    if (ec)
+      tw::log::warn("Replay: could not remove the scratch folder {} ({})", dir.string(),
+                    ec.message());
   }
 };
 
@@ -66,6 +79,7 @@ void apply(const ReplayEvent& e, Engine& engine, Driver& driver) {
     // Only the screen change: the frames the driver ran after it are recorded frames.
     engine.loadScreen(e.text.substr(5));
   } else if (e.kind == "driver") {
+    // Only "pref" and "save" reach here: refusedReplay let nothing else through.
     std::string why;
     if (!driver.runLine(e.text, why)) tw::log::warn("Replay: driver line \"{}\": {}", e.text, why);
   } else {
@@ -73,20 +87,46 @@ void apply(const ReplayEvent& e, Engine& engine, Driver& driver) {
   }
 }
 
+// The replay is read from a copy in the scratch folder: SQLite would make its -wal and -shm
+// files beside the original, in a folder that is not ours to write.
+bool copyIn(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::copy_file(from, to, ec);
+  // What a run that died left beside its replay: the frames since its last checkpoint.
+  const fs::path wal = from.string() + "-wal";
+  if (!ec && fs::exists(wal, ec)) fs::copy_file(wal, to.string() + "-wal", ec);
+  if (ec) error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+  return !ec;
+}
+
 }  // namespace
 
 int playReplay(const ReplayOptions& opt) {
+  Scratch scratch;
+  if (scratch.dir.empty()) {
+    std::cerr << scratch.error << std::endl;
+    return 2;
+  }
   ReplayRecord rec;
   std::string error;
-  if (!replayfile::read(opt.file, rec, error)) {
+  const std::filesystem::path copy = scratch.dir / "replay.twr";
+  if (!copyIn(opt.file, copy, error)) {
+    std::cerr << error << std::endl;
+    return 2;
+  }
+  if (!replayfile::read(copy, rec, error)) {
+    // Named as the player knows it, not as its scratch copy.
+    if (auto at = error.find(copy.string()); at != std::string::npos)
+      error.replace(at, copy.string().size(), opt.file.string());
     std::cerr << error << std::endl;
     return 2;
   }
   if (rec.meta["version"] != kGameVersion)
     tw::log::warn("Replay {} was recorded by version {}, this is {}", opt.file.string(),
                   rec.meta["version"], kGameVersion);
-  Scratch scratch;
-  if (!replayfile::extractStores(opt.file, scratch.dir / "tumblewick.db", error)) {
+  if (!replayfile::extractStores(copy, scratch.dir / "tumblewick.db", error)) {
     std::cerr << "cannot copy the stores of " << opt.file.string() << ": " << error << std::endl;
     return 2;
   }
@@ -100,6 +140,13 @@ int playReplay(const ReplayOptions& opt) {
   engine.outputWidth = w;
   engine.outputHeight = h;
   registerGame(engine);
+  const std::string refused = refusedReplay(rec, [&engine](const std::string& screen) {
+    return engine.screens().get(screen) != nullptr;
+  });
+  if (!refused.empty()) {
+    std::cerr << "Replay " << opt.file.string() << " refused: " << refused << std::endl;
+    return 2;
+  }
   std::ostream nowhere(nullptr);
   Driver driver(engine, nowhere, w, h);
   // The clocks read back what was recorded, source by source; past the end, the last reading.
@@ -118,6 +165,7 @@ int playReplay(const ReplayOptions& opt) {
 
   std::size_t ev = 0;
   std::optional<std::uint64_t> firstDiff;
+  bool dumped = false, shot = false;
   for (const ReplayFrame& f : rec.frames) {
     while (ev < rec.events.size() && rec.events[ev].frame <= f.frame)
       apply(rec.events[ev++], engine, driver);
@@ -130,6 +178,8 @@ int playReplay(const ReplayOptions& opt) {
       std::cerr << "cannot write screenshot " << opt.screenshotFile << std::endl;
       return 2;
     }
+    shot = shot || opt.screenshotAt == f.frame;
+    dumped = dumped || opt.dumpAt == f.frame;
     if (opt.dumpAt == f.frame) {
       std::ofstream out(opt.dumpFile);
       out << driver.state().dump(2) << '\n';
@@ -150,6 +200,17 @@ int playReplay(const ReplayOptions& opt) {
     if (!firstDiff && fin != rec.meta.end() && driver.state().dump() != fin->second)
       firstDiff = engine.frameCount();
   }
+  // An output asked for after a frame the replay never reached is an error, not silence.
+  const std::uint64_t last = rec.frames.empty() ? 0 : rec.frames.back().frame;
+  for (auto [frame, done, what] : {std::tuple{opt.dumpAt, dumped, "--dump-at"},
+                                   std::tuple{opt.screenshotAt, shot, "--screenshot-at"}})
+    if (frame && !done) {
+      std::cerr << what << " " << *frame << ": no such frame was played (the replay "
+                << (opt.untilFrame ? "stopped" : "ends") << " at frame "
+                << (opt.untilFrame ? std::min(*opt.untilFrame, last) : last)
+                << "); nothing was written" << std::endl;
+      return 1;
+    }
   if (!opt.check) return 0;
   if (firstDiff) {
     std::cout << "Replay differs from the recording, first at frame " << *firstDiff << std::endl;

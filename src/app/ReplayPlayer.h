@@ -1,6 +1,6 @@
-// Plays a replay file headless: the recorded stores (copied to a scratch folder, the player's
-// own saves are never touched), the recorded seed, clock readings, time steps and input, frame
-// by frame, comparing each frame's state digest with the recorded one.
+// Plays a replay file headless: the recorded stores (copied to a scratch folder of a fresh
+// name, the player's own saves are never touched), the recorded seed, clock readings, time steps
+// and input, frame by frame, comparing each frame's state digest with the recorded one.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,9 @@ struct ReplayOptions {
   bool check = false;
 };
 
-// Returns the exit code: 0, 1 for a difference found by check, 2 for a file that is not a
-// replay or an output that cannot be written.
+// Returns the exit code: 0, 1 for a difference found by check or a --dump-at/--screenshot-at
+// frame the replay never reaches, 2 for a file that is not a replay, a replay refused as
+// unsafe (see ReplayCheck.h) or an output that cannot be written.
 int playReplay(const ReplayOptions& opt);
 
 }  // namespace tw

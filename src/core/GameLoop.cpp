@@ -220,6 +220,8 @@ void GameLoop::clearForRun() {
 
 void GameLoop::resetData() {
   auto& prefs = engine().prefs();
+  // The player's own new game: the last-good copy may follow it, however little it holds.
+  engine().database().startingAfresh();
   tw::Database::Transaction save(engine().database());
   for (const char* k :
        {keys::wipeData, keys::firstTimeRun, keys::movementTutorialFinished,

@@ -1,11 +1,51 @@
 #include "core/SavedState.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 
 namespace saved {
+
+namespace {
+
+// A stored number as T when it is one T can hold: a finite value inside T's range (whole for
+// an integer type). Anything else is damage, and the caller keeps its own value.
+template <typename T>
+bool numberAs(const nlohmann::json& j, T& out) {
+  if (!j.is_number()) return false;
+  if constexpr (std::is_integral_v<T>) {
+    if (j.is_number_unsigned()) {
+      const auto v = j.get<std::uint64_t>();
+      if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(v);
+      return true;
+    }
+    if (j.is_number_integer()) {
+      const auto v = j.get<std::int64_t>();
+      if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
+      out = static_cast<T>(v);
+      return true;
+    }
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || v != std::trunc(v) || v < double(std::numeric_limits<T>::min()) ||
+        v > double(std::numeric_limits<T>::max()))
+      return false;
+    out = static_cast<T>(v);
+    return true;
+  } else {
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(v);
+    return true;
+  }
+}
+
+}  // namespace
 
 nlohmann::json itemRecord(const item& it) {
   return nlohmann::json::array({it.prefix,
@@ -59,7 +99,7 @@ item itemFromRecord(const nlohmann::json& f) {
     ++i;
   };
   auto num = [&](auto& dst) {
-    if (i < f.size() && f[i].is_number()) dst = f[i].get<std::decay_t<decltype(dst)>>();
+    if (i < f.size()) numberAs(f[i], dst);
     ++i;
   };
   auto boolean = [&](bool& dst) {
@@ -90,18 +130,17 @@ nlohmann::json roomRecord(const Room& r) {
 
 std::optional<Room> roomFromRecord(const nlohmann::json& f) {
   auto vec = [](const nlohmann::json& v, tw::Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return true;
+    return v.is_array() && v.size() == 2 && numberAs(v[0], out.x) && numberAs(v[1], out.y);
   };
   Room r;
+  std::int64_t type = 0;
   if (!f.is_array() || f.size() != 5 || !vec(f[0], r.size) || !vec(f[1], r.position) ||
-      !f[2].is_number_integer() || !f[3].is_number() || !f[4].is_boolean()) {
+      !f[2].is_number_integer() || !numberAs(f[2], type) || !numberAs(f[3], r.roomDist) ||
+      !f[4].is_boolean()) {
     tw::log::warn("Saved room record is damaged; ignored");
     return std::nullopt;
   }
-  r.rType = std::int16_t(std::clamp(f[2].get<int>(), -32768, 32767));
-  r.roomDist = f[3].get<float>();
+  r.rType = std::int16_t(std::clamp<std::int64_t>(type, -32768, 32767));
   r.cleared = f[4].get<bool>();
   return r;
 }

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/DatabaseCheck.h"
 #include "platform/Log.h"
 
 namespace tw {
@@ -20,179 +21,13 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The two tables in the shape the stores write them, column by column.
-struct Column {
-  const char* name;
-  const char* type;
-  bool notNull;
-  bool primaryKey;
-};
-struct TableShape {
-  const char* name;
-  std::vector<Column> columns;
-  const char* create;
-};
-const TableShape kTables[] = {
-    {"prefs",
-     {{"key", "TEXT", false, true},
-      {"ival", "INTEGER", false, false},
-      {"sval", "TEXT", false, false},
-      {"kind", "INTEGER", true, false}},
-     "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT, kind INTEGER NOT NULL)"},
-    {"save",
-     {{"key", "TEXT", false, true}, {"type", "TEXT", true, false}, {"value", "TEXT", true, false}},
-     "CREATE TABLE save(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)"},
-};
-
-// The outcome of one step of the open: SQLite's primary result code and a readable reason.
-struct Step {
-  int rc = SQLITE_OK;
-  std::string why;
-  bool ok() const { return rc == SQLITE_OK; }
-};
-
-Step failed(sqlite3* db, int rc) {
-  std::string msg = sqlite3_errstr(rc);
-  if (db) {
-    const char* detail = sqlite3_errmsg(db);
-    if (detail && msg != detail) msg += std::string(": ") + detail;
-  }
-  return {rc & 0xff, msg};
-}
-
-// Runs a statement and collects the first column of every row.
-Step query(sqlite3* db, const std::string& sql, std::vector<std::string>* rows = nullptr) {
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-  if (rc != SQLITE_OK) {
-    Step s = failed(db, rc);
-    sqlite3_finalize(st);
-    return s;
-  }
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    if (rows) {
-      const unsigned char* text = sqlite3_column_text(st, 0);
-      rows->emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-  }
-  Step s = rc == SQLITE_DONE ? Step{} : failed(db, rc);
-  sqlite3_finalize(st);
-  return s;
-}
-
-bool isDamage(int rc) {
-  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
-}
-
-std::string timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
-std::string sqlName(const std::string& name) {
-  return "\"" + name + "\"";
-}
-
-// Whether a table exists as the stores write it; a table of another shape is renamed (kept
-// inside the database) and rebuilt, with what rows can be carried over.
-Step ensureShape(sqlite3* db, const TableShape& t, std::vector<std::string>& keptAside) {
-  sqlite3_stmt* st = nullptr;
-  std::string info = std::string("PRAGMA table_info(") + t.name + ")";
-  if (int rc = sqlite3_prepare_v2(db, info.c_str(), -1, &st, nullptr); rc != SQLITE_OK) {
-    sqlite3_finalize(st);
-    return failed(db, rc);
-  }
-  std::vector<std::string> have;
-  bool same = true;
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    auto text = [&](int c) {
-      const unsigned char* p = sqlite3_column_text(st, c);
-      return std::string(p ? reinterpret_cast<const char*>(p) : "");
-    };
-    std::size_t i = have.size();
-    have.push_back(text(1));
-    if (i >= t.columns.size() || have[i] != t.columns[i].name ||
-        sqlite3_stricmp(text(2).c_str(), t.columns[i].type) != 0 ||
-        (sqlite3_column_int(st, 3) != 0) != t.columns[i].notNull ||
-        (sqlite3_column_int(st, 5) != 0) != t.columns[i].primaryKey)
-      same = false;
-  }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return failed(db, rc);
-  if (have.empty()) return query(db, t.create);
-  if (same && have.size() == t.columns.size()) return {};
-
-  // Kept aside under a fresh name, so that nothing in it is lost.
-  std::string aside;
-  for (int n = 0; n < 1000 && aside.empty(); ++n) {
-    std::string candidate = std::string(t.name) + "_kept_" + timestamp();
-    if (n > 0) candidate += '_' + std::to_string(n);
-    std::vector<std::string> rows;
-    Step s = query(db, "SELECT name FROM sqlite_master WHERE name = '" + candidate + "'", &rows);
-    if (!s.ok()) return s;
-    if (rows.empty()) aside = candidate;
-  }
-  if (aside.empty()) return {SQLITE_ERROR, "no free name to keep the table aside"};
-  Step s = query(db, "SAVEPOINT reshape");
-  if (!s.ok()) return s;
-  s = query(db, std::string("ALTER TABLE ") + t.name + " RENAME TO " + sqlName(aside));
-  if (s.ok()) s = query(db, t.create);
-  // Rows that have every column the stores need come across; the stores check their values.
-  bool carried = true;
-  std::string cols, notNull;
-  for (const Column& c : t.columns) {
-    bool found = false;
-    for (const std::string& h : have) found = found || h == c.name;
-    carried = carried && found;
-    cols += std::string(cols.empty() ? "" : ", ") + c.name;
-    if (c.notNull || c.primaryKey)
-      notNull += std::string(notNull.empty() ? " WHERE " : " AND ") + c.name + " IS NOT NULL";
-  }
-  if (s.ok() && carried)
-    s = query(db, std::string("INSERT OR IGNORE INTO ") + t.name + "(" + cols + ") SELECT " + cols +
-                      " FROM " + sqlName(aside) + notNull);
-  if (!s.ok()) {
-    query(db, "ROLLBACK TO reshape");
-    query(db, "RELEASE reshape");
-    return s;
-  }
-  s = query(db, "RELEASE reshape");
-  if (!s.ok()) return s;
-  keptAside.push_back(aside);
-  tw::log::warn(
-      "Database: table '{}' was not in the game's shape; kept it as '{}' and rebuilt it{}", t.name,
-      aside, carried ? " with its rows" : " empty");
-  return {};
-}
-
-// Proves the open connection is a healthy, writable database with our tables.
-Step check(sqlite3* db, bool memory, std::vector<std::string>& keptAside) {
-  Step s = query(db, "SELECT count(*) FROM sqlite_master");
-  if (s.ok()) {
-    std::vector<std::string> rows;
-    s = query(db, "PRAGMA quick_check", &rows);
-    if (s.ok() && (rows.size() != 1 || rows[0] != "ok"))
-      s = {SQLITE_CORRUPT,
-           "integrity check failed: " + (rows.empty() ? std::string("no result") : rows[0])};
-  }
-  if (s.ok() && sqlite3_db_readonly(db, "main") == 1) s = {SQLITE_READONLY, "file is read-only"};
-  if (s.ok() && !memory) {
-    std::vector<std::string> rows;
-    s = query(db, "PRAGMA journal_mode=WAL", &rows);
-    if (s.ok() && (rows.empty() || rows[0] != "wal"))
-      s = {SQLITE_CANTOPEN, "could not switch to the WAL journal"};
-  }
-  if (s.ok()) s = query(db, "PRAGMA synchronous=FULL");
-  for (const TableShape& t : kTables)
-    if (s.ok()) s = ensureShape(db, t, keptAside);
-  return s;
-}
+using dbcheck::check;
+using dbcheck::failed;
+using dbcheck::isDamage;
+using dbcheck::query;
+using dbcheck::Step;
+using dbcheck::timestamp;
+using dbcheck::uriOf;
 
 bool present(const fs::path& p) {
   std::error_code ec;
@@ -204,9 +39,11 @@ fs::path withSuffix(const fs::path& p, const std::string& suffix) {
 }
 
 // Moves the damaged file (and its -wal/-shm companions, renamed to match) to a fresh
-// ".damaged-<time>" name beside it. Returns the new name, or empty with `err` set.
-fs::path moveAside(const fs::path& file, std::string& err) {
-  const std::string base = file.native() + ".damaged-" + timestamp();
+// ".<label>-<time>" name beside it; with `companionsOnly`, only the companions (a -wal left
+// without its database). Returns the new name, or empty with `err` set.
+fs::path moveAside(const fs::path& file, const char* label, std::string& err,
+                   bool companionsOnly = false) {
+  const std::string base = file.native() + "." + label + "-" + timestamp();
   fs::path target;
   for (int n = 0; n < 1000; ++n) {
     fs::path candidate = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
@@ -221,7 +58,7 @@ fs::path moveAside(const fs::path& file, std::string& err) {
     return {};
   }
   std::error_code ec;
-  fs::rename(file, target, ec);
+  if (!companionsOnly) fs::rename(file, target, ec);
   if (ec) {
     err = ec.message();
     return {};
@@ -236,6 +73,14 @@ fs::path moveAside(const fs::path& file, std::string& err) {
   return target;
 }
 
+// A database file that holds nothing: missing, or cut to no bytes.
+bool holdsNothing(const fs::path& file) {
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  return fs::is_regular_file(status) && fs::file_size(file, ec) == 0 && !ec;
+}
+
 sqlite3* openConnection(const std::string& name, int flags, Step& s) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
@@ -248,20 +93,6 @@ sqlite3* openConnection(const std::string& name, int flags, Step& s) {
   sqlite3_busy_timeout(db, Database::kBusyTimeoutMs);
   s = {};
   return db;
-}
-
-std::string uriOf(const fs::path& file, const char* params) {
-  std::string uri = "file:";
-  for (unsigned char c : file.string()) {
-    if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", c);
-      uri += buf;
-    } else {
-      uri += char(c);
-    }
-  }
-  return uri + params;
 }
 
 // Whether new files can be made beside the database (SQLite needs its -wal and -shm there).
@@ -300,7 +131,14 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
 
 void Database::openFile() {
   std::error_code ec;
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder)) {
+    // Under a file, or where nothing may be made: say which, not "read-only".
+    openInMemory("the save folder cannot be made", false,
+                 folder.string() + ": " + (ec ? ec.message() : std::string("not a folder")));
+    return;
+  }
 
   // One copy of the game owns the save; another one plays on a copy in memory.
   const fs::path lock = withSuffix(file_, ".lock");
@@ -316,18 +154,42 @@ void Database::openFile() {
     }
   }
 
+  // A -wal or -shm without its database belongs to no file that is here: applied to a new
+  // one it would mix another save into it, so it is moved aside whole.
+  const bool nothing = holdsNothing(file_);
+  const bool missing = nothing && !present(file_);
+  if (nothing && (present(withSuffix(file_, "-wal")) || present(withSuffix(file_, "-shm")))) {
+    std::string err;
+    const fs::path aside = moveAside(file_, "orphan", err, true);
+    if (aside.empty()) {
+      openInMemory("the save file cannot be read or written", false,
+                   "a -wal without its database could not be moved aside (" + err + ")");
+      return;
+    }
+    tw::log::warn("Database {}: its -wal or -shm was there without the database; moved them to {}",
+                  file_.string(), aside.string() + "-wal/-shm");
+  }
+
   Step s;
   db_ = openConnection(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, s);
   if (db_) {
     // A file that fails the checks must stay byte-for-byte as found, so no checkpoint on close.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    s = check(db_, false, tablesKeptAside_);
+    // A save that is gone or empty beside a healthy last-good copy: the copy is the save.
+    std::string note;
+    if (nothing && present(lastGoodOf(file_)) && restoreLastGood(note))
+      tw::log::warn("Database {} was {}; restored the last-good copy made {}", file_.string(),
+                    missing ? "missing" : "empty", restoredLastGood_);
+    else if (!note.empty())
+      tw::log::warn("Database {} was {}; started an empty one{}", file_.string(),
+                    missing ? "missing" : "empty", note);
+    s = check(db_, false, tablesKeptAside_, lastGoodOf(file_));
   }
   if (!s.ok() && isDamage(s.rc) && present(file_)) {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     std::string moveErr;
-    movedAside_ = moveAside(file_, moveErr);
+    movedAside_ = moveAside(file_, "damaged", moveErr);
     if (movedAside_.empty()) {
       tw::log::error("Database {} is damaged ({}) and could not be moved aside ({})",
                      file_.string(), s.why, moveErr);
@@ -336,11 +198,13 @@ void Database::openFile() {
     }
     const std::string why = s.why;
     std::string lastGood;
+    restoredLastGood_.clear();
+    tablesKeptAside_.clear();
     db_ = openConnection(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, s);
     if (db_) {
       sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
       restoreLastGood(lastGood);
-      s = check(db_, false, tablesKeptAside_);
+      s = check(db_, false, tablesKeptAside_, lastGoodOf(file_));
     }
     if (!restoredLastGood_.empty())
       tw::log::warn(
@@ -359,13 +223,29 @@ void Database::openFile() {
           return 0;
         },
         this);
+    guardLastGood();
     return;
   }
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  restoredLastGood_.clear();
   // Not damage: the file stays exactly as it is, and the game plays what can be read.
   openInMemory(isDamage(s.rc) ? "the save file is damaged" : reasonFor(s.rc, file_),
                !isDamage(s.rc), s.why);
+}
+
+void Database::guardLastGood() {
+  // The store the game starts from should hold at least what the copy holds; when it holds
+  // less (a save that was lost before this start), the copy is not replaced by it.
+  long long copyRows = -1;
+  const fs::path copy = lastGoodOf(file_);
+  if (!present(copy) || !dbcheck::checkCopy(copy, &copyRows).ok()) return;
+  const long long rows = dbcheck::storedRows(db_);
+  if (rows >= 0 && copyRows > rows) lastGoodFloor_ = copyRows;
+}
+
+void Database::startingAfresh() {
+  lastGoodFloor_ = 0;
 }
 
 void Database::openInMemory(const std::string& why, bool copyFromFile, const std::string& detail) {
@@ -406,6 +286,13 @@ void Database::openInMemory(const std::string& why, bool copyFromFile, const std
     if (db_) check(db_, true, ignored);
     copied = "nothing could be read";
   }
+  // A save that cannot be read at all still has its last-good copy: played from memory.
+  std::string note;
+  if (db_ && copied == "nothing could be read" && present(file_) && present(lastGoodOf(file_)) &&
+      restoreLastGood(note)) {
+    check(db_, true, ignored);
+    copied = "playing the last-good copy made " + restoredLastGood_ + " from memory";
+  }
   tw::log::error("Database {}: {} ({}); {}; progress will not be saved", file_.string(), why,
                  detail, copied);
 }
@@ -419,22 +306,17 @@ bool Database::restoreLastGood(std::string& note) {
   if (!present(copy)) return false;
   struct stat st {};
   const bool dated = ::stat(copy.c_str(), &st) == 0;
-  // Nothing writes the copy while the game starts, so it is read as it lies on the disk.
-  Step s;
-  sqlite3* src = openConnection(uriOf(copy, "?immutable=1"), SQLITE_OPEN_READONLY, s);
-  if (src) {
-    std::vector<std::string> rows;
-    s = query(src, "PRAGMA quick_check", &rows);
-    if (s.ok() && (rows.size() != 1 || rows[0] != "ok"))
-      s = {SQLITE_CORRUPT, "integrity check failed"};
-  }
+  Step s = dbcheck::checkCopy(copy);
   if (s.ok()) {
-    sqlite3_backup* b = sqlite3_backup_init(db_, "main", src, "main");
-    const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(db_);
-    if (b) sqlite3_backup_finish(b);
-    if (rc != SQLITE_DONE) s = failed(db_, rc);
+    sqlite3* src = openConnection(uriOf(copy, "?immutable=1"), SQLITE_OPEN_READONLY, s);
+    if (src) {
+      sqlite3_backup* b = sqlite3_backup_init(db_, "main", src, "main");
+      const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(db_);
+      if (b) sqlite3_backup_finish(b);
+      if (rc != SQLITE_DONE) s = failed(db_, rc);
+      sqlite3_close_v2(src);
+    }
   }
-  if (src) sqlite3_close_v2(src);
   if (!s.ok()) {
     note = " (the last-good copy is damaged too: " + s.why + ")";
     return false;
@@ -464,6 +346,19 @@ void Database::copyLastGood() {
   // Written whole beside the copy, synced, and only then renamed over it: a kill at any
   // moment leaves the old copy or the new one. A stale half-written file is just replaced.
   const fs::path copy = lastGoodOf(file_), fresh = withSuffix(copy, "-new");
+  if (lastGoodFloor_ > 0) {
+    const long long rows = dbcheck::storedRows(db_);
+    if (rows >= 0 && rows < lastGoodFloor_) {
+      if (!floorLogged_)
+        tw::log::warn(
+            "Database: the save holds {} values and its last-good copy {}; the copy is kept "
+            "until the save holds as many or a new game starts",
+            rows, lastGoodFloor_);
+      floorLogged_ = true;
+      return;
+    }
+    lastGoodFloor_ = 0;
+  }
   std::error_code ec;
   fs::remove(fresh, ec);
   fs::remove(withSuffix(fresh, "-journal"), ec);
@@ -534,6 +429,13 @@ void Database::writeFailed() {
 }
 
 void Database::commit() {
+  // Values an earlier save could not store are written again by this one, whatever it holds.
+  const bool flushing = waiting_ && !broken_;
+  if (flushing) {
+    ++depth_;
+    for (auto& [id, f] : flushers_) f();
+    --depth_;
+  }
   bool ok = !broken_;
   const bool wrote = began_;
   if (began_) {
@@ -547,8 +449,23 @@ void Database::commit() {
   }
   began_ = false;
   broken_ = false;
+  if (ok && flushing) waiting_ = false;
   if (ok && wrote && !inMemory_) copyLastGood();
   for (auto& [id, f] : commitListeners_) f(ok);
+}
+
+void Database::valuesWaiting() {
+  waiting_ = true;
+}
+
+void Database::wroteAlone() {
+  // A lone write that lands is a save like any other: what waits goes with it.
+  if (waiting_ && depth_ == 0) Transaction flush(*this);
+}
+
+int Database::onFlush(std::function<void()> f) {
+  flushers_.emplace_back(++nextListener_, std::move(f));
+  return nextListener_;
 }
 
 int Database::onCommit(std::function<void(bool)> f) {
@@ -558,6 +475,7 @@ int Database::onCommit(std::function<void(bool)> f) {
 
 void Database::removeListener(int id) {
   std::erase_if(commitListeners_, [id](auto& l) { return l.first == id; });
+  std::erase_if(flushers_, [id](auto& l) { return l.first == id; });
 }
 
 }  // namespace tw

@@ -15,7 +15,14 @@
 // `<file>.lastgood` (SQLite's backup, written to `<file>.lastgood-new`, synced, then renamed
 // over the old copy), so a kill leaves the old copy or the new one, never a broken one. When
 // the file is damaged at open, it is moved aside as before and a healthy last-good copy takes
-// its place (one log line); a damaged copy is ignored and the stores start empty.
+// its place (one log line); a damaged copy is ignored and the stores start empty. So does a
+// main file that is missing or empty (an orphan -wal or -shm beside it is moved aside, never
+// applied to the new file); one that cannot be read plays the copy from memory. A copy is never
+// replaced by a store that holds fewer values than the copy did at open, unless a new game
+// starts (startingAfresh).
+//
+// A value that could not be stored (a full disk) waits in its store; the next save that lands
+// writes it too, whatever that save covers.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +51,8 @@ class Database {
   // Tables of the wrong shape that were renamed inside the database and rebuilt.
   const std::vector<std::string>& tablesKeptAside() const { return tablesKeptAside_; }
   bool inMemory() const { return inMemory_; }
-  // When the open put the last-good copy in place of a damaged file: the local time that copy
-  // was made ("YYYY-MM-DD HH:MM"); empty otherwise.
+  // When the open put the last-good copy in place of a damaged, missing, empty or unreadable
+  // file: the local time that copy was made ("YYYY-MM-DD HH:MM"); empty otherwise.
   const std::string& restoredLastGood() const { return restoredLastGood_; }
   static std::filesystem::path lastGoodOf(const std::filesystem::path& file);
   // Empty while saves reach the file; otherwise a short reason ("the save folder is
@@ -80,7 +87,16 @@ class Database {
   void writeFailed();
   // Called with whether it landed at the end of every save; returns an id for removeListener.
   int onCommit(std::function<void(bool landed)> f);
+  // Called inside every save about to commit while some store has values waiting: the store
+  // writes them again into that save. Returns an id for removeListener.
+  int onFlush(std::function<void()> f);
   void removeListener(int id);
+  // For the stores: a write did not reach the disk, so its value waits for the next save.
+  void valuesWaiting();
+  // For the stores: a write outside any save landed; values waiting are written after it.
+  void wroteAlone();
+  // The player chose a new game: the next save may replace the last-good copy whatever it holds.
+  void startingAfresh();
 
  private:
   void openFile();
@@ -88,6 +104,7 @@ class Database {
   void commit();
   bool restoreLastGood(std::string& note);
   void copyLastGood();
+  void guardLastGood();
 
   std::filesystem::path file_;
   std::filesystem::path movedAside_;
@@ -101,8 +118,12 @@ class Database {
   int depth_ = 0;
   bool began_ = false;
   bool broken_ = false;
+  bool waiting_ = false;         // a store holds values that did not reach the disk
+  long long lastGoodFloor_ = 0;  // values the copy held at open, when the save held fewer
+  bool floorLogged_ = false;
   int nextListener_ = 0;
   std::vector<std::pair<int, std::function<void(bool)>>> commitListeners_;
+  std::vector<std::pair<int, std::function<void()>>> flushers_;
 };
 
 }  // namespace tw

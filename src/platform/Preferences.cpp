@@ -21,12 +21,8 @@ enum Kind : int { kInt = 0, kString = 1 };
 
 }  // namespace
 
-Preferences::Preferences(Database& db) : db_(db) {
-  // A save that did not land leaves its keys to be written again by the next one.
-  listener_ = db_.onCommit([this](bool landed) {
-    if (!landed) unsaved_.insert(pending_.begin(), pending_.end());
-    pending_.clear();
-  });
+Preferences::Preferences(Database& db)
+    : db_(db), unsaved_(db, "Preferences", [this](const std::string& key) { store(key); }) {
   Stmt s(db_.handle(), "SELECT key, kind, ival, sval FROM prefs");
   if (!s.st) return;
   int rc;
@@ -59,9 +55,7 @@ Preferences::Preferences(Database& db) : db_(db) {
     tw::log::error("Preferences: could not read stored values ({})", sqlite3_errmsg(db_.handle()));
 }
 
-Preferences::~Preferences() {
-  db_.removeListener(listener_);
-}
+Preferences::~Preferences() = default;
 
 int Preferences::getInt(const std::string& key, int fallback) const {
   auto it = cache_.find(key);
@@ -82,38 +76,42 @@ void Preferences::setInt(const std::string& name, int value) {
   // Rewriting the value that is already on disk would cost a sync for nothing (some callers
   // store every frame).
   if (auto it = cache_.find(key);
-      it != cache_.end() && it->second == Value(value) && !unsaved_.count(key))
+      it != cache_.end() && it->second == Value(value) && !unsaved_.waiting(key))
     return;
   cache_[key] = value;
-  Stmt s(db_.handle(), "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, ?, NULL, 0)");
-  if (s.st) {
-    s.text(1, key);
-    sqlite3_bind_int64(s.st, 2, value);
-  }
-  remember(key, finish(db_, "Preferences", s, "store", key));
+  store(key);
 }
 
 void Preferences::setString(const std::string& name, const std::string& text) {
   const std::string key = validUtf8(name);
   const std::string value = validUtf8(text);
   if (auto it = cache_.find(key);
-      it != cache_.end() && it->second == Value(value) && !unsaved_.count(key))
+      it != cache_.end() && it->second == Value(value) && !unsaved_.waiting(key))
     return;
   cache_[key] = value;
-  Stmt s(db_.handle(), "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, NULL, ?, 1)");
-  if (s.st) {
-    s.text(1, key);
-    s.text(2, value);
-  }
-  remember(key, finish(db_, "Preferences", s, "store", key));
+  store(key);
 }
 
-void Preferences::remember(const std::string& key, bool landed) {
-  if (landed)
-    unsaved_.erase(key);
-  else
-    unsaved_.insert(key);
-  if (landed && db_.inTransaction()) pending_.insert(key);
+void Preferences::store(const std::string& key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    Stmt s(db_.handle(), "DELETE FROM prefs WHERE key = ?");
+    if (s.st) s.text(1, key);
+    unsaved_.wrote(key, finish(db_, "Preferences", s, "delete", key));
+    return;
+  }
+  const int* number = std::get_if<int>(&it->second);
+  Stmt s(db_.handle(),
+         number ? "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, ?, NULL, 0)"
+                : "INSERT OR REPLACE INTO prefs(key, ival, sval, kind) VALUES(?, NULL, ?, 1)");
+  if (s.st) {
+    s.text(1, key);
+    if (number)
+      sqlite3_bind_int64(s.st, 2, *number);
+    else
+      s.text(2, std::get<std::string>(it->second));
+  }
+  unsaved_.wrote(key, finish(db_, "Preferences", s, "store", key));
 }
 
 bool Preferences::hasKey(const std::string& key) const {
@@ -122,9 +120,7 @@ bool Preferences::hasKey(const std::string& key) const {
 
 void Preferences::deleteKey(const std::string& key) {
   cache_.erase(key);
-  Stmt s(db_.handle(), "DELETE FROM prefs WHERE key = ?");
-  if (s.st) s.text(1, key);
-  finish(db_, "Preferences", s, "delete", key);
+  store(key);
 }
 
 std::map<std::string, std::variant<int, std::string>> Preferences::all() const {

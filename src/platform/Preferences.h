@@ -1,12 +1,14 @@
 // Preference store: int and string values by key. A missing int reads 0, a missing string "".
 // A write is durable when the call returns, or, inside a Database::Transaction, when the
-// save ends. Text is kept valid UTF-8 (invalid bytes become U+FFFD).
+// save ends. Text is kept valid UTF-8 (invalid bytes become U+FFFD). A write that does not
+// reach the disk keeps its value in memory until the next save that lands.
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <variant>
+
+#include "platform/UnsavedKeys.h"
 
 namespace tw {
 
@@ -29,13 +31,12 @@ class Preferences {
 
  private:
   using Value = std::variant<int, std::string>;
-  void remember(const std::string& key, bool landed);
+  // Writes the kept value of `key` to the table (or deletes the row when none is kept).
+  void store(const std::string& key);
 
   Database& db_;
   std::map<std::string, Value> cache_;  // mirrors the table
-  std::set<std::string> unsaved_;       // keys whose last write did not reach the disk
-  std::set<std::string> pending_;       // written in the open save, not yet committed
-  int listener_ = 0;
+  UnsavedKeys unsaved_;
 };
 
 }  // namespace tw

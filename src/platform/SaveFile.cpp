@@ -33,7 +33,8 @@ json floatToJson(float v) {
 }
 
 bool isFloat(const json& j) {
-  if (j.is_number()) return true;
+  // A number past a float's range would not convert; it is damage like any other.
+  if (j.is_number()) return std::fabs(j.get<double>()) <= double(std::numeric_limits<float>::max());
   return j.is_string() && (j == "nan" || j == "inf" || j == "-inf");
 }
 
@@ -108,7 +109,8 @@ std::optional<json> salvageStrings(const std::string& text, std::size_t& dropped
 
 }  // namespace
 
-SaveFile::SaveFile(Database& db) : db_(db) {
+SaveFile::SaveFile(Database& db)
+    : db_(db), unsaved_(db, "SaveFile", [this](const std::string& key) { store(key); }) {
   Stmt s(db_.handle(), "SELECT key, type, value FROM save");
   if (!s.st) return;
   int rc;
@@ -148,16 +150,28 @@ void SaveFile::put(const std::string& name, const std::string& type, nlohmann::j
   // Invalid UTF-8 would make every later dump throw; the stored and the kept value both have
   // the bad bytes replaced.
   const std::string key = validUtf8(name);
-  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (type.rfind(kRecordPrefix, 0) == 0) value = json::parse(text, nullptr, false);
+  if (type.rfind(kRecordPrefix, 0) == 0)
+    value = json::parse(value.dump(-1, ' ', false, json::error_handler_t::replace), nullptr, false);
   cache_[key] = Entry{type, std::move(value)};
+  store(key);
+}
+
+void SaveFile::store(const std::string& key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    Stmt s(db_.handle(), "DELETE FROM save WHERE key = ?");
+    if (s.st) s.text(1, key);
+    unsaved_.wrote(key, finish(db_, "SaveFile", s, "delete", key));
+    return;
+  }
+  const std::string text = it->second.value.dump(-1, ' ', false, json::error_handler_t::replace);
   Stmt s(db_.handle(), "INSERT OR REPLACE INTO save(key, type, value) VALUES(?, ?, ?)");
   if (s.st) {
     s.text(1, key);
-    s.text(2, type);
+    s.text(2, it->second.type);
     s.text(3, text);
   }
-  finish(db_, "SaveFile", s, "store", key);
+  unsaved_.wrote(key, finish(db_, "SaveFile", s, "store", key));
 }
 
 const SaveFile::Entry* SaveFile::get(const std::string& key, const std::string& type) const {
@@ -240,9 +254,7 @@ bool SaveFile::hasKey(const std::string& key) const {
 
 void SaveFile::deleteKey(const std::string& key) {
   cache_.erase(key);
-  Stmt s(db_.handle(), "DELETE FROM save WHERE key = ?");
-  if (s.st) s.text(1, key);
-  finish(db_, "SaveFile", s, "delete", key);
+  store(key);
 }
 
 nlohmann::json SaveFile::all() const {

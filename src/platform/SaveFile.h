@@ -2,7 +2,8 @@
 // records of registered layouts. A key read as a type it was not written with, or never
 // written, gives the caller's fallback. Writes join the open Database::Transaction. Stored
 // text is kept valid UTF-8, and a list of strings that no longer parses whole is read entry
-// by entry, losing only the damaged entries.
+// by entry, losing only the damaged entries. A write that does not reach the disk keeps its
+// value in memory until the next save that lands.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/UnsavedKeys.h"
 
 namespace tw {
 
@@ -53,9 +55,12 @@ class SaveFile {
   };
   void put(const std::string& key, const std::string& type, nlohmann::json value);
   const Entry* get(const std::string& key, const std::string& type) const;
+  // Writes the kept value of `key` to the table (or deletes the row when none is kept).
+  void store(const std::string& key);
 
   Database& db_;
   std::map<std::string, Entry> cache_;
+  UnsavedKeys unsaved_;
 };
 
 }  // namespace tw
