@@ -130,6 +130,41 @@ TEST_F(Inventory, ADragOverTheListScrollsAndDoesNotEquip) {
   EXPECT_EQ(g->headSlot.baseLevel, 1);
 }
 
+// A long list builds only the cards in view (and one beyond each edge); scrolling builds the
+// ones that come into view at their own places, and a card far down equips its own item.
+TEST_F(Inventory, ALongListBuildsOnlyTheCardsInView) {
+  std::vector<item> stored;
+  for (int i = 0; i < 300; ++i)
+    stored.push_back(item("head", 1 + i % 9, 1 + i % 4, i % 5, 1, 1, "no"));
+  stored.push_back(item("body", 2, 2, 5, 1, 1, "no"));
+  GameLoop* g = continued(stored, item("head", 1, 1, 3, 1, 1, "no"),
+                          item("body", 1, 1, 2, 1, 1, "no"), item("weapon", 1, 1, 2, 1, 1, "no"));
+  openInventory();
+  card("Head Card")->objectTapped();
+  e.frames(1);
+  InventoryScreenBehavior* s = inv();
+  EXPECT_EQ(s->listedItems, 300);
+  EXPECT_GE(s->listCardsBuilt, 2);
+  EXPECT_LE(s->listCardsBuilt, 6);
+  ASSERT_NE(card("Card 1"), nullptr);
+  EXPECT_EQ(card("Card 300"), nullptr);
+  // Scrolled to the end: the last cards stand where the whole list would have put them.
+  tw::GameObject* slider = s->sliderObject.get();
+  ASSERT_NE(slider, nullptr);
+  const float end = 299 * s->yDistBetweenItems - s->row2StartPosition.y;
+  slider->transform().setPosition({0, end, 0});
+  e.frames(1);
+  EXPECT_EQ(card("Card 1"), nullptr);
+  itemObjectBehavior* last = card("Card 300");
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->gameObject().transform().position().y, 0, 1e-3);
+  EXPECT_EQ(last->myItemData.savedForm(), stored[299].savedForm());
+  EXPECT_LE(s->listCardsBuilt, 6);
+  tapCard("Card 300");
+  EXPECT_EQ(g->headSlot.savedForm(), stored[299].savedForm());
+  EXPECT_EQ(g->playerInventory.size(), 301u);
+}
+
 TEST_F(Inventory, SetBonusesForTwoAndThreePieces) {
   // Roll 3 is the Nature set, roll 5 the Maverick set; rarity 7 makes a set item.
   const struct {

@@ -51,6 +51,10 @@ item& slotOf(RunItems& g, const std::string& slot) {
 
 // The stored item numbered idNumber, or end() with a log line naming what wanted it.
 std::vector<item>::iterator storedItem(std::vector<item>& list, int idNumber, const char* action) {
+  // Stored items are numbered 1..n in list order (setUniqueIDs): that place first.
+  if (idNumber >= 1 && std::size_t(idNumber) <= list.size() &&
+      list[std::size_t(idNumber - 1)].IDnumber == idNumber)
+    return list.begin() + (idNumber - 1);
   auto it =
       std::find_if(list.begin(), list.end(), [&](const item& i) { return i.IDnumber == idNumber; });
   if (it == list.end()) tw::log::warn("{}: no stored item numbered {}", action, idNumber);
@@ -237,19 +241,15 @@ void InventoryScreenBehavior::openItemSelection(const item& itemSelected) {
 
   setUniqueIDs();
   RunItems run = g->runItems();
-  int k = 0;
-  tw::GameObject* first = nullptr;
+  std::vector<int> listed;
   for (item& it : run.playerInventory) {
     if (it.slot != itemSelected.slot || it.IDnumber == itemSelected.IDnumber) continue;
-    tw::Vec3 pos{row2StartPosition.x, row2StartPosition.y - float(k) * yDistBetweenItems, 0};
-    tw::GameObject* card = makeCard(it, "forReplace", pos, slider ? slider : &gameObject(),
-                                    "Card " + std::to_string(k + 1));
-    if (card)
-      if (auto* b = card->getComponent<itemObjectBehavior>()) b->setForSale();
+    listed.push_back(it.IDnumber);
     it.isNew = "no";  // seen now
-    if (!first) first = card;
-    ++k;
   }
+  list_.open(std::move(listed));
+  fillList();
+  tw::GameObject* first = scene().find("Card 1");
 
   auto& prefs = engine().prefs();
   if (first && prefs.getInt(keys::InventoryTutorialFinished) == 0) {
@@ -284,6 +284,7 @@ void InventoryScreenBehavior::itemSold(int idNumber) {
   run.playerInventory.erase(it);
   // Every later number moves down by one, on the items and on the cards that show them.
   setUniqueIDs();
+  list_.sold(idNumber);
   for (tw::GameObject* o : scene().findAllWithTag("inventoryItem"))
     if (auto* b = o->getComponent<itemObjectBehavior>(); b && b->myItemData.IDnumber > idNumber)
       --b->myItemData.IDnumber;
@@ -445,6 +446,34 @@ void InventoryScreenBehavior::checkSetStatus() {
 
 void InventoryScreenBehavior::killAllItems() {
   for (tw::GameObject* o : scene().findAllWithTag("inventoryItem")) scene().destroy(o);
+  list_.close();
+  listedItems = listCardsBuilt = 0;
+}
+
+void InventoryScreenBehavior::fillList() {
+  LootHost* g = host();
+  if (!g || list_.listed() == 0) return;
+  tw::GameObject* parent = sliderObject.get() ? sliderObject.get() : &gameObject();
+  // The screen shows 1.6 units above and below the camera; one card more is built each side.
+  tw::Camera* cam = engine().mainCamera();
+  const float mid = cam ? cam->gameObject().transform().position().y : 0;
+  const float reach = 1.6f + yDistBetweenItems;
+  std::vector<item>& stored = g->runItems().playerInventory;
+  auto make = [&](int k, int id) -> tw::GameObject* {
+    auto it = storedItem(stored, id, "List");
+    const tw::Vec3 pos{row2StartPosition.x, row2StartPosition.y - float(k) * yDistBetweenItems, 0};
+    tw::GameObject* card = it == stored.end() ? nullptr
+                                              : makeCard(*it, "forReplace", pos, parent,
+                                                         "Card " + std::to_string(k + 1));
+    if (!card) return nullptr;
+    card->transform().localPosition = pos;  // rides on the list as it scrolls
+    if (auto* b = card->getComponent<itemObjectBehavior>()) b->setForSale();
+    return card;
+  };
+  list_.fill(parent->transform().position().y + row2StartPosition.y, yDistBetweenItems, mid - reach,
+             mid + reach, scene(), make);
+  listedItems = list_.listed();
+  listCardsBuilt = list_.built();
 }
 
 void InventoryScreenBehavior::killTutorialObjects() {
@@ -511,81 +540,7 @@ void InventoryScreenBehavior::update(float) {
     slider->transform().setPosition({p.x, origY + (y - dragStartY), p.z});
   }
   if (in.pointerReleased()) dragging = false;
-}
-
-void InventoryScreenBehavior::setUniqueIDs() {
-  LootHost* host = gameLoop.get();
-  if (!host) return;
-  RunItems g = host->runItems();
-  int n = 0;
-  for (auto& it : g.playerInventory) it.IDnumber = ++n;
-  g.headSlot.IDnumber = n + 1;
-  g.bodySlot.IDnumber = n + 2;
-  g.weaponSlot.IDnumber = n + 3;
-  g.spellBook.IDnumber = n + 4;
-}
-void InventoryScreenBehavior::saveInventory() {
-  LootHost* host = gameLoop.get();
-  if (!host) {
-    tw::log::error("No Game Loop Found");
-    return;
-  }
-  RunItems g = host->runItems();
-  setUniqueIDs();
-  inventoryHasNewItem = false;
-  auto& e = engine();
-  // The purse and the five item lists are one save.
-  tw::Database::Transaction save(e.database());
-  e.prefs().setInt(keys::gems, g.gemCount);
-  std::vector<std::string> list;
-  const int equipped[] = {g.headSlot.IDnumber, g.bodySlot.IDnumber, g.weaponSlot.IDnumber,
-                          g.spellBook.IDnumber};
-  for (auto& it : g.playerInventory) {
-    if (std::find(std::begin(equipped), std::end(equipped), it.IDnumber) != std::end(equipped))
-      continue;
-    auto seven = it.savedForm();
-    list.insert(list.end(), seven.begin(), seven.end());
-    if (it.isNew == "yes") inventoryHasNewItem = true;
-  }
-  e.save().setStrings(keys::inventorySave, list);
-  e.save().setStrings(keys::headSave, g.headSlot.savedForm());
-  e.save().setStrings(keys::bodySave, g.bodySlot.savedForm());
-  e.save().setStrings(keys::weaponSave, g.weaponSlot.savedForm());
-  e.save().setStrings(keys::bookSave, g.spellBook.savedForm());
-  setInventoryButtonStatus();
-  checkSetStatus();
-}
-
-void InventoryScreenBehavior::loadInventory() {
-  LootHost* host = gameLoop.get();
-  if (!host) {
-    tw::log::error("No Game Loop Found");
-    return;
-  }
-  RunItems g = host->runItems();
-  auto& save = engine().save();
-  g.playerInventory = saved::itemsFromList(save.getStrings(keys::inventorySave));
-  inventoryHasNewItem = false;
-  for (auto& it : g.playerInventory)
-    if (it.isNew == "yes") inventoryHasNewItem = true;
-  // The four slots are never empty: a missing or damaged slot gets a plain item of its kind.
-  auto slot = [&](const char* key, const char* kind, item& dst) {
-    auto stored = saved::itemFromSavedForm(save.getStrings(key));
-    if (stored && stored->slot == kind) {
-      dst = std::move(*stored);
-      return;
-    }
-    tw::log::warn("Saved \"{}\" is missing or damaged; equipping a plain {} item", key, kind);
-    dst = item(kind, 1, 1, 1, 1, 1, "no");
-  };
-  slot(keys::headSave, "head", g.headSlot);
-  slot(keys::bodySave, "body", g.bodySlot);
-  slot(keys::weaponSave, "weapon", g.weaponSlot);
-  slot(keys::bookSave, "book", g.spellBook);
-  setInventoryButtonStatus();
-  setUniqueIDs();
-  // A continued run fights with its sets before the inventory is ever opened.
-  checkSetStatus();
+  fillList();
 }
 
 void InventoryScreenBehavior::setInventoryButtonStatus() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "items/item.h"
+#include "loot/InventoryList.h"
 #include "loot/LootHost.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -126,10 +127,12 @@ class InventoryScreenBehavior : public tw::Component, public tw::StateSource {
   TW_STATE(InventoryScreenBehavior, dragging, inventoryHasNewItem, setBonus1, setBonus2, setBonus3,
            setName, newItemEquipped, lockedOutForUpgrade, upgradeComplete, initialItem,
            postUpgradeItem, spellInfoOpen, upgradeToggleOn, upgradeTutorialOpen,
-           canCloseUpgradeTutorial, shownSlot)
+           canCloseUpgradeTutorial, shownSlot, listedItems, listCardsBuilt)
 
   // The slot whose stored items are listed; "" in the slots view.
   std::string shownSlot;
+  // Items in the open list, and how many of their cards are built now (those in view).
+  int listedItems = 0, listCardsBuilt = 0;
 
  private:
   LootHost* host();
@@ -139,5 +142,8 @@ class InventoryScreenBehavior : public tw::Component, public tw::StateSource {
   void hintAt(const std::string& text, tw::Vec3 bubbleAt, tw::Vec3 pointerAt);
   void reportEvent(const std::string& name, const std::string& slot);
   bool busy() const { return lockedOutForUpgrade || spellInfoOpen; }
+  // Builds the list's cards that are in view now and drops those that left it.
+  void fillList();
   bool awayAtGemStore_ = false;
+  InventoryList list_;
 };
