@@ -180,6 +180,17 @@ TEST_F(StoreOpen, ReadOnlyFolderPlaysTheSavedGameAndSaysProgressIsNotSaved) {
   EXPECT_EQ(strangers(dir), 0);
 }
 
+TEST_F(StoreOpen, ADataFolderUnderAFileSaysItCannotBeMadeAndWhy) {
+  std::ofstream(dir / "a file") << "not a folder";
+  LogCapture log;
+  Database db(dir / "a file" / "saves" / "tumblewick.db");
+  EXPECT_TRUE(db.inMemory());
+  EXPECT_EQ(db.savingDisabled(), "the save folder cannot be made");
+  EXPECT_EQ(log.count("the save folder cannot be made"), 1) << log.all();
+  EXPECT_EQ(log.count("Not a directory"), 1) << log.all();
+  Preferences(db).setInt(keys::gems, 3);  // plays on, in memory
+}
+
 TEST_F(StoreOpen, NoticeIsHiddenWhileSavesWork) {
   TestEngine e(1, dir);
   e.dir.clear();

@@ -19,6 +19,7 @@
 #include "platform/FramePrefetch.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/ProcessClock.h"
 #include "platform/Registry.h"
 #include "platform/Renderer.h"
@@ -121,6 +122,7 @@ struct WindowedGame {
 
 int runWindowed(const AppOptions& opt) {
   auto t0 = std::chrono::steady_clock::now();
+  returnLargeBlocksAtOnce();  // a resized window gives back what its old size held
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

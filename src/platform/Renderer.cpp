@@ -96,10 +96,21 @@ void Renderer::draw(Scene& scene, Camera& cam) {
   SDL_RenderSetViewport(r_, nullptr);
   list_.build(scene, cam, assets_, ow, oh);
   if (assets_.useResolution(list_.ppu)) {
-    // The output changed enough to want the other art set: textures come again from it.
+    // The output changed enough to want the other art set: textures come again from it, and
+    // the software canvas's copies of the old set go too.
     for (auto& [_, t] : sprites_)
       if (t) SDL_DestroyTexture(t);
     sprites_.clear();
+    if (canvas_) canvas_->dropCaches();
+  }
+  if (list_.ppu != textPpu_) {
+    // A resize: every text was drawn for the old size and none will be again, so its
+    // textures go at once rather than after two seconds unused (a phone that rotates or
+    // splits its screen would otherwise hold several sizes of every label).
+    for (auto& [_, e] : texts_)
+      if (e.tex) SDL_DestroyTexture(e.tex);
+    texts_.clear();
+    textPpu_ = list_.ppu;
   }
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(r_, &scaleX, &scaleY);

@@ -61,6 +61,7 @@ class Renderer {
   int canvasW_ = 0, canvasH_ = 0;
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<std::string, TextEntry> texts_;
+  float textPpu_ = 0;  // the pixels per unit the texts were drawn at
   std::uint64_t frame_ = 0;
   PreparedFrame prepared_;
 };

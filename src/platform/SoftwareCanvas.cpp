@@ -161,7 +161,7 @@ void SoftwareCanvas::dropCaches() {
   art_.clear();
   tinted_.clear();
   texts_.clear();
-  background_.clear();
+  std::vector<std::uint32_t>().swap(background_);
   backgroundKey_ = 0;
 }
 
@@ -253,11 +253,17 @@ void SoftwareCanvas::draw(const DrawList& list) {
   if (list.outW != w_ || list.outH != h_) {
     w_ = std::max(0, list.outW);
     h_ = std::max(0, list.outH);
-    px_.assign(std::size_t(w_) * std::size_t(h_), 0xff000000u);
-    background_.clear();
+    // Fresh buffers of the new size: the old ones are given back, not kept as spare room.
+    px_ = std::vector<std::uint32_t>(std::size_t(w_) * std::size_t(h_), 0xff000000u);
+    std::vector<std::uint32_t>().swap(background_);
+    backgroundKey_ = 0;
   }
   if (w_ == 0 || h_ == 0) return;
   if (assets_.useResolution(list.ppu)) dropCaches();
+  if (list.ppu != textPpu_) {
+    texts_.clear();  // drawn for another size, never drawn again
+    textPpu_ = list.ppu;
+  }
   const auto& vr = list.viewport;
   clipX0_ = std::max(0, vr.x), clipY0_ = std::max(0, vr.y);
   clipX1_ = std::min(w_, vr.x + vr.w), clipY1_ = std::min(h_, vr.y + vr.h);

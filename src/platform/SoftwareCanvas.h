@@ -77,6 +77,7 @@ class SoftwareCanvas {
   std::map<std::string, Art> art_;
   std::map<std::pair<const Image*, std::uint32_t>, Tinted> tinted_;
   std::map<std::string, Text> texts_;
+  float textPpu_ = 0;  // the pixels per unit the texts were drawn at
   std::uint64_t frame_ = 0;
 
   bool cacheBackground_ = true;

@@ -1,0 +1,13 @@
+// How the process hands memory back. glibc raises its threshold for giving large blocks their
+// own mapping each time such a block is freed, after which frames, canvases and decoded art of
+// a size no longer shown stay in the heap: a window resized again and again (a phone that
+// rotates or splits its screen) kept growing by the old sizes. With the threshold fixed, a
+// block of 128 KiB or more is returned to the system the moment it is freed.
+#pragma once
+
+namespace tw {
+
+// Call once at start, before the first frame. Does nothing where the C library differs.
+void returnLargeBlocksAtOnce();
+
+}  // namespace tw
