@@ -30,6 +30,9 @@ inline const std::string kRun =
     "[\"head\",\"3\",\"4\",\"5\",\"1\",\"1\",\"yes\",\"body\",\"2\",\"3\",\"4\",\"1\",\"1\",\"no\"]"
     "\n";
 
+// Daily login chests on, day 2 of the streak; no countdown stored, so a chest is waiting.
+inline const std::string kLoginOn = "pref loginRewardsOn 1\npref currentDay 2\n";
+
 struct Start {
   const char* name;
   std::string lines;  // driver lines that reach the state; the last one checks it
@@ -61,6 +64,15 @@ inline const Start kStarts[] = {
                      "expect state.GameLoop[0].modes [\"map\", \"gemStore\"]\n"},
     {"Pause", kRun + roomsWith(1) +
                   "load Gameplay\nwait 1\nkey escape\nexpect state.GameLoop[0].paused true\n"},
+    {"Login", kRun + kLoginOn + roomsWith(1) +
+                  "load Gameplay\nwait 1\nexpect state.GameLoop[0].modes [\"map\", \"login\"]\n"},
+    {"LoginOpened", kRun + kLoginOn + roomsWith(1) +
+                        "load Gameplay\nwait 1\ntap openFreeButton\nwait 1\n"
+                        "expect state.LoginBehavior[0].closeVisible true\n"},
+    {"MapCountdown",
+     kRun + kLoginOn + roomsWith(1) +
+         "load Gameplay\nwait 1\ntap openFreeButton\nwait 1\ntap closeBTN\nwait 0.5\n"
+         "expect state.loginRewardHolder[0].chestAvailable false\n"},
     {"DicePick", "load DicePick\nexpect screen DicePick\n"},
     {"HighRoll", "load HighRoll\nexpect screen HighRoll\n"},
     {"Revive",

@@ -59,6 +59,9 @@ const std::map<std::string, std::vector<std::string>> kMustTap = {
       "highRollBTN"}},
     {"HighRoll", {"highRollRollBTN", "diceGamesBackBTN", "dicePickBTN"}},
     {"Revive", {"Restart Button", "GemReviveButton"}},
+    {"Login", {"openFreeButton", "OpenSetButton", "LoginStoreButton"}},
+    {"LoginOpened", {"closeBTN", "OpenSetButton", "LoginStoreButton"}},
+    {"MapCountdown", {"Node 1", "inventoryButton", "pauseBTN", "MapStoreButton"}},
 };
 
 // Labels still drawn under the floor, each with what replaces it: the battle's spell-chance

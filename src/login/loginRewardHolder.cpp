@@ -28,8 +28,8 @@ namespace {
 constexpr float kCardDy = 0.2f;
 constexpr float kFreeCardDx = -0.49f, kSetCardDx = 0.44f;
 constexpr float kPreviewScale = 2.3f;
-// The card's own scale inside the holder, so that it stands a little taller than the chest.
-constexpr float kCardScale = 0.32f;
+// Inside the scaled holder the card keeps its own size, at which its texts read on a phone.
+constexpr float kCardScale = 1.0f / kPreviewScale;
 
 }  // namespace
 

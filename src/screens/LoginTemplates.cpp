@@ -91,14 +91,15 @@ tw::ParticleEmitter* sparkleBurst(tw::Engine& e, tw::GameObject* parent, tw::Col
 // A chest on its stand with its glow; the animator on the chest object plays its states.
 tw::Animator* chest(tw::Engine& e, tw::GameObject* root, const char* name, float x,
                     const std::string& kind, const std::string& prefix, tw::Color sparkle) {
-  auto* o = build::object(e, name, {x, -0.12f, 0}, root);
+  // Low enough that the item card rising over the opened chest leaves its body in view.
+  auto* o = build::object(e, name, {x, -0.28f, 0}, root);
   auto* glow =
       build::sprite(build::object(e, "Glow", {0, 0.05f, 0}, o), "login/glow_" + kind, kLayer, 1);
   glow->size = {1.6f, 1.6f};
-  build::sprite(build::object(e, "Stand", {0, -0.42f, 0}, o), "gamble/slot_stand", kLayer, 2)
-      ->size = {1.15f, 0.36f};
+  build::sprite(build::object(e, "Stand", {0, -0.38f, 0}, o), "gamble/slot_stand", kLayer, 2)
+      ->size = {1.05f, 0.33f};
   build::sprite(build::object(e, "Art", {0, 0, 0}, o), "login/chest_" + kind + "_close", kLayer, 3)
-      ->size = {1.05f, 0.97f};
+      ->size = {0.95f, 0.88f};
   auto* fx = sparkleBurst(e, o, sparkle);
   auto* anim = o->addComponent<tw::Animator>();
   anim->addClip(idleClip(prefix + "ChestIdle", kind));
@@ -149,22 +150,22 @@ tw::GameObject* loginRewardScreen(tw::Engine& e, tw::GameObject* parent) {
   // Takes the taps that would otherwise reach what lies behind the screen.
   back->addComponent<tw::BoxCollider>(tw::Vec2{8, 3.6f});
 
-  auto* sign = build::object(e, "Sign", {0, 1.27f, 0}, root);
-  build::sprite(sign, "login/sign", kLayer, 1)->size = {2.0f, 0.66f};
-  build::label(build::object(e, "Title", {0, 0.04f, 0}, sign), "Daily Chest", 0.16f, kLayer, 2);
-  screen->streakText = build::label(build::object(e, "Streak", {0, -0.16f, 0}, sign),
-                                    "Login Streak 1/6", 0.11f, kLayer, 2, {255, 244, 200, 255});
+  // The streak on a sign at the top, clear of the item cards that rise over the chests.
+  auto* sign = build::object(e, "Sign", {0, 1.3f, 0}, root);
+  build::sprite(sign, "login/sign", kLayer, 1)->size = {2.0f, 0.56f};
+  screen->streakText = build::label(build::object(e, "Streak", {0, 0.01f, 0}, sign),
+                                    "Login Streak 1/6", 0.14f, kLayer, 2);
 
   screen->treasureChestAnimator =
       chest(e, root, "FreeChest", -1.07f, "common", "Common", {190, 255, 170, 255});
   screen->setChestAnimator =
       chest(e, root, "SetChest", 1.07f, "rare", "Rare", {255, 226, 122, 255});
 
-  auto* free = button(e, root, "openFreeButton", {-1.07f, -1.05f, 0}, "gamble/button_keep", screen);
+  auto* free = button(e, root, "openFreeButton", {-1.07f, -1.08f, 0}, "gamble/button_keep", screen);
   build::label(build::object(e, "Text", {0, 0.02f, 0}, free), "FREE", 0.16f, kLayer, 5);
   screen->freeBTN = free;
 
-  auto* set = button(e, root, "OpenSetButton", {1.07f, -1.05f, 0}, "gamble/button_roll", screen);
+  auto* set = button(e, root, "OpenSetButton", {1.07f, -1.08f, 0}, "gamble/button_roll", screen);
   auto* holder = build::object(e, "TextHolder", {0.12f, 0.02f, 0}, set);
   screen->setButtonText = build::label(build::object(e, "Text", {}, holder),
                                        std::to_string(LoginBehavior::kSetPrice), 0.16f, kLayer, 5);
