@@ -300,7 +300,9 @@ TEST_F(Game, ContinuedRunKeepsItemsAndGemsOnceTheFirstBossIsBeaten) {
   EXPECT_EQ(g->gemCount, 27);
   EXPECT_EQ(g->playerPowerRaw, 3);
   EXPECT_EQ(equipmentJson(*g), items);
-  EXPECT_EQ(g->vsliceInstructions->tutorialRuns, 0);
+  // Only the script's own start ran it: a returning player sees no message.
+  EXPECT_EQ(g->vsliceInstructions->tutorialRuns, 1);
+  EXPECT_EQ(g->vsliceInstructions->tutorialPhase, "");
   g = load();  // and again: a continued run stores what it restored
   EXPECT_EQ(g->gemCount, 27);
   EXPECT_EQ(equipmentJson(*g), items);
@@ -557,7 +559,7 @@ TEST_F(Game, InventoryClosesOnlyAfterItsTutorial) {
   EXPECT_FALSE(g->inventoryOpen);
   EXPECT_FALSE(g->inventoryObject->activeSelf());
   EXPECT_TRUE(g->mapObject->activeSelf());
-  EXPECT_EQ(g->vsliceInstructions->phasesBegun, std::vector<std::string>{"map2"});
+  EXPECT_EQ(g->vsliceInstructions->phasesBegun, (std::vector<std::string>{"overworld", "map2"}));
 }
 
 TEST_F(Game, ResetDataErasesProgressAndReturnsToTheTitle) {

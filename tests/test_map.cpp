@@ -430,6 +430,10 @@ TEST_F(Map, TheTutorialPointsAtTheChanceIslandWhenTheBattleAsks) {
     tw::GameObject* hand = e->instantiate("Prefabs/UI/PointerObject");
     g->vsliceInstructions->pointerObject = hand;
     g->theBattleScript->placePointerOnGamble = asked;
+    // A plain fight, past both battle lessons: the test ends it before its turns are over, and
+    // a lesson's step in a later turn would take the hand back to the fight.
+    g->theBattleScript->battleTutorialOngoing = false;
+    e->prefs().setInt("Battle2TutorialFinished", 1);
     tap(node(1));
     seconds(1.6f);  // the battle starts
     ASSERT_TRUE(g->inBattle);

@@ -145,6 +145,8 @@ TEST_P(ScreenShapes, CameraWidthInTheStateAndTheSplashLogo) {
 TEST_P(ScreenShapes, TapsInTheCornersReachThePauseAndItemsButtons) {
   e->prefs().setInt("firstTimeRun", 1);
   e->prefs().setInt("Map3TutorialFinished", 1);
+  // A returning player's map: the first map's lesson would hold every tap but the enemy's.
+  e->prefs().setInt("beatFirstBoss", 1);
   run("load Gameplay");
   run("wait 0.5");
   // Past the tutorials that hold the items button back; the map takes input, as after its

@@ -237,6 +237,33 @@ bool tap(Driver& d, const Args& a, std::string& error) {
   return true;
 }
 
+// Taps what the state names at PATH (a hint's pointerTarget, say), as `tap` would.
+bool tapState(Driver& d, const Args& a, std::string& error) {
+  const json j = d.state();
+  const json* got = lookupPath(j, a[0]);
+  if (!got) return error = "tapstate " + a[0] + ": no such value in the state", false;
+  if (!got->is_string() || got->get_ref<const std::string&>().empty())
+    return error = "tapstate " + a[0] + ": names no object (" + got->dump() + ")", false;
+  return tap(d, {got->get<std::string>()}, error);
+}
+
+// Taps NAME twice a second for SECONDS, as a player taps a die round after round; a moment when
+// nothing of that name is there (the fight is over) passes without a tap.
+bool tapRepeat(Driver& d, const Args& a, std::string& error) {
+  int limit;
+  if (!parseSeconds(a[0], limit)) return error = "usage: taprepeat SECONDS NAME", false;
+  constexpr int kEvery = 30;  // frames
+  for (int done = 0; done < limit; done += kEvery) {
+    bool there = false;
+    for (auto& o : d.engine().scene().objects())
+      if (o->name == a[1] && !o->destroyed() && o->activeInHierarchy()) there = true;
+    std::string ignored;
+    if (there) tap(d, {a[1]}, ignored);
+    d.frames(std::min(kEvery, limit - done));
+  }
+  return true;
+}
+
 // The pointer steps at a world point: "tapat", "press", "move" and "release".
 template <char Step>
 bool pointer(Driver& d, const Args& a, std::string& error) {
@@ -346,6 +373,8 @@ constexpr DriverCommand kCommands[] = {
     {"waituntil", "waituntil PATH VALUE SECONDS", pathValueSeconds, waitUntil},
     {"include", "include FILE", words<1>, include},
     {"tap", "tap NAME", words<1>, tap},
+    {"tapstate", "tapstate PATH", words<1>, tapState},
+    {"taprepeat", "taprepeat SECONDS NAME", words<2>, tapRepeat},
     {"tapat", "tapat X Y", exactly<2>, pointer<'t'>},
     {"press", "press X Y", exactly<2>, pointer<'p'>},
     {"move", "move X Y", exactly<2>, pointer<'m'>},

@@ -15,8 +15,11 @@ class DieSlotBehavior : public tw::Component, public tw::StateSource {
   die myDie;
   tw::ObjectRef dieActor;
   tw::Ref<BattleBarManager> battleBarManager;  // found from "BattleBar" when created
+  // The veil and padlock a slot wears while it takes no tap (the child "Lock", if any).
+  tw::ObjectRef lockMark;
+  bool locked = false;  // shown as locked: a tutorial lock, or a slot past the fifth
 
-  TW_STATE(DieSlotBehavior, slotNumber, dieActor)
+  TW_STATE(DieSlotBehavior, slotNumber, dieActor, locked)
 
   void awake() override;
   void update(float dt) override;
@@ -25,5 +28,6 @@ class DieSlotBehavior : public tw::Component, public tw::StateSource {
 
  private:
   void nameAfterNumber();
+  bool tapLocked() const;
   int shownNumber_ = -1;
 };

@@ -66,7 +66,10 @@ void GameLoop::start() {
   std::weak_ptr<tw::Life> life = lifeHandle();
   engine().pressGate = [this, life](const tw::GameObject& o) {
     auto l = life.lock();
-    return !l || l->dead || modes_.acceptsPress(o);
+    if (!l || l->dead) return true;
+    // The top mode takes the taps; within it, a tutorial step that points at one thing.
+    const VsliceInstructions* v = vsliceInstructions.get();
+    return modes_.acceptsPress(o) && (!v || v->acceptsPress(o));
   };
   worldLevel = prefs.getInt(keys::worldLevel);
   if (worldLevel == 0) worldLevel = 1;
@@ -233,6 +236,7 @@ void GameLoop::gambleClosed(bool wasBossGamble) {
     if (tw::GameObject* hand = engine().instantiate("Prefabs/UI/PointerObject", at)) {
       hand->transform().localScale = {2, 2, 1};
       pointer = hand;
+      if (tw::GameObject* b = inventoryButton.get()) pointerTarget = b->name;
     }
   }
 }
@@ -243,6 +247,7 @@ void GameLoop::killToolTips() {
   if (tw::GameObject* p = pointer.get()) scene().destroy(p);
   toolTip.reset();
   pointer.reset();
+  pointerTarget.clear();
 }
 
 void GameLoop::inventoryButtonPressed() {
@@ -287,8 +292,12 @@ void GameLoop::battleWon(bool wasBoss, bool skipGamble) {
   }
   DiceBarHide();
   DiceBarAppear();
+  // The boss hint follows the draw lesson's win. startMapBoss lives in memory only, so a player
+  // who fell or left between the lesson and the next win gets it on that next win, whenever
+  // the lesson is stored as done (else the pause button would never open).
   if (VsliceInstructions* v = vsliceInstructions.get();
-      v && v->startMapBoss && prefs.getInt(keys::Map3TutorialFinished) != 1) {
+      v && prefs.getInt(keys::Map3TutorialFinished) != 1 &&
+      (v->startMapBoss || (!wasBoss && prefs.getInt(keys::Battle2TutorialFinished) == 1))) {
     v->startMapBoss = false;
     v->BeginTutorial("map3");
   }

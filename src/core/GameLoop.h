@@ -17,6 +17,7 @@
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
 #include "story/PauseHost.h"
+#include "story/TutorialHost.h"
 
 class MapBehavior;
 class NodeBehavior;
@@ -34,14 +35,15 @@ class Camera;
 }
 
 // The subsystems reach it through the hosts they own (BattleHost, LootHost, MapHost,
-// PauseHost), so none of them includes this header.
+// PauseHost, TutorialHost), so none of them includes this header.
 class GameLoop : public tw::Component,
                  public tw::StateSource,
                  public BattleHost,
                  public BattlefieldHost,
                  public LootHost,
                  public MapHost,
-                 public PauseHost {
+                 public PauseHost,
+                 public TutorialHost {
  public:
   // Stats.
   int playerHealthCurrent = 0;
@@ -112,6 +114,7 @@ class GameLoop : public tw::Component,
   Flag lockedForLoginReward;  // "hint" or "login"
   Flag paused;                // "pause"
   tw::ObjectRef toolTip, pointer;
+  std::string pointerTarget;  // what the first-gamble hint's hand points at ("" none)
   // Where the login reward screen is shown, away from the map.
   tw::Vec2 loginRewardPosition{-10, -10};
   std::vector<tw::ObjectRef> diceBardDice;
@@ -138,7 +141,7 @@ class GameLoop : public tw::Component,
            // Flow state.
            currentNodeScript, audioManager, inBattle, inItemShop, inGambleScreen, inInventoryScreen,
            inGemStore, inventoryOpen, shopOpen, lockedOut, lockedForLoginReward, paused, toolTip,
-           pointer, diceBardDice, diceSlotArray, cheatsACTIVE)
+           pointer, pointerTarget, diceBardDice, diceSlotArray, cheatsACTIVE)
 
   // Run state.
   void calculateStats() override;

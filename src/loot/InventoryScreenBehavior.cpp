@@ -105,8 +105,9 @@ void InventoryScreenBehavior::refreshStats() {
 }
 
 void InventoryScreenBehavior::hintAt(const std::string& text, tw::Vec3 bubbleAt,
-                                     tw::Vec3 pointerAt) {
+                                     const tw::GameObject* target, tw::Vec3 pointerAt) {
   killTutorialObjects();
+  pointerTarget = target ? target->name : "";
   if (tw::GameObject* tip = engine().instantiate("Prefabs/UI/Tutorial Dialog", bubbleAt)) {
     toolTipObject = tip;
     if (auto* p = tip->getComponent<popupHelper>()) p->setText(text);
@@ -176,7 +177,12 @@ void InventoryScreenBehavior::inventoryOpened() {
                     : slot == "body"   ? bodyPosition
                     : slot == "weapon" ? weaponPosition
                                        : bookPosition;
-    hintAt("Tap an item to equip a new one in its slot", at(bubble), at(card));
+    const char* cardName = slot == "head"     ? "Head Card"
+                           : slot == "body"   ? "Body Card"
+                           : slot == "weapon" ? "Weapon Card"
+                                              : "Book Card";
+    hintAt("Tap an item to equip a new one in its slot", at(bubble),
+           gameObject().findChild(cardName), at(card));
   }
 
   upgradesToggled(true);
@@ -253,7 +259,7 @@ void InventoryScreenBehavior::openItemSelection(const item& itemSelected) {
 
   auto& prefs = engine().prefs();
   if (first && prefs.getInt(keys::InventoryTutorialFinished) == 0) {
-    hintAt("Scroll through your items here. Tap to equip.", {1.021f, -0.71f, 0},
+    hintAt("Scroll through your items here. Tap to equip.", {1.021f, -0.71f, 0}, first,
            first->transform().position());
     if (auto& u = engine().services().usageEvents) u->report("inventoryTutorialFinished");
     prefs.setInt(keys::InventoryTutorialFinished, 1);
@@ -481,6 +487,7 @@ void InventoryScreenBehavior::killTutorialObjects() {
   if (tw::GameObject* p = pointerObject.get()) scene().destroy(p);
   toolTipObject.reset();
   pointerObject.reset();
+  pointerTarget.clear();
 }
 
 void InventoryScreenBehavior::update(float) {

@@ -124,10 +124,12 @@ class InventoryScreenBehavior : public tw::Component, public tw::StateSource {
   void awake() override;
   void update(float dt) override;
 
+  // What the hint's hand points at, by the name one taps ("" when no hint shows).
+  std::string pointerTarget;
   TW_STATE(InventoryScreenBehavior, dragging, inventoryHasNewItem, setBonus1, setBonus2, setBonus3,
            setName, newItemEquipped, lockedOutForUpgrade, upgradeComplete, initialItem,
            postUpgradeItem, spellInfoOpen, upgradeToggleOn, upgradeTutorialOpen,
-           canCloseUpgradeTutorial, shownSlot, listedItems, listCardsBuilt)
+           canCloseUpgradeTutorial, shownSlot, listedItems, listCardsBuilt, pointerTarget)
 
   // The slot whose stored items are listed; "" in the slots view.
   std::string shownSlot;
@@ -139,7 +141,9 @@ class InventoryScreenBehavior : public tw::Component, public tw::StateSource {
   tw::GameObject* makeCard(const item& it, const std::string& status, tw::Vec3 at,
                            tw::GameObject* parent, const std::string& name);
   void refreshStats();
-  void hintAt(const std::string& text, tw::Vec3 bubbleAt, tw::Vec3 pointerAt);
+  // A hint bubble and the hand on `target` (the name one taps, kept in pointerTarget).
+  void hintAt(const std::string& text, tw::Vec3 bubbleAt, const tw::GameObject* target,
+              tw::Vec3 pointerAt);
   void reportEvent(const std::string& name, const std::string& slot);
   bool busy() const { return lockedOutForUpgrade || spellInfoOpen; }
   // Builds the list's cards that are in view now and drops those that left it.

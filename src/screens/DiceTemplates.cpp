@@ -63,6 +63,13 @@ tw::GameObject* dieSlot(tw::Engine& e, tw::GameObject* parent) {
   auto* o = build::object(e, "DieSlot", {}, parent);
   o->tag = "Dice";
   build::sprite(build::object(e, "Well", {}, o), "dice/slot", "UI", 5);
+  // Over the die while the slot takes no tap: a navy veil and a padlock in its corner.
+  auto* lock = build::object(e, "Lock", {}, o);
+  build::sprite(lock, "tutorial/lock_veil", "UI", 15)->size = {0.5f, 0.5f};
+  build::sprite(build::object(e, "Padlock", {0.15f, -0.14f, 0}, lock), "tutorial/lock_mark", "UI",
+                16)
+      ->size = {0.2f, 0.23f};
+  lock->setActive(false);
   o->addComponent<tw::BoxCollider>(tw::Vec2{0.48f, 0.48f});
   o->addComponent<DieSlotBehavior>();
   return o;

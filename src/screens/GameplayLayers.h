@@ -37,6 +37,8 @@ struct RunLayer {
   loginRewardHolder* login = nullptr;
 };
 RunLayer buildRunLayer(tw::Engine& e);
+// The tutorial's overlay objects, under the script's own object.
+void buildTutorialOverlay(tw::Engine& e, VsliceInstructions& tutorial);
 
 // Figures standing on a node (the enemy and the hero, children of its CharacterHolder) are
 // drawn at this scale, about as tall as a node is wide.

@@ -22,6 +22,7 @@ RunLayer buildRunLayer(tw::Engine& e) {
 
   run.game = build::object(e, "Game Loop")->addComponent<GameLoop>();
   run.tutorial = build::object(e, "Tutorial")->addComponent<VsliceInstructions>();
+  buildTutorialOverlay(e, *run.tutorial);
   run.login = build::object(e, "LoginReward")->addComponent<loginRewardHolder>();
   buildLoginWidget(e, *run.login);
   return run;

@@ -142,6 +142,8 @@ int wireGameplay(const GameplayLayers& l) {
   if (auto* t = l.run.tutorial) {
     t->battleBarManager = l.battle.script;
     t->gambleLogic = l.gamble.script;
+    t->host = game;
+    if (tw::GameObject* g = l.gamble.root) t->gambleStartButton = g->findChild("gambleRightBTN");
   }
   if (auto* g = l.gamble.script) {
     g->gameLoop = game;

@@ -93,7 +93,9 @@ bool PauseButtonBehavior::allowed() const {
   // open, so that the back key can resume.
   const std::string top = g->modes().top();
   if ((top != "map" && top != "pause") || g->storeWaiting()) return false;
-  return engine().prefs().getInt(keys::Map3TutorialFinished) == 1;
+  // The boss hint, or the first boss itself: a player who beat it has nothing left to learn.
+  auto& prefs = engine().prefs();
+  return prefs.getInt(keys::Map3TutorialFinished) == 1 || prefs.getInt(keys::beatFirstBoss) == 1;
 }
 
 void PauseButtonBehavior::start() {

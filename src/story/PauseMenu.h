@@ -42,7 +42,8 @@ class PauseButtonBehavior : public tw::Component {
   void pressed();
   // The back key while the map or the menu is the top mode.
   void backPressed();
-  // Nothing else on the map holds the player, and the tutorial's boss hint has been seen.
+  // Nothing else on the map holds the player, and the tutorial's boss hint has been seen (or
+  // the first boss beaten).
   bool allowed() const;
 };
 
