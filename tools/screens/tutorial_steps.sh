@@ -14,8 +14,10 @@ for size in "${sizes[@]}"; do
   dir="$out/$size"
   data=$(mktemp -d)
   mkdir -p "$dir"
+  # Run beside the script, so that its includes are found.
   sed -E 's|^# shot: (.+)$|screenshot '"$dir"'/\1.png|' "$script" |
-    "$bin" --headless --seed 7 --size "$size" --data-dir "$data" --no-replay --script - 2>/dev/null
+    (cd "$(dirname "$script")" &&
+      "$bin" --headless --seed 7 --size "$size" --data-dir "$data" --no-replay --script - 2>/dev/null)
   rm -rf "$data"
   echo "$dir: $(ls "$dir" | wc -l) shots"
 done
