@@ -14,6 +14,7 @@
 #include "platform/Audio.h"
 #include "platform/AudioLimiter.h"
 #include "platform/SoftMixer.h"
+#include "platform/TruePeak.h"
 
 namespace {
 
@@ -142,6 +143,62 @@ TEST(SoftMixer, LoudestPossibleSumStaysUnderTheCeiling) {
   for (auto v : out) peak = std::max(peak, std::abs(int(v)));
   EXPECT_LE(20 * std::log10(peak / 32768.0), -1.0);
   EXPECT_GT(peak, 28000);  // limited, not muted
+}
+
+// A quarter-rate sine sampled 45 degrees off its crests: every sample is at 0.71 of the wave's
+// height, so a sample-peak limiter lets it through while the wave a converter rebuilds goes
+// past full scale.
+std::vector<std::int16_t> offCrestSine(float height, int frames) {
+  std::vector<std::int16_t> s(std::size_t(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    const float v = height * std::sin(1.5707963f * float(i) + 0.7853982f);
+    s[2 * std::size_t(i)] = s[2 * std::size_t(i) + 1] = std::int16_t(std::lround(v * 32767));
+  }
+  return s;
+}
+
+std::vector<float> toFloat(const std::vector<std::int16_t>& s) {
+  std::vector<float> f(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) f[i] = float(s[i]) / 32768.0f;
+  return f;
+}
+
+TEST(TruePeak, ReadsTheWaveBetweenTheSamples) {
+  const struct {
+    float height;
+    double expect;  // dBTP
+  } cases[] = {{1.0f, 0.0}, {0.5f, -6.02}, {1.25f, 1.94}};
+  for (auto c : cases) {
+    const auto f = toFloat(offCrestSine(std::min(c.height, 1.0f), 4410));
+    // Heights past full scale cannot be held in samples: scale the floats instead.
+    std::vector<float> g(f);
+    for (float& v : g) v *= c.height / std::min(c.height, 1.0f);
+    EXPECT_NEAR(tw::truePeakDb(g, 2), c.expect, 0.3) << c.height;
+  }
+  EXPECT_EQ(tw::truePeakDb(std::vector<float>(100, 0.0f)), -200);
+}
+
+TEST(SoftMixer, LimiterHoldsTheTruePeakNotOnlyTheSamples) {
+  tw::SoftMixer mixer(kRate);
+  auto a = mixer.createSource(), b = mixer.createSource();
+  // Two copies at 0.62 of full scale: samples at 0.88, the wave at 1.24 (+1.9 dBTP).
+  const auto clip = std::make_shared<tw::AudioClip>("offCrest", offCrestSine(0.62f, kRate));
+  a->setClip(clip);
+  b->setClip(clip);
+  std::array<tw::AudioSource* const, 2> both{a.get(), b.get()};
+  mixer.playTogether(both);
+  std::vector<std::int16_t> out(std::size_t(kRate) * 2);
+  mixer.render(out.data(), kRate);
+  EXPECT_LE(tw::truePeakDb(toFloat(out), 2), -1.0);
+  EXPECT_GT(tw::truePeakDb(toFloat(out), 2), -2.0);  // limited, not muted
+  EXPECT_GT(mixer.takeLimiterReading().reductionDb, 2.5);
+  // Idle again once the sound has gone: nothing quiet is touched.
+  a->stop();
+  b->stop();
+  mixer.render(out.data(), kRate);
+  mixer.takeLimiterReading();
+  mixer.render(out.data(), kRate);
+  EXPECT_LT(mixer.takeLimiterReading().reductionDb, 0.01);
 }
 
 TEST(SoftMixer, TracksNotMadeYetStartTogetherOnceMadeWithoutHoldingTheGameUp) {

@@ -7,7 +7,6 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/AudioLimiter.h"
 #include "platform/Log.h"
 
 namespace tw {
@@ -244,6 +243,11 @@ class MixCore {
       out += std::size_t(n) * 2;
       frames -= n;
     }
+  }
+
+  AudioLimiter::Reading takeLimiterReading() {
+    std::lock_guard g(lock);
+    return limiter_.takeReading();
   }
 
   static constexpr float kStop = SoftMixer::kEdgeFade;
@@ -523,6 +527,10 @@ void SoftMixer::prepare(std::vector<ClipPtr> clips) {
 
 void SoftMixer::render(std::int16_t* out, int frames) {
   core_->render(out, frames);
+}
+
+AudioLimiter::Reading SoftMixer::takeLimiterReading() {
+  return core_->takeLimiterReading();
 }
 
 }  // namespace tw

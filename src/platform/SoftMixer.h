@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/AudioLimiter.h"
 
 namespace tw {
 
@@ -40,6 +41,8 @@ class SoftMixer : public AudioDevice {
   // The next `frames` frames of interleaved stereo. Safe to call from any one thread.
   void render(std::int16_t* out, int frames);
   int sampleRate() const { return rate_; }
+  // What the limiter did since the last call (how the mix report sees whether it worked).
+  AudioLimiter::Reading takeLimiterReading();
 
  protected:
   void stopPreparing();

@@ -1,5 +1,6 @@
 #include "presentation/EffectCues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct Fx {
     if (a >= size()) return;
     renderHiss(buf.data() + a, std::min(frames(dur), size() - a), h);
   }
+  // Soft saturation: rounds the peaks off so the sound is denser (louder for its peak) and
+  // its low notes grow harmonics a phone speaker plays. 0 leaves it as it is.
+  void drive(float k) {
+    float peak = 0;
+    for (float v : buf) peak = std::max(peak, std::abs(v));
+    if (k <= 0 || peak <= 0) return;
+    const float norm = 1.0f / std::tanh(k);
+    for (float& v : buf) v = std::tanh(k * v / peak) * norm * peak;
+  }
   // Feedback echo inside the clip, for a sense of space on bells and chimes.
   void echo(float delay, float feedback) {
     const int d = frames(delay);
@@ -42,14 +52,47 @@ void knock(Fx& fx, float at, float hz, float gain, std::uint32_t seed, float len
                  .release = 0.01f,
                  .gain = gain * m[1]});
   }
-  fx.hiss(at, 0.02f,
+  fx.hiss(at, 0.03f,
           Hiss{.seed = seed,
                .mode = Hiss::High,
-               .hz = 2500,
+               .hz = 2000,
                .attack = 0.0005f,
-               .tau = 0.003f,
+               .tau = 0.006f,
+               .release = 0.008f,
+               .gain = gain * 1.1f});
+}
+
+// An impact as an ear expects one: a burst of broad noise (the crack) over a pitched body
+// where a phone speaker plays it, falling a little in pitch.
+void impact(Fx& fx, float at, float bodyHz, float bodyTau, float crackHz, float crackTau,
+            float gain, std::uint32_t seed) {
+  fx.tone(at, bodyTau * 5,
+          Tone{.wave = tables().soft.data(),
+               .hz = bodyHz,
+               .fromHz = bodyHz * 1.5f,
+               .glide = 0.015f,
+               .attack = 0.0008f,
+               .tau = bodyTau,
+               .release = 0.02f,
+               .gain = gain});
+  fx.hiss(at, crackTau * 8,
+          Hiss{.seed = seed,
+               .mode = Hiss::Band,
+               .hz = crackHz,
+               .q = 0.5f,
+               .attack = 0.0008f,
+               .tau = crackTau * 1.5f,
+               .release = 0.01f,
+               .gain = gain * 1.5f});
+  fx.hiss(at, crackTau * 3,
+          Hiss{.seed = seed + 1000,
+               .mode = Hiss::High,
+               .hz = 3500,
+               .lpHz = 12000,
+               .attack = 0.0005f,
+               .tau = crackTau * 0.6f,
                .release = 0.005f,
-               .gain = gain * 0.6f});
+               .gain = gain * 0.9f});
 }
 
 // Low body hit with a falling pitch.
@@ -97,7 +140,7 @@ const Table& T(const Table Tables::*which) {
 }
 
 const EffectRecipe kEffects[] = {
-    {"attackUpCharge", 0.65f, -18.0f,
+    {"attackUpCharge", 0.65f, 6.5f,
      [](Fx& fx) {
        // Rising growl that opens up as it climbs.
        for (float det : {1.0f, 1.007f}) {
@@ -114,28 +157,38 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.5f});
        }
      }},
-    {"attackUpCast", 0.55f, -14.0f,
+    {"attackUpCast", 0.45f, 7.5f,
      [](Fx& fx) {
-       // Power-chord stab over a punch.
-       for (float m : {45.f, 52.f, 57.f}) {
-         fx.tone(0, 0.55f,
+       // Power surging in: a punch, then a bright power chord climbing a fourth as its filter
+       // opens, over a rising rush of air.
+       impact(fx, 0, 200, 0.05f, 2000, 0.02f, 0.8f, 11);
+       for (float m : {62.f, 69.f, 74.f}) {
+         fx.tone(0.02f, 0.43f,
                  Tone{.wave = T(&Tables::saw).data(),
-                      .hz = mtof(m),
-                      .fromHz = mtof(m - 1.5f),
-                      .glide = 0.02f,
-                      .lpHz = 3500,
-                      .lpToHz = 700,
-                      .attack = 0.004f,
-                      .tau = 0.22f,
-                      .release = 0.1f,
+                      .hz = mtof(m + 5),
+                      .fromHz = mtof(m),
+                      .glide = 0.08f,
+                      .lpHz = 700,
+                      .lpToHz = 6000,
+                      .attack = 0.01f,
+                      .tau = 0.35f,
+                      .sustain = 0.3f,
+                      .release = 0.12f,
                       .gain = 0.35f});
        }
-       thump(fx, 0, 160, 55, 0.09f, 0.6f, 0.3f);
-       body(fx, 0, 230, 0.06f, 0.7f);
-       fx.hiss(0, 0.08f,
-               Hiss{.seed = 11, .mode = Hiss::High, .hz = 3000, .tau = 0.02f, .gain = 0.4f});
+       fx.hiss(0, 0.5f,
+               Hiss{.seed = 111,
+                    .mode = Hiss::Band,
+                    .hz = 600,
+                    .toHz = 6000,
+                    .q = 0.9f,
+                    .attack = 0.25f,
+                    .tau = 0,
+                    .release = 0.15f,
+                    .gain = 0.6f});
+       fx.drive(2.0f);
      }},
-    {"critCharge", 0.55f, -17.5f,
+    {"critCharge", 0.55f, 6.5f,
      [](Fx& fx) {
        // Tension winding up: a growl climbing through an opening filter, ticks speeding up.
        fx.tone(0, 0.55f,
@@ -156,18 +209,31 @@ const EffectRecipe kEffects[] = {
          at += gap;
          gap *= 0.78f;
        }
+       fx.drive(1.5f);
      }},
-    {"critHit", 0.5f, -13.0f,
+    {"critHit", 1.1f, 9.0f,
      [](Fx& fx) {
-       thump(fx, 0, 150, 45, 0.12f, 0.6f, 0.5f);
-       body(fx, 0, 260, 0.06f, 0.9f);
-       fx.hiss(
-           0, 0.2f,
-           Hiss{
-               .seed = 12, .mode = Hiss::Low, .hz = 4000, .toHz = 600, .tau = 0.05f, .gain = 0.8f});
-       bell(fx, 0.005f, 700, 1.41f, 3.0f, 0.18f, 0.35f, 0.45f);
+       // A critical strike: a double blow, deeper and heavier than a die's, then a bright
+       // metal ring and sparks flying off.
+       impact(fx, 0, 240, 0.1f, 3200, 0.035f, 1.0f, 12);
+       impact(fx, 0.065f, 180, 0.14f, 1800, 0.05f, 1.0f, 112);
+       thump(fx, 0.065f, 130, 60, 0.1f, 0.25f, 0.4f);
+       bell(fx, 0.07f, 1175, 1.41f, 2.5f, 0.6f, 0.5f, 1.03f);
+       bell(fx, 0.07f, 1568, 2.76f, 1.5f, 0.5f, 0.3f, 1.03f);
+       bell(fx, 0.2f, 2349, 1.41f, 1.0f, 0.45f, 0.2f, 0.8f);
+       fx.hiss(0.08f, 0.9f,
+               Hiss{.seed = 212,
+                    .mode = Hiss::Band,
+                    .hz = 7000,
+                    .toHz = 3000,
+                    .q = 1.5f,
+                    .crackle = 120,
+                    .attack = 0.005f,
+                    .tau = 0.3f,
+                    .gain = 0.9f});
+       fx.drive(2.0f);
      }},
-    {"fireCharge", 0.7f, -17.5f,
+    {"fireCharge", 0.7f, 6.5f,
      [](Fx& fx) {
        // Kindling: a swelling rush with pops inside.
        fx.hiss(0, 0.7f,
@@ -189,11 +255,12 @@ const EffectRecipe kEffects[] = {
                     .tau = 0,
                     .release = 0.1f,
                     .gain = 0.6f});
+       fx.drive(2.0f);
      }},
-    {"fireCast", 0.85f, -14.0f,
+    {"fireCast", 0.6f, 7.5f,
      [](Fx& fx) {
        // Crackling whoosh falling away, with a low roar under it.
-       fx.hiss(0, 0.85f,
+       fx.hiss(0, 0.65f,
                Hiss{.seed = 15,
                     .mode = Hiss::Band,
                     .hz = 3200,
@@ -203,7 +270,7 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.3f,
                     .release = 0.1f,
                     .gain = 1.0f});
-       fx.hiss(0, 0.85f,
+       fx.hiss(0, 0.65f,
                Hiss{.seed = 16,
                     .mode = Hiss::Low,
                     .hz = 220,
@@ -211,7 +278,7 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.35f,
                     .release = 0.1f,
                     .gain = 1.2f});
-       fx.hiss(0, 0.7f,
+       fx.hiss(0, 0.65f,
                Hiss{.seed = 17,
                     .mode = Hiss::Band,
                     .hz = 2500,
@@ -219,9 +286,11 @@ const EffectRecipe kEffects[] = {
                     .crackle = 140,
                     .attack = 0.005f,
                     .tau = 0.25f,
+                    .release = 0.05f,
                     .gain = 0.6f});
+       fx.drive(1.5f);
      }},
-    {"healCharge", 0.6f, -18.0f,
+    {"healCharge", 0.6f, 6.5f,
      [](Fx& fx) {
        // Soft, shimmering swell.
        for (float m : {72.f, 79.f, 84.f}) {
@@ -238,7 +307,7 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.3f});
        }
      }},
-    {"healCast", 0.9f, -14.5f,
+    {"healCast", 0.9f, 7.0f,
      [](Fx& fx) {
        // Rising gentle arpeggio, F major.
        const float notes[] = {77, 81, 84, 89};
@@ -255,7 +324,7 @@ const EffectRecipe kEffects[] = {
        }
        fx.echo(0.12f, 0.25f);
      }},
-    {"iceCharge", 0.6f, -18.0f,
+    {"iceCharge", 0.6f, 6.5f,
      [](Fx& fx) {
        // Frost gathering: a hiss and ever denser glass pings.
        fx.hiss(0, 0.6f,
@@ -273,7 +342,7 @@ const EffectRecipe kEffects[] = {
          bell(fx, at, 2000 + 2500 * rng.uniform(), 3.5f, 0.8f, 0.08f, 0.25f, 0.15f);
        }
      }},
-    {"iceCast", 1.0f, -14.5f,
+    {"iceCast", 1.0f, 7.0f,
      [](Fx& fx) {
        // Cracking frost, then falling glassy chimes.
        fx.hiss(0, 0.06f,
@@ -289,7 +358,7 @@ const EffectRecipe kEffects[] = {
        }
        fx.echo(0.09f, 0.3f);
      }},
-    {"lightningCharge", 0.5f, -18.0f,
+    {"lightningCharge", 0.5f, 6.5f,
      [](Fx& fx) {
        // Static building up.
        fx.hiss(0, 0.5f,
@@ -314,7 +383,7 @@ const EffectRecipe kEffects[] = {
                     .release = 0.06f,
                     .gain = 0.5f});
      }},
-    {"lightningCast", 0.6f, -14.0f,
+    {"lightningCast", 0.6f, 7.5f,
      [](Fx& fx) {
        // The zap: chopped bright noise, a falling buzz, and a short boom after.
        fx.hiss(0, 0.4f,
@@ -336,8 +405,9 @@ const EffectRecipe kEffects[] = {
                     .gain = 0.4f});
        thump(fx, 0.03f, 90, 40, 0.2f, 0.5f, 0.55f);
        body(fx, 0.03f, 180, 0.1f, 0.5f);
+       fx.drive(2.0f);
      }},
-    {"reflectCharge", 0.5f, -17.5f,
+    {"reflectCharge", 0.5f, 6.5f,
      [](Fx& fx) {
        // A mirror humming: high glassy partials shimmering in place, never climbing.
        for (auto [hz, gain] : {std::pair{1568.f, 0.35f}, {2093.f, 0.25f}, {3136.f, 0.12f}}) {
@@ -353,7 +423,7 @@ const EffectRecipe kEffects[] = {
                       .gain = gain});
        }
      }},
-    {"reflectCast", 0.6f, -14.0f,
+    {"reflectCast", 0.6f, 7.0f,
      [](Fx& fx) {
        // A metallic ping ricocheting away: three bounces, each quicker and higher.
        bell(fx, 0, 1320, 1.41f, 2.0f, 0.12f, 0.5f, 0.4f);
@@ -371,7 +441,7 @@ const EffectRecipe kEffects[] = {
                     .gain = 0.3f});
        fx.echo(0.1f, 0.3f);
      }},
-    {"rollUpCharge", 0.4f, -18.0f,
+    {"rollUpCharge", 0.4f, 6.5f,
      [](Fx& fx) {
        // Quick climbing blips.
        for (int k = 0; k < 6; ++k) {
@@ -385,7 +455,7 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.5f});
        }
      }},
-    {"rollUpCast", 0.5f, -14.5f,
+    {"rollUpCast", 0.5f, 7.0f,
      [](Fx& fx) {
        // Upward sweep of arpeggiated blips ending in a sparkle.
        const float notes[] = {72, 76, 79, 84, 88, 91, 96};
@@ -401,7 +471,7 @@ const EffectRecipe kEffects[] = {
        bell(fx, 0.25f, mtof(100), 3.0f, 1.0f, 0.12f, 0.2f, 0.25f);
        fx.echo(0.07f, 0.25f);
      }},
-    {"shieldCharge", 0.5f, -17.5f,
+    {"shieldCharge", 0.5f, 6.5f,
      [](Fx& fx) {
        // A force field powering up: a bright buzzing pulse rising as it fills.
        fx.tone(0, 0.5f,
@@ -428,17 +498,16 @@ const EffectRecipe kEffects[] = {
                     .release = 0.08f,
                     .gain = 0.2f});
      }},
-    {"shieldCast", 0.7f, -14.0f,
+    {"shieldCast", 1.2f, 7.5f,
      [](Fx& fx) {
-       // Solid metal clang with weight behind it.
-       bell(fx, 0, 330, 2.76f, 4.0f, 0.3f, 0.55f, 0.7f);
-       bell(fx, 0, 495, 2.76f, 2.0f, 0.2f, 0.25f, 0.6f);
-       thump(fx, 0, 130, 70, 0.08f, 0.8f, 0.3f);
-       fx.hiss(
-           0, 0.05f,
-           Hiss{.seed = 24, .mode = Hiss::Band, .hz = 2500, .q = 1, .tau = 0.01f, .gain = 0.5f});
+       // A shield raised: one solid, low metal clang that rings on, with a dull thud behind.
+       bell(fx, 0, 262, 2.76f, 1.6f, 0.8f, 0.6f, 1.2f);
+       bell(fx, 0, 393, 2.76f, 0.8f, 0.7f, 0.3f, 1.2f);
+       bell(fx, 0, 524, 1.0f, 0.5f, 0.9f, 0.25f, 1.2f);
+       impact(fx, 0, 160, 0.06f, 1200, 0.015f, 0.5f, 24);
+       fx.drive(1.5f);
      }},
-    {"vampCharge", 0.65f, -17.5f,
+    {"vampCharge", 0.65f, 6.5f,
      [](Fx& fx) {
        // A slow heartbeat under a dark, sinking breath.
        for (float at : {0.0f, 0.32f}) {
@@ -468,8 +537,9 @@ const EffectRecipe kEffects[] = {
                     .tau = 0,
                     .release = 0.12f,
                     .gain = 0.3f});
+       fx.drive(2.0f);
      }},
-    {"vampCast", 0.7f, -14.0f,
+    {"vampCast", 0.7f, 8.0f,
      [](Fx& fx) {
        // A resonant slurp and a minor dyad.
        fx.hiss(0, 0.35f,
@@ -501,39 +571,42 @@ const EffectRecipe kEffects[] = {
                       .gain = 0.3f});
        }
      }},
-    {"ultimateCast", 1.2f, -12.5f,
+    {"ultimateCast", 1.2f, 9.0f,
      [](Fx& fx) {
-       // The big one: crack, sub drop, sweeping rush and a bright chord.
-       fx.hiss(0, 0.05f,
-               Hiss{.seed = 27, .mode = Hiss::High, .hz = 3000, .tau = 0.015f, .gain = 0.7f});
-       thump(fx, 0, 120, 35, 0.4f, 0.6f, 1.2f);
-       body(fx, 0, 220, 0.12f, 0.8f);
-       fx.hiss(0, 1.0f,
-               Hiss{.seed = 28,
-                    .mode = Hiss::Band,
-                    .hz = 4000,
-                    .toHz = 300,
-                    .q = 0.7f,
-                    .attack = 0.02f,
-                    .tau = 0.35f,
-                    .gain = 0.9f});
+       // The big one: power gathering in a quick rising swell, then the crack and a sub
+       // drop, and a bright major chord ringing out, crowned by a high bell.
+       fx.tone(0, 0.3f,
+               Tone{.wave = T(&Tables::saw).data(),
+                    .hz = mtof(81),
+                    .fromHz = mtof(57),
+                    .glide = 0.12f,
+                    .lpHz = 600,
+                    .lpToHz = 5000,
+                    .attack = 0.25f,
+                    .tau = 0,
+                    .release = 0.02f,
+                    .gain = 0.35f});
+       impact(fx, 0.28f, 220, 0.12f, 3000, 0.03f, 1.0f, 27);
+       thump(fx, 0.28f, 120, 35, 0.4f, 0.4f, 0.92f);
        for (float m : {69.f, 73.f, 76.f, 81.f}) {
-         fx.tone(0.04f, 1.16f,
+         fx.tone(0.3f, 0.9f,
                  Tone{.wave = T(&Tables::saw).data(),
                       .hz = mtof(m),
                       .vibHz = 5.5f,
                       .vibDepth = 0.004f,
-                      .lpHz = 800,
-                      .lpToHz = 4000,
-                      .attack = 0.08f,
+                      .lpHz = 3000,
+                      .lpToHz = 1200,
+                      .attack = 0.02f,
                       .tau = 0.5f,
-                      .sustain = 0.2f,
+                      .sustain = 0.4f,
                       .release = 0.3f,
-                      .gain = 0.22f});
+                      .gain = 0.3f});
        }
-       bell(fx, 0.1f, mtof(93), 3.0f, 1.2f, 0.4f, 0.2f, 0.9f);
+       bell(fx, 0.35f, mtof(93), 3.0f, 1.2f, 0.4f, 0.35f, 0.85f);
+       bell(fx, 0.5f, mtof(100), 3.0f, 1.0f, 0.3f, 0.25f, 0.7f);
+       fx.drive(2.0f);
      }},
-    {"dieRolled", 0.55f, -17.0f,
+    {"dieRolled", 0.55f, 6.5f,
      [](Fx& fx) {
        // A die tumbling: a run of knocks, irregular and fading.
        Noise rng(29);
@@ -542,14 +615,17 @@ const EffectRecipe kEffects[] = {
          knock(fx, at, 700 + 500 * rng.uniform(), 1.0f - 0.11f * float(k), 30 + std::uint32_t(k));
          at += 0.04f + 0.05f * rng.uniform();
        }
+       fx.drive(2.0f);
      }},
-    {"dieLand", 0.2f, -18.0f,
+    {"dieLand", 0.25f, 6.5f,
      [](Fx& fx) {
        // A die landing: a woody knock and one small bounce after it.
-       knock(fx, 0, 520, 1.0f, 40, 0.12f);
-       knock(fx, 0.075f, 560, 0.45f, 41, 0.1f);
+       impact(fx, 0, 520, 0.035f, 3000, 0.012f, 1.0f, 40);
+       knock(fx, 0, 520, 0.6f, 140, 0.12f);
+       knock(fx, 0.075f, 560, 0.5f, 41, 0.1f);
+       fx.drive(4.0f);
      }},
-    {"diceDestroyed", 0.55f, -14.0f,
+    {"diceDestroyed", 0.55f, 7.0f,
      [](Fx& fx) {
        // Crunch: falling noise, debris crackle, a low body.
        fx.hiss(0, 0.45f,
@@ -569,26 +645,22 @@ const EffectRecipe kEffects[] = {
                     .attack = 0.001f,
                     .tau = 0.15f,
                     .gain = 0.8f});
-       thump(fx, 0, 140, 80, 0.07f, 0.6f, 0.25f);
-       body(fx, 0, 250, 0.05f, 0.6f);
+       thump(fx, 0, 140, 80, 0.07f, 0.3f, 0.25f);
+       impact(fx, 0, 250, 0.06f, 2000, 0.03f, 0.8f, 141);
+       fx.drive(3.5f);
      }},
-    {"diceHit", 0.28f, -14.5f,
+    {"diceHit", 0.25f, 7.0f,
      [](Fx& fx) {
        // A die striking the foe: one sharp crack with a hard, punchy body.
-       body(fx, 0, 300, 0.07f, 1.0f);
-       thump(fx, 0, 170, 70, 0.05f, 0.3f, 0.25f);
-       fx.hiss(
-           0, 0.05f,
-           Hiss{.seed = 44, .mode = Hiss::Band, .hz = 3000, .q = 0.8f, .tau = 0.01f, .gain = 0.9f});
-       knock(fx, 0, 1400, 0.7f, 43, 0.08f);
+       impact(fx, 0, 330, 0.09f, 2600, 0.03f, 1.0f, 44);
+       thump(fx, 0, 140, 80, 0.05f, 0.2f, 0.2f);
+       fx.drive(3.5f);
      }},
-    {"chestLand", 0.55f, -15.0f,
+    {"chestLand", 0.55f, 7.0f,
      [](Fx& fx) {
        // A heavy box set down: a thud, the lid rattling, then coins settling inside.
-       thump(fx, 0, 110, 55, 0.08f, 0.6f, 0.4f);
-       body(fx, 0, 210, 0.06f, 0.9f);
-       fx.hiss(0, 0.12f,
-               Hiss{.seed = 45, .mode = Hiss::Low, .hz = 900, .tau = 0.04f, .gain = 0.7f});
+       thump(fx, 0, 110, 55, 0.08f, 0.3f, 0.4f);
+       impact(fx, 0, 210, 0.07f, 1500, 0.04f, 0.9f, 45);
        knock(fx, 0.0f, 360, 0.6f, 46, 0.12f);
        knock(fx, 0.06f, 420, 0.45f, 47, 0.1f);
        knock(fx, 0.1f, 400, 0.3f, 57, 0.1f);
@@ -597,8 +669,9 @@ const EffectRecipe kEffects[] = {
          bell(fx, 0.13f + 0.05f * float(k) + 0.02f * rng.uniform(), 2600 + 1400 * rng.uniform(),
               2.76f, 1.0f, 0.05f, 0.2f - 0.025f * float(k), 0.12f);
        }
+       fx.drive(2.5f);
      }},
-    {"statAwareded", 0.6f, -15.0f,
+    {"statAwareded", 0.6f, 7.0f,
      [](Fx& fx) {
        // A warm wooden "ding-dong" up a fifth, mellow rather than metallic.
        for (auto [at, m] : {std::pair{0.0f, 79.f}, {0.13f, 86.f}}) {
@@ -615,7 +688,7 @@ const EffectRecipe kEffects[] = {
          fx.tone(at, 0.3f, Tone{.hz = mtof(m + 12), .attack = 0.002f, .tau = 0.08f, .gain = 0.12f});
        }
      }},
-    {"itemFound", 1.0f, -14.0f,
+    {"itemFound", 1.0f, 7.0f,
      [](Fx& fx) {
        // Sparkly major arpeggio with glitter on top.
        const float notes[] = {84, 88, 91, 96, 100};
@@ -631,7 +704,7 @@ const EffectRecipe kEffects[] = {
        }
        fx.echo(0.11f, 0.28f);
      }},
-    {"rollPressed", 0.18f, -18.5f,
+    {"rollPressed", 0.18f, 6.5f,
      [](Fx& fx) {
        // Quick flick: a tiny whoosh and a click.
        fx.hiss(0, 0.18f,
@@ -644,28 +717,30 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.05f,
                     .gain = 0.8f});
        fx.tone(0, 0.05f, Tone{.hz = 1100, .attack = 0.001f, .tau = 0.012f, .gain = 0.5f});
+       fx.drive(3.0f);
      }},
-    {"buttonPressed", 0.1f, -18.5f,
+    {"buttonPressed", 0.14f, 6.5f,
      [](Fx& fx) {
        // A soft rounded pop: one quick upward blip, no knock.
-       fx.tone(0, 0.1f,
+       fx.tone(0, 0.14f,
                Tone{.wave = T(&Tables::soft).data(),
                     .hz = 1400,
                     .fromHz = 900,
                     .glide = 0.012f,
                     .attack = 0.002f,
-                    .tau = 0.03f,
+                    .tau = 0.05f,
                     .release = 0.02f,
                     .gain = 0.9f});
-       fx.tone(0, 0.1f,
+       fx.tone(0, 0.14f,
                Tone{.hz = 2800,
                     .fromHz = 1800,
                     .glide = 0.012f,
                     .attack = 0.002f,
-                    .tau = 0.015f,
-                    .gain = 0.15f});
+                    .tau = 0.025f,
+                    .gain = 0.2f});
+       fx.drive(2.0f);
      }},
-    {"nodeMovement", 0.16f, -18.5f,
+    {"nodeMovement", 0.16f, 6.5f,
      [](Fx& fx) {
        // A light hop between map nodes.
        fx.tone(0, 0.16f,
@@ -686,8 +761,9 @@ const EffectRecipe kEffects[] = {
                     .attack = 0.001f,
                     .tau = 0.01f,
                     .gain = 0.3f});
+       fx.drive(2.5f);
      }},
-    {"victoryStomp", 1.0f, -13.0f,
+    {"victoryStomp", 1.0f, 8.5f,
      [](Fx& fx) {
        // One heavy stomp, then a bright major fanfare running up to a held top note.
        thump(fx, 0, 90, 45, 0.12f, 0.55f, 0.5f);
@@ -713,8 +789,9 @@ const EffectRecipe kEffects[] = {
                         .gain = 0.25f});
          }
        }
+       fx.drive(2.0f);
      }},
-    {"fightStarted", 1.0f, -13.0f,
+    {"fightStarted", 1.0f, 8.0f,
      [](Fx& fx) {
        // Battle drums, two beats, then a minor horn call leaping up to a held fifth.
        for (float at : {0.0f, 0.16f}) {
@@ -741,8 +818,9 @@ const EffectRecipe kEffects[] = {
        };
        for (float m : {57.f, 64.f}) horn(0.32f, 0.2f, m, 0.25f);
        for (float m : {64.f, 69.f, 76.f}) horn(0.5f, 0.5f, m, 0.22f);
+       fx.drive(2.0f);
      }},
-    {"startDiceAttack", 0.35f, -17.5f,
+    {"startDiceAttack", 0.35f, 6.5f,
      [](Fx& fx) {
        // Wind-up whoosh that snaps.
        fx.hiss(0, 0.24f,
@@ -763,6 +841,7 @@ const EffectRecipe kEffects[] = {
                     .tau = 0.015f,
                     .gain = 0.6f});
        knock(fx, 0.22f, 1300, 0.4f, 55, 0.1f);
+       fx.drive(2.0f);
      }},
 };
 
@@ -786,7 +865,8 @@ std::vector<std::int16_t> renderEffect(const EffectRecipe& r) {
   for (int i = 0; i < out; ++i) fx.buf[std::size_t(n - 1 - i)] *= float(i) / float(out);
   // Levelled by how loud it is on a phone, not by its peak.
   const double now = loudness::loudnessOf(fx.buf, fx.buf, loudness::Window::Loudest400ms, true);
-  const float gain = now > -150 ? float(std::pow(10.0, (double(r.loudness) - now) / 20.0)) : 0.0f;
+  const double want = kMusicPhoneLoudest + double(r.margin);
+  const float gain = now > -150 ? float(std::pow(10.0, (want - now) / 20.0)) : 0.0f;
   return limitedPcm(fx.buf.data(), n, gain);
 }
 

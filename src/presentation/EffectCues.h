@@ -10,10 +10,14 @@ namespace synth {
 
 struct Fx;  // the mono buffer a recipe draws into
 
+// Where the loudest music peaks on a phone: LUFS over its loudest 400 ms after a 150 Hz
+// high-pass. Every effect is levelled a margin above it, so each is heard over any track.
+constexpr double kMusicPhoneLoudest = -21.0;
+
 struct EffectRecipe {
   const char* name;
   float seconds;
-  float loudness;  // LUFS on a phone (after a 150 Hz high-pass), over its loudest 400 ms
+  float margin;  // dB over kMusicPhoneLoudest, on the same measure, over its loudest 400 ms
   void (*make)(Fx&);
 };
 

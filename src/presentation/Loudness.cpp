@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/TruePeak.h"
+
 namespace loudness {
 
 namespace {
@@ -156,8 +158,12 @@ Figures measure(std::span<const std::int16_t> pcm, int channels, Window window) 
   f.seconds = double(n) / kRate;
   f.peakDb = peak > 0 ? 20 * std::log10(peak / 32768.0) : -200;
   f.loudness = loudnessOf(l, right, window, false);
-  f.phoneLoudness = loudnessOf(l, right, window, true);
+  const std::vector<double> phone = power(l, right, true);
+  f.phoneLoudness = loudness(phone, window);
+  f.phoneLoudest = loudness(phone, Window::Loudest400ms);
+  f.truePeakDb = std::max(tw::truePeakDb(l), mono ? -200.0 : tw::truePeakDb(r));
   f.below150 = energyShare(l, right, 150, false);
+  f.above5k = energyShare(l, right, 5000, true);
   f.above8k = energyShare(l, right, 8000, true);
   return f;
 }

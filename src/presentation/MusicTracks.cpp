@@ -327,8 +327,9 @@ const Grid kGambleGrid{kRate * 3 / 5, 4, 4};     // 100 bpm swing
 
 // Each track's level (full scale per unit of its mixed signal), set so every track measures
 // about -24 LUFS over its whole loop: the effects stand well above any of them.
-constexpr float kBattleLevel = 0.17791f, kBossLevel = 0.17341f, kMapLevel = 0.21449f,
-                kOverworldLevel = 0.23772f, kGambleLevel = 0.21160f;
+constexpr float kBattleLevel = 0.17791f * 1.333f, kBossLevel = 0.17341f * 1.4125f,
+                kMapLevel = 0.21449f * 1.2589f, kOverworldLevel = 0.23772f * 1.2589f,
+                kGambleLevel = 0.21160f * 1.2589f;
 const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
@@ -375,11 +376,11 @@ void battleTrack(Track& t) {
   t.level = kBattleLevel;
   drumLoop(t, g, [&](Part& m) {
     for (float b : {0.f, 1.5f, 2.f, 2.75f}) kick(m, g, b, 1.0f);
-    for (float b : {1.f, 3.f}) snare(m, g, b, 0.7f);
+    for (float b : {1.f, 3.f}) snare(m, g, b, 0.55f);
     for (int k = 0; k < 8; ++k) hat(m, g, 0.5f * float(k), k % 2 ? 0.22f : 0.12f);
   });
   // Fill into the loop point.
-  for (float b : {31.f, 31.25f, 31.5f, 31.75f}) snare(t, g, b, 0.35f + 0.1f * (b - 31) * 4, 64);
+  for (float b : {31.f, 31.25f, 31.5f, 31.75f}) snare(t, g, b, 0.2f + 0.06f * (b - 31) * 4, 64);
   perChord(t, g, kFightChords, 0.4f, [&](Part& m, const Chord& c) {
     // Driving eighth-note bass with octave kicks on the offbeats.
     for (int k = 0; k < 8; ++k) {
@@ -412,24 +413,24 @@ void bossTrack(Track& t) {
   t.level = kBossLevel;
   drumLoop(t, g, [&](Part& m) {
     // Half-time and heavy: deep kicks, one big snare, toms rolling into the next bar.
-    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 0.85f, 40);
-    snare(m, g, 2, 0.9f, 65);
-    tom(m, g, 3.f, 110, 0.5f, -0.4f);
-    tom(m, g, 3.25f, 90, 0.5f, 0.0f);
-    tom(m, g, 3.75f, 72, 0.55f, 0.4f);
+    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 0.7f, 50);
+    snare(m, g, 2, 0.65f, 65);
+    tom(m, g, 3.f, 165, 0.35f, -0.4f);
+    tom(m, g, 3.25f, 135, 0.35f, 0.0f);
+    tom(m, g, 3.75f, 110, 0.4f, 0.4f);
     for (int k = 0; k < 4; ++k) hat(m, g, float(k) + 0.5f, 0.1f, 0.05f, 66);
   });
   perChord(t, g, kFightChords, 0.5f, [&](Part& m, const Chord& c) {
-    // A low drone an octave under the pulse, its upper harmonics let through so it is still
-    // heard without the bass, and dark, close chords.
+    // A drone on the root, its weight in the low mids where a phone speaker still plays it
+    // (the octave below would be felt only on headphones), and dark, close chords.
     note(m, g, 0, g.seconds(4) + 0.2f, 0,
          Tone{.wave = tables().saw.data(),
-              .hz = mtof(c.bass - 12),
-              .lpHz = 520,
+              .hz = mtof(c.bass),
+              .lpHz = 900,
               .attack = 0.02f,
               .tau = 0,
               .release = 0.2f,
-              .gain = 0.35f});
+              .gain = 0.25f});
     for (int k = 0; k < 8; ++k)
       note(m, g, 0.5f * float(k), 0.2f, 0, pluck(c.bass, 0.45f, 1100, 0.09f));
     pad(m, g, 0, g.seconds(4), {c.tones[0] - 12, c.tones[1] - 12, c.tones[2] - 12},
@@ -538,6 +539,18 @@ void overworldTrack(Track& t) {
       Am{45, {52, 57, 60}};
   const Chord* const chords[8] = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C};
   t.level = kOverworldLevel;
+  // Air on top: a soft brushed shaker on every beat, stronger on the one.
+  drumLoop(t, g, [&](Part& m) {
+    for (int k = 0; k < 6; ++k) {
+      noise(m, g, 0.5f * float(k), 0.12f, 0.3f,
+            Hiss{.seed = 70,
+                 .mode = Hiss::High,
+                 .hz = 7000,
+                 .attack = 0.01f,
+                 .tau = 0.035f,
+                 .gain = k == 0 ? 0.24f : (k % 2 ? 0.1f : 0.16f)});
+    }
+  });
   perChord(t, g, chords, 0.6f, [&](Part& m, const Chord& c) {
     note(m, g, 0, 1.6f, 0,
          Tone{.wave = tables().soft.data(),

@@ -179,7 +179,7 @@ std::vector<std::int16_t> limitedPcm(const float* mono, int n, float gain) {
   std::vector<float> in(std::size_t(n + kLag) * 2, 0.0f);
   for (int i = 0; i < n; ++i) in[2 * std::size_t(i)] = in[2 * std::size_t(i) + 1] = mono[i] * gain;
   std::vector<std::int16_t> stereo(in.size());
-  tw::AudioLimiter limiter(kRate);
+  tw::AudioLimiter limiter(kRate, 0.08f, kClipCeiling);
   limiter.process(in.data(), stereo.data(), n + kLag);
   // Both sides come out equal: keep the left.
   std::vector<std::int16_t> out(static_cast<std::size_t>(n));

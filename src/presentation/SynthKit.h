@@ -145,7 +145,10 @@ struct Hiss {
 // Adds the noise, n frames long, into out.
 void renderHiss(float* out, int n, const Hiss& h);
 
-// 16-bit mono of a mono sound times gain, through the limiter so no peak goes past -1 dBFS.
+// Every clip's ceiling: -2.2 dBTP, so a clip alone leaves the mix's limiter (at -1) idle.
+constexpr float kClipCeiling = 0.776f;
+
+// 16-bit mono of a mono sound times gain, through a true-peak limiter at kClipCeiling.
 // The mixer plays one channel on both sides, so the clip holds it once.
 std::vector<std::int16_t> limitedPcm(const float* mono, int n, float gain);
 
