@@ -352,8 +352,9 @@ TEST(SoundSynth, MusicLoopsJoinWithoutAJumpAndFightTracksMatchInLength) {
   for (const char* name : kMusicClips) {
     const tw::ClipPtr clip = bank.get(name);
     ASSERT_TRUE(clip) << name;
-    EXPECT_GE(clip->seconds(), 8.0f) << name;
-    EXPECT_LE(clip->seconds(), 20.0f) << name;
+    // Long enough not to wear out: two sections, most of them 32 s before they repeat.
+    EXPECT_GE(clip->seconds(), 16.0f) << name;
+    EXPECT_LE(clip->seconds(), 40.0f) << name;
     const auto& s = clip->samples();
     const std::size_t n = s.size();
     for (std::size_t ch = 0; ch < 2; ++ch) {
@@ -363,9 +364,9 @@ TEST(SoundSynth, MusicLoopsJoinWithoutAJumpAndFightTracksMatchInLength) {
   const auto battle = bank.get("battleMusic"), boss = bank.get("bossMusic"),
              map = bank.get("mapMusic");
   for (const auto& track : {battle, boss, map}) {
-    // 16 s at 120 bpm: eight bars of four beats, on one grid.
-    EXPECT_EQ(track->frames(), 705600u) << track->name;
-    EXPECT_EQ(track->samples().size(), 705600u * 2) << track->name;
+    // 32 s at 120 bpm: sixteen bars of four beats, on one grid.
+    EXPECT_EQ(track->frames(), 1411200u) << track->name;
+    EXPECT_EQ(track->samples().size(), 1411200u * 2) << track->name;
   }
   EXPECT_EQ(battle->samples().size(), boss->samples().size());
   EXPECT_EQ(battle->samples().size(), map->samples().size());
@@ -388,7 +389,7 @@ TEST(SoundSynth, SilentRunSynthesisesNothingAndKeepsEveryLength) {
     EXPECT_FALSE(clip->made()) << name;
     EXPECT_GT(clip->seconds(), 0.05f) << name;
   }
-  EXPECT_FLOAT_EQ(bank.get("battleMusic")->seconds(), 16.0f);
+  EXPECT_FLOAT_EQ(bank.get("battleMusic")->seconds(), 32.0f);
 }
 
 TEST(SoundSynth, SynthesisIsDeterministic) {

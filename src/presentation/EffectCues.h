@@ -12,7 +12,7 @@ struct Fx;  // the mono buffer a recipe draws into
 
 // Where the loudest music peaks on a phone: LUFS over its loudest 400 ms after a 150 Hz
 // high-pass. Every effect is levelled a margin above it, so each is heard over any track.
-constexpr double kMusicPhoneLoudest = -21.0;
+constexpr double kMusicPhoneLoudest = -20.8;
 
 struct EffectRecipe {
   const char* name;
@@ -21,7 +21,9 @@ struct EffectRecipe {
   void (*make)(Fx&);
 };
 
+// Every cue: the spells' first, then the dice, the screens' and the fanfares'.
 std::span<const EffectRecipe> effectRecipes();
+std::span<const EffectRecipe> spellRecipes();
 int effectFrames(const EffectRecipe& r);
 // Mono, 44.1 kHz, effectFrames(r) frames.
 std::vector<std::int16_t> renderEffect(const EffectRecipe& r);

@@ -160,14 +160,15 @@ struct N {
   float at, len, pitch;
 };
 
-// A melody line with a quiet ping-pong echo on either side.
+// A melody line with a quiet ping-pong echo on either side; placed `shift` beats later and
+// `transpose` semitones away when a second section takes the tune up again.
 void melody(Mix& m, const Grid& g, std::initializer_list<N> line, Tone t, float tailSeconds,
-            float echoBeats = 0.75f) {
+            float echoBeats = 0.75f, float shift = 0, float transpose = 0) {
   for (const N& nt : line) {
-    t.hz = mtof(nt.pitch);
+    t.hz = mtof(nt.pitch + transpose);
     const float secs = g.seconds(nt.len) + tailSeconds;
     const int n = frames(secs);
-    const int at = g.at(nt.at);
+    const int at = g.at(nt.at + shift);
     const bool echo = echoBeats > 0;
     if (!m.reaches(n, at) &&
         !(echo && (m.reaches(n, at + g.at(echoBeats)) || m.reaches(n, at + g.at(2 * echoBeats))))) {
@@ -320,19 +321,22 @@ struct Chord {
   std::array<float, 3> tones;
 };
 
-// The fight tracks share this grid: 120 bpm, 4/4, eight bars in A minor.
-const Grid kFightGrid{kRate / 2, 4, 8};
-const Grid kOverworldGrid{kRate * 2 / 3, 3, 8};  // 90 bpm waltz
-const Grid kGambleGrid{kRate * 3 / 5, 4, 4};     // 100 bpm swing
+// The fight tracks share this grid: 120 bpm, 4/4, sixteen bars in A minor, in two sections
+// of eight over the same chords (the tune comes back in another register and the drums
+// change), so a loop runs 32 s before it repeats.
+const Grid kFightGrid{kRate / 2, 4, 16};
+const Grid kOverworldGrid{kRate * 2 / 3, 3, 16};  // 90 bpm waltz, two sections of eight bars
+const Grid kGambleGrid{kRate * 3 / 5, 4, 8};      // 100 bpm swing, two sections of four bars
+constexpr float kFightSection = 32, kOverworldSection = 24, kGambleSection = 16;  // beats
 
 // Each track's level (full scale per unit of its mixed signal), set so every track measures
-// about -24 LUFS over its whole loop: the effects stand well above any of them.
-constexpr float kBattleLevel = 0.17791f * 1.333f, kBossLevel = 0.17341f * 1.4125f,
-                kMapLevel = 0.21449f * 1.2589f, kOverworldLevel = 0.23772f * 1.2589f,
-                kGambleLevel = 0.21160f * 1.2589f;
+// -22 LUFS over its whole loop; the effects are levelled above the loudest moment of any.
+constexpr float kBattleLevel = 0.22909f, kBossLevel = 0.25058f, kMapLevel = 0.25490f,
+                kOverworldLevel = 0.31692f, kGambleLevel = 0.25733f;
 const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
     kE{40, {56, 59, 64}};
-const Chord* const kFightChords[8] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
+const Chord* const kFightChords[16] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE,
+                                       &kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE};
 
 // Lays one part per distinct chord along the grid, rendering each only once, and only as
 // much of it as the track's window reaches.
@@ -361,14 +365,14 @@ void perChord(Track& track, const Grid& g, const Chord* const* chords, float tai
   }
 }
 
-// One drum bar rendered once and repeated along the whole loop; the loop is whole bars, so
-// the window of the track is the same window of the bar.
+// One drum bar rendered once and repeated along the loop (or bars [first, last) of it); the
+// loop is whole bars, so the window of the track is the same window of the bar.
 template <class Make>
-void drumLoop(Track& track, const Grid& g, Make make) {
+void drumLoop(Track& track, const Grid& g, Make make, int first = 0, int last = -1) {
   const bool whole = track.len >= g.bar();
   Part bar(g.bar(), true, whole ? 0 : track.lo % g.bar(), whole ? g.bar() : track.len);
   make(bar);
-  for (int b = 0; b < g.bars; ++b) track.addMix(bar, b * g.bar());
+  for (int b = first; b < (last < 0 ? g.bars : last); ++b) track.addMix(bar, b * g.bar());
 }
 
 void battleTrack(Track& t) {
@@ -380,7 +384,17 @@ void battleTrack(Track& t) {
     for (int k = 0; k < 8; ++k) hat(m, g, 0.5f * float(k), k % 2 ? 0.22f : 0.12f);
   });
   // Fill into the loop point.
-  for (float b : {31.f, 31.25f, 31.5f, 31.75f}) snare(t, g, b, 0.2f + 0.06f * (b - 31) * 4, 64);
+  for (float end : {31.f, 63.f})
+    for (float b : {0.f, 0.25f, 0.5f, 0.75f}) snare(t, g, end + b, 0.2f + 0.24f * b, 64);
+  // The second section drives harder: sixteenth hats and an offbeat kick.
+  drumLoop(
+      t, g,
+      [&](Part& m) {
+        for (int k = 0; k < 16; ++k)
+          if (k % 2) hat(m, g, 0.25f * float(k), 0.08f, 0.015f, 71);
+        kick(m, g, 3.5f, 0.6f);
+      },
+      8, 16);
   perChord(t, g, kFightChords, 0.4f, [&](Part& m, const Chord& c) {
     // Driving eighth-note bass with octave kicks on the offbeats.
     for (int k = 0; k < 8; ++k) {
@@ -390,22 +404,25 @@ void battleTrack(Track& t) {
     pad(m, g, 0, g.seconds(4), {c.tones[0], c.tones[1], c.tones[2]}, tables().saw.data(), 1400,
         0.07f);
   });
-  melody(t, g, {{0, 1, 69},     {1, .5, 72}, {1.5, .5, 76}, {2, 1.5, 81},   {3.5, .5, 79},
-                {4, 1, 77},     {5, .5, 76}, {5.5, .5, 72}, {6, 2, 69},     {8, .5, 67},
-                {8.5, .5, 72},  {9, 1, 76},  {10, 1, 79},   {11, 1, 76},    {12, 1.5, 74},
-                {13.5, .5, 71}, {14, 2, 67}, {16, .5, 69},  {16.5, .5, 72}, {17, .5, 76},
-                {17.5, .5, 81}, {18, 1, 84}, {19, .5, 83},  {19.5, .5, 81}, {20, 1, 81},
-                {21, 1, 77},    {22, 1, 72}, {23, 1, 77},   {24, 1.5, 79},  {25.5, .5, 74},
-                {26, 1, 71},    {27, 1, 74}, {28, 2, 76},   {30, 1, 80},    {31, 1, 83}},
-         Tone{.wave = tables().square.data(),
-              .vibHz = 5.5f,
-              .vibDepth = 0.004f,
-              .lpHz = 3200,
-              .attack = 0.01f,
-              .tau = 0.6f,
-              .sustain = 0.5f,
-              .gain = 0.16f},
-         0.08f);
+  const std::initializer_list<N> tune = {
+      {0, 1, 69},     {1, .5, 72},   {1.5, .5, 76},  {2, 1.5, 81},   {3.5, .5, 79}, {4, 1, 77},
+      {5, .5, 76},    {5.5, .5, 72}, {6, 2, 69},     {8, .5, 67},    {8.5, .5, 72}, {9, 1, 76},
+      {10, 1, 79},    {11, 1, 76},   {12, 1.5, 74},  {13.5, .5, 71}, {14, 2, 67},   {16, .5, 69},
+      {16.5, .5, 72}, {17, .5, 76},  {17.5, .5, 81}, {18, 1, 84},    {19, .5, 83},  {19.5, .5, 81},
+      {20, 1, 81},    {21, 1, 77},   {22, 1, 72},    {23, 1, 77},    {24, 1.5, 79}, {25.5, .5, 74},
+      {26, 1, 71},    {27, 1, 74},   {28, 2, 76},    {30, 1, 80},    {31, 1, 83}};
+  Tone lead = Tone{.wave = tables().square.data(),
+                   .vibHz = 5.5f,
+                   .vibDepth = 0.004f,
+                   .lpHz = 3200,
+                   .attack = 0.01f,
+                   .tau = 0.6f,
+                   .sustain = 0.5f,
+                   .gain = 0.16f};
+  melody(t, g, tune, lead, 0.08f, 0.75f);
+  // The second section: the tune an octave down, warmer, under the harder drums.
+  lead.gain *= 1.2f;
+  melody(t, g, tune, lead, 0.08f, 0.75f, kFightSection, -12);
 }
 
 void bossTrack(Track& t) {
@@ -413,13 +430,20 @@ void bossTrack(Track& t) {
   t.level = kBossLevel;
   drumLoop(t, g, [&](Part& m) {
     // Half-time and heavy: deep kicks, one big snare, toms rolling into the next bar.
-    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 0.7f, 50);
+    for (float b : {0.f, 0.75f, 1.5f, 3.5f}) kick(m, g, b, 0.6f, 58);
     snare(m, g, 2, 0.65f, 65);
     tom(m, g, 3.f, 165, 0.35f, -0.4f);
     tom(m, g, 3.25f, 135, 0.35f, 0.0f);
     tom(m, g, 3.75f, 110, 0.4f, 0.4f);
     for (int k = 0; k < 4; ++k) hat(m, g, float(k) + 0.5f, 0.1f, 0.05f, 66);
   });
+  // The second section marches: a snare on every beat's off, quietly.
+  drumLoop(
+      t, g,
+      [&](Part& m) {
+        for (int k = 0; k < 4; ++k) snare(m, g, float(k) + 0.5f, 0.18f, 72);
+      },
+      8, 16);
   perChord(t, g, kFightChords, 0.5f, [&](Part& m, const Chord& c) {
     // A drone on the root, its weight in the low mids where a phone speaker still plays it
     // (the octave below would be felt only on headphones), and dark, close chords.
@@ -432,7 +456,7 @@ void bossTrack(Track& t) {
               .release = 0.2f,
               .gain = 0.25f});
     for (int k = 0; k < 8; ++k)
-      note(m, g, 0.5f * float(k), 0.2f, 0, pluck(c.bass, 0.45f, 1100, 0.09f));
+      note(m, g, 0.5f * float(k), 0.2f, 0, pluck(c.bass + 12, 0.28f, 1400, 0.09f));
     pad(m, g, 0, g.seconds(4), {c.tones[0] - 12, c.tones[1] - 12, c.tones[2] - 12},
         tables().reed.data(), 700, 0.08f, 0.15f);
     // A tolling bell on the chord root.
@@ -446,35 +470,22 @@ void bossTrack(Track& t) {
               .release = 0.3f,
               .gain = 0.12f});
   });
-  melody(t, g,
-         {{0, 2, 57},
-          {2, 1.5, 64},
-          {3.5, .5, 65},
-          {4, 2, 64},
-          {6, 2, 60},
-          {8, 2, 55},
-          {10, 1, 60},
-          {11, 1, 64},
-          {12, 2, 62},
-          {14, 2, 59},
-          {16, 2, 57},
-          {18, 1, 64},
-          {19, 1, 65},
-          {20, 2, 69},
-          {22, 2, 65},
-          {24, 2, 67},
-          {26, 2, 62},
-          {28, 2, 64},
-          {30, 2, 56}},
-         Tone{.wave = tables().saw.data(),
-              .vibHz = 4.5f,
-              .vibDepth = 0.005f,
-              .lpHz = 500,
-              .lpToHz = 1400,
-              .attack = 0.06f,
-              .tau = 0,
-              .gain = 0.22f},
-         0.15f, 0);
+  const std::initializer_list<N> tune = {
+      {0, 2, 57},  {2, 1.5, 64}, {3.5, .5, 65}, {4, 2, 64},  {6, 2, 60},  {8, 2, 55},  {10, 1, 60},
+      {11, 1, 64}, {12, 2, 62},  {14, 2, 59},   {16, 2, 57}, {18, 1, 64}, {19, 1, 65}, {20, 2, 69},
+      {22, 2, 65}, {24, 2, 67},  {26, 2, 62},   {28, 2, 64}, {30, 2, 56}};
+  Tone lead = Tone{.wave = tables().saw.data(),
+                   .vibHz = 4.5f,
+                   .vibDepth = 0.005f,
+                   .lpHz = 500,
+                   .lpToHz = 1400,
+                   .attack = 0.06f,
+                   .tau = 0,
+                   .gain = 0.22f};
+  melody(t, g, tune, lead, 0.15f, 0);
+  // The second section: the tune an octave up, a lament over the same chords.
+  lead.gain *= 0.6f;
+  melody(t, g, tune, lead, 0.15f, 0, kFightSection, 12);
 }
 
 void mapTrack(Track& t) {
@@ -498,6 +509,22 @@ void mapTrack(Track& t) {
                  .gain = k % 2 ? 0.25f : 0.15f});
     }
   });
+  // The second section: a tambourine on the backbeat.
+  drumLoop(
+      t, g,
+      [&](Part& m) {
+        for (float b : {1.f, 3.f}) {
+          noise(m, g, b, 0.15f, -0.3f,
+                Hiss{.seed = 73,
+                     .mode = Hiss::Band,
+                     .hz = 8000,
+                     .q = 1.5f,
+                     .attack = 0.002f,
+                     .tau = 0.05f,
+                     .gain = 0.3f});
+        }
+      },
+      8, 16);
   perChord(t, g, kFightChords, 0.4f, [&](Part& m, const Chord& c) {
     // Round bass on 1 and 3, plucked arpeggio running up and down the chord.
     for (float b : {0.f, 2.f}) {
@@ -516,20 +543,23 @@ void mapTrack(Track& t) {
            pluck(up[k] + 12, 0.22f, 3500, 0.15f));
     }
   });
-  melody(t, g,
-         {{0, 1.5, 76}, {1.5, .5, 74}, {2, 1, 72},  {3, 1, 76},    {4, 1.5, 77},   {5.5, .5, 76},
-          {6, 2, 72},   {8, 1, 76},    {9, 1, 79},  {10, 1, 76},   {11, 1, 72},    {12, 3, 74},
-          {15, 1, 71},  {16, 1, 72},   {17, 1, 76}, {18, 1.5, 81}, {19.5, .5, 79}, {20, 1, 77},
-          {21, 1, 81},  {22, 1, 79},   {23, 1, 77}, {24, 1.5, 74}, {25.5, .5, 76}, {26, 2, 79},
-          {28, 2, 76},  {30, 1, 71},   {31, 1, 68}},
-         Tone{.wave = tables().soft.data(),
-              .vibHz = 5,
-              .vibDepth = 0.005f,
-              .attack = 0.04f,
-              .tau = 0.8f,
-              .sustain = 0.6f,
-              .gain = 0.2f},
-         0.1f);
+  const std::initializer_list<N> tune = {
+      {0, 1.5, 76}, {1.5, .5, 74}, {2, 1, 72},  {3, 1, 76},    {4, 1.5, 77},   {5.5, .5, 76},
+      {6, 2, 72},   {8, 1, 76},    {9, 1, 79},  {10, 1, 76},   {11, 1, 72},    {12, 3, 74},
+      {15, 1, 71},  {16, 1, 72},   {17, 1, 76}, {18, 1.5, 81}, {19.5, .5, 79}, {20, 1, 77},
+      {21, 1, 81},  {22, 1, 79},   {23, 1, 77}, {24, 1.5, 74}, {25.5, .5, 76}, {26, 2, 79},
+      {28, 2, 76},  {30, 1, 71},   {31, 1, 68}};
+  Tone lead = Tone{.wave = tables().soft.data(),
+                   .vibHz = 5,
+                   .vibDepth = 0.005f,
+                   .attack = 0.04f,
+                   .tau = 0.8f,
+                   .sustain = 0.6f,
+                   .gain = 0.2f};
+  melody(t, g, tune, lead, 0.1f, 0.75f);
+  // The second section: the tune an octave down, like a second voice taking it over.
+  lead.gain *= 1.3f;
+  melody(t, g, tune, lead, 0.1f, 0.75f, kFightSection, -12);
 }
 
 void overworldTrack(Track& t) {
@@ -537,7 +567,8 @@ void overworldTrack(Track& t) {
   const Grid& g = kOverworldGrid;
   const Chord F{41, {53, 57, 60}}, Dm{38, {53, 57, 62}}, Bb{46, {53, 58, 62}}, C{48, {52, 55, 60}},
       Am{45, {52, 57, 60}};
-  const Chord* const chords[8] = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C};
+  const Chord* const chords[16] = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C,
+                                   &F, &Dm, &Bb, &C, &F, &Am, &Bb, &C};
   t.level = kOverworldLevel;
   // Air on top: a soft brushed shaker on every beat, stronger on the one.
   drumLoop(t, g, [&](Part& m) {
@@ -548,7 +579,7 @@ void overworldTrack(Track& t) {
                  .hz = 7000,
                  .attack = 0.01f,
                  .tau = 0.035f,
-                 .gain = k == 0 ? 0.24f : (k % 2 ? 0.1f : 0.16f)});
+                 .gain = k == 0 ? 0.18f : (k % 2 ? 0.1f : 0.14f)});
     }
   });
   perChord(t, g, chords, 0.6f, [&](Part& m, const Chord& c) {
@@ -575,18 +606,21 @@ void overworldTrack(Track& t) {
     pad(m, g, 0, g.seconds(3), {c.tones[0], c.tones[1], c.tones[2]}, tables().soft.data(), 0, 0.05f,
         0.3f);
   });
-  melody(t, g, {{0, 1, 72},   {1, 1, 69},    {2, 1, 72},  {3, 2, 74},  {5, 1, 77},
-                {6, 1.5, 77}, {7.5, .5, 74}, {8, 1, 70},  {9, 2, 72},  {11, 1, 67},
-                {12, 1, 69},  {13, 1, 72},   {14, 1, 77}, {15, 2, 76}, {17, 1, 72},
-                {18, 1, 74},  {19, 1, 77},   {20, 1, 74}, {21, 2, 72}, {23, 1, 67}},
-         Tone{.wave = tables().soft.data(),
-              .vibHz = 5,
-              .vibDepth = 0.006f,
-              .attack = 0.06f,
-              .tau = 1.0f,
-              .sustain = 0.6f,
-              .gain = 0.18f},
-         0.15f, 1.0f);
+  const std::initializer_list<N> tune = {
+      {0, 1, 72},  {1, 1, 69},  {2, 1, 72},  {3, 2, 74},  {5, 1, 77},  {6, 1.5, 77}, {7.5, .5, 74},
+      {8, 1, 70},  {9, 2, 72},  {11, 1, 67}, {12, 1, 69}, {13, 1, 72}, {14, 1, 77},  {15, 2, 76},
+      {17, 1, 72}, {18, 1, 74}, {19, 1, 77}, {20, 1, 74}, {21, 2, 72}, {23, 1, 67}};
+  Tone lead = Tone{.wave = tables().soft.data(),
+                   .vibHz = 5,
+                   .vibDepth = 0.006f,
+                   .attack = 0.06f,
+                   .tau = 1.0f,
+                   .sustain = 0.6f,
+                   .gain = 0.18f};
+  melody(t, g, tune, lead, 0.15f, 1.0f);
+  // The second section: the tune an octave up, a flute high over the harp.
+  lead.gain *= 0.4f;
+  melody(t, g, tune, lead, 0.15f, 1.0f, kOverworldSection, 12);
 }
 
 void gambleTrack(Track& t) {
@@ -615,8 +649,10 @@ void gambleTrack(Track& t) {
     kick(m, g, 0, 0.4f, 55);
     kick(m, g, 2 + kSwing, 0.3f, 55);
   });
-  const float walk[16] = {38, 41, 45, 48, 43, 47, 50, 47, 36, 40, 43, 45, 45, 49, 52, 51};
-  for (int k = 0; k < 16; ++k) {
+  // The bass walks the turnaround twice, the second time on other steps of the chords.
+  const float walk[32] = {38, 41, 45, 48, 43, 47, 50, 47, 36, 40, 43, 45, 45, 49, 52, 51,
+                          38, 45, 41, 45, 43, 50, 47, 44, 36, 43, 40, 43, 45, 52, 49, 51};
+  for (int k = 0; k < 32; ++k) {
     note(t, g, float(k), 0.65f, 0,
          Tone{.wave = tables().soft.data(),
               .hz = mtof(walk[k]),
@@ -627,9 +663,9 @@ void gambleTrack(Track& t) {
               .gain = 0.65f});
   }
   const std::array<float, 3> comp[4] = {{53, 57, 60}, {53, 59, 62}, {52, 55, 59}, {55, 61, 64}};
-  for (int b = 0; b < 4; ++b) {
+  for (int b = 0; b < 8; ++b) {
     for (float at : {1.f, 2 + kSwing}) {
-      for (float p : comp[b]) {
+      for (float p : comp[b % 4]) {
         note(t, g, float(b * 4) + at, 0.5f, -0.3f,
              Tone{.hz = mtof(p),
                   .fmRatio = 1,
@@ -642,20 +678,19 @@ void gambleTrack(Track& t) {
       }
     }
   }
-  melody(t, g,
-         {{0, .6, 69},           {kSwing, .3, 74},     {1, .6, 77},          {2, .6, 76},
-          {2 + kSwing, .3, 74},  {3, 1, 72},           {4, .6, 71},          {4 + kSwing, .3, 74},
-          {5, .6, 77},           {6, .6, 79},          {6 + kSwing, .3, 77}, {7, 1, 74},
-          {8, .6, 76},           {8 + kSwing, .3, 79}, {9, .6, 83},          {10, .6, 84},
-          {10 + kSwing, .3, 83}, {11, 1, 79},          {12, .6, 73},         {12 + kSwing, .3, 76},
-          {13, .6, 79},          {14, 1, 81},          {15, .6, 76},         {15 + kSwing, .3, 73}},
-         Tone{.fmRatio = 4,
-              .fmIndex = 0.8f,
-              .fmTau = 0.03f,
-              .attack = 0.001f,
-              .tau = 0.22f,
-              .gain = 0.25f},
-         0.2f, 1.0f - kSwing + 0.5f);
+  const std::initializer_list<N> tune = {
+      {0, .6, 69},           {kSwing, .3, 74},     {1, .6, 77},          {2, .6, 76},
+      {2 + kSwing, .3, 74},  {3, 1, 72},           {4, .6, 71},          {4 + kSwing, .3, 74},
+      {5, .6, 77},           {6, .6, 79},          {6 + kSwing, .3, 77}, {7, 1, 74},
+      {8, .6, 76},           {8 + kSwing, .3, 79}, {9, .6, 83},          {10, .6, 84},
+      {10 + kSwing, .3, 83}, {11, 1, 79},          {12, .6, 73},         {12 + kSwing, .3, 76},
+      {13, .6, 79},          {14, 1, 81},          {15, .6, 76},         {15 + kSwing, .3, 73}};
+  Tone lead = Tone{
+      .fmRatio = 4, .fmIndex = 0.8f, .fmTau = 0.03f, .attack = 0.001f, .tau = 0.22f, .gain = 0.25f};
+  melody(t, g, tune, lead, 0.2f, 1.0f - kSwing + 0.5f);
+  // The second section: the riff an octave down.
+  lead.gain *= 1.0f;
+  melody(t, g, tune, lead, 0.2f, 1.0f - kSwing + 0.5f, kGambleSection, -12);
 }
 
 template <void (*Compose)(Track&), const Grid& G>

@@ -19,7 +19,7 @@ struct SoundBank {
   std::vector<tw::ClipPtr> inPlayOrder() const;
   // The effect clips alone, in that order: what a playing device makes ahead. A music track
   // is never held whole there: it streams, made a block at a time as it is heard (all five
-  // whole would be 13 MiB of samples).
+  // whole would be 25 MiB of samples).
   std::vector<tw::ClipPtr> effects() const;
 };
 
