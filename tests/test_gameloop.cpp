@@ -560,6 +560,7 @@ TEST_F(Game, InventoryClosesOnlyAfterItsTutorial) {
   EXPECT_FALSE(g->inventoryObject->activeSelf());
   EXPECT_TRUE(g->mapObject->activeSelf());
   EXPECT_EQ(g->vsliceInstructions->phasesBegun, (std::vector<std::string>{"overworld", "map2"}));
+  EXPECT_EQ(prefs().getInt("Map2TutorialFinished"), 1);  // the chapter is stored as seen
 }
 
 TEST_F(Game, ResetDataErasesProgressAndReturnsToTheTitle) {
