@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/ItemData.h"
 #include "items/item.h"
+#include "loot/ItemNumbers.h"
 
 namespace {
 
@@ -405,3 +407,13 @@ TEST(ItemDataComponent, StartsWithAnEmptyInventory) {
 }
 
 }  // namespace
+
+// The shortest form that reads back as the same float, without std::to_chars (not in every
+// toolchain's library): whole numbers bare, no trailing zeros, no float noise.
+TEST(ItemNumbers, ShortestFormThatReadsBack) {
+  const std::pair<float, const char*> rows[] = {
+      {3.0f, "3"},     {2.5f, "2.5"},         {0.1f, "0.1"},   {0.3f, "0.3"},
+      {1.25f, "1.25"}, {1000.0f, "1000"},     {-4.0f, "-4"},   {0.0f, "0"},
+      {12.7f, "12.7"}, {123.456f, "123.456"}, {1e-3f, "0.001"}};
+  for (const auto& [v, want] : rows) EXPECT_EQ(itemNumber(v), want) << v;
+}

@@ -105,3 +105,30 @@ TEST(TwoCopies, StartedTogetherTheyNeverLoseOrMoveTheSave) {
 }
 
 }  // namespace
+
+// A browser page holds the save's lock itself (Web Locks) and, when another tab has it, says
+// so before the game starts: the save is then read and played from memory, never written.
+TEST(TwoCopies, AHostThatSaysTheSaveIsInUsePlaysItFromMemory) {
+  auto dir = freshTempDir("save-in-use");
+  const fs::path file = dir / "tumblewick.db";
+  {
+    tw::Database db(file);
+    tw::Preferences prefs(db);
+    prefs.setInt(keys::worldLevel, 3);
+  }
+  const auto before = fs::last_write_time(file);
+  ::setenv("TW_SAVE_IN_USE", "1", 1);
+  {
+    tw::Database db(file);
+    tw::Preferences prefs(db);
+    EXPECT_TRUE(db.inMemory());
+    EXPECT_EQ(db.savingDisabled(), "the save is in use by another copy of the game");
+    EXPECT_EQ(prefs.getInt(keys::worldLevel, 0), 3);  // the stored game plays
+    prefs.setInt(keys::worldLevel, 4);
+  }
+  ::unsetenv("TW_SAVE_IN_USE");
+  EXPECT_EQ(fs::last_write_time(file), before);
+  tw::Database db(file);
+  tw::Preferences prefs(db);
+  EXPECT_EQ(prefs.getInt(keys::worldLevel, 0), 3);  // nothing written back
+}

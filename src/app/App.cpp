@@ -14,6 +14,7 @@
 
 #include "app/Driver.h"
 #include "app/ReplayRecorder.h"
+#include "app/WindowLoop.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FramePrefetch.h"
@@ -89,36 +90,159 @@ RecordingInfo recordingOf(const AppOptions& opt, const Engine& engine, bool head
   return info;
 }
 
-// Everything a windowed game needs besides its window, up to its first frame run and that
-// frame's art decoded. SDL takes most of start-up to open the window and its renderer, so this
-// is made meanwhile on a worker thread; the window's thread then only uploads and presents.
-struct WindowedGame {
-  WindowedGame(const AppOptions& opt, std::unique_ptr<AudioDevice> audio)
-      : engine(configFor(opt, false), std::move(audio)), stateOf(engine, nowhere) {
-    spdlog::info("Start-up: engine at {:.1f} ms", msSinceProcessStart());
-    registerGame(engine);
-    unknownScreen = !screenKnown(engine, opt.firstScreen);
-    if (unknownScreen) return;
-    // The size asked for; the window's real one reaches the engine before the next frame.
-    engine.outputWidth = opt.width;
-    engine.outputHeight = opt.height;
-    if (opt.record)
-      recorder.emplace(engine, recordingOf(opt, engine, false), [this] { return stateOf.state(); });
-    engine.loadScreen(opt.firstScreen);
-    engine.runFrame(0);
-    firstFrame = PreparedFrame::prepare(engine.scene(), *engine.mainCamera(), engine.assets(),
-                                        opt.width, opt.height);
-  }
-
-  Engine engine;
-  std::ostream nowhere{nullptr};
-  Driver stateOf;
-  std::optional<ReplayRecorder> recorder;
-  PreparedFrame firstFrame;
-  bool unknownScreen = false;
-};
-
 }  // namespace
+
+WindowedGame::WindowedGame(const AppOptions& opt, std::unique_ptr<AudioDevice> audio)
+    : engine(configFor(opt, false), std::move(audio)), stateOf(engine, nowhere) {
+  spdlog::info("Start-up: engine at {:.1f} ms", msSinceProcessStart());
+  registerGame(engine);
+  unknownScreen = !screenKnown(engine, opt.firstScreen);
+  if (unknownScreen) return;
+  // The size asked for; the window's real one reaches the engine before the next frame.
+  engine.outputWidth = opt.width;
+  engine.outputHeight = opt.height;
+  if (opt.record)
+    recorder.emplace(engine, recordingOf(opt, engine, false), [this] { return stateOf.state(); });
+  engine.loadScreen(opt.firstScreen);
+  engine.runFrame(0);
+  firstFrame = PreparedFrame::prepare(engine.scene(), *engine.mainCamera(), engine.assets(),
+                                      opt.width, opt.height);
+}
+
+WindowLoop::WindowLoop(const AppOptions& opt, std::unique_ptr<WindowedGame> game, SDL_Window* win,
+                       SDL_Renderer* sdlr, std::chrono::steady_clock::time_point t0)
+    : opt_(opt),
+      game_(std::move(game)),
+      win_(win),
+      sdlr_(sdlr),
+      t0_(t0),
+      last_(std::chrono::steady_clock::now()) {
+  renderer_.emplace(sdlr, game_->engine.assets());
+  renderer_->adopt(std::move(game_->firstFrame));
+}
+
+WindowLoop::~WindowLoop() {
+  renderer_.reset();
+  game_.reset();
+  SDL_DestroyRenderer(sdlr_);
+  SDL_DestroyWindow(win_);
+  SDL_Quit();
+}
+
+bool WindowLoop::going() const {
+  return running_ && !game_->engine.quitRequested();
+}
+
+void WindowLoop::handle(const SDL_Event& ev) {
+  Engine& engine = game_->engine;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlr_, &w, &h);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(win_, &ww, &wh);
+  float sx = ww ? float(w) / float(ww) : 1, sy = wh ? float(h) / float(wh) : 1;
+  switch (ev.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      background_ = true;
+      engine.setFocus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
+      engine.setFocus(true);
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
+      if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        background_ = true;
+        engine.setFocus(false);
+      }
+      if (ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+        background_ = false;
+        engine.setFocus(true);
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+      renderer_->dropTextures();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (ev.button.button == SDL_BUTTON_LEFT)
+        engine.input().pointerDown({ev.button.x * sx, ev.button.y * sy});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (ev.button.button == SDL_BUTTON_LEFT)
+        engine.input().pointerUp({ev.button.x * sx, ev.button.y * sy});
+      break;
+    case SDL_MOUSEMOTION:
+      engine.input().pointerMove({ev.motion.x * sx, ev.motion.y * sy});
+      break;
+    case SDL_FINGERDOWN:
+      engine.input().pointerDown({ev.tfinger.x * w, ev.tfinger.y * h});
+      break;
+    case SDL_FINGERMOTION:
+      engine.input().pointerMove({ev.tfinger.x * w, ev.tfinger.y * h});
+      break;
+    case SDL_FINGERUP:
+      engine.input().pointerUp({ev.tfinger.x * w, ev.tfinger.y * h});
+      break;
+    case SDL_KEYDOWN:
+      if (!ev.key.repeat) engine.input().keyDown(keyName(ev.key.keysym.sym));
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowLoop::pass(bool mayWait) {
+  const auto begin = std::chrono::steady_clock::now();
+  drew_ = false;
+  Engine& engine = game_->engine;
+  SDL_Event ev;
+  // Asleep while in the background: the phone must not draw then.
+  bool got = background_ && mayWait ? SDL_WaitEventTimeout(&ev, 100) : SDL_PollEvent(&ev);
+  while (got) {
+    handle(ev);
+    got = SDL_PollEvent(&ev);
+  }
+  auto now = std::chrono::steady_clock::now();
+  // A slow start (a loaded machine, a sanitised build) still shows one frame before quitting.
+  if (opt_.quitAfter >= 0 && !firstFrame_ &&
+      std::chrono::duration<double>(now - t0_).count() >= opt_.quitAfter)
+    return false;
+  if (background_) return going();
+  float dt = std::min(0.1f, std::chrono::duration<float>(now - last_).count());
+  last_ = now;
+  SDL_GetRendererOutputSize(sdlr_, &engine.outputWidth, &engine.outputHeight);
+  if (!firstFrame_) engine.runFrame(dt);
+  renderer_->draw(engine.scene(), *engine.mainCamera());
+  SDL_RenderPresent(sdlr_);
+  drew_ = true;
+  passMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  if (firstFrame_) {
+    firstFrame_ = false;
+    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0_);
+    spdlog::info("First frame presented after {:.0f} ms", ms.count());
+    spdlog::info("Start-up: first frame at {:.1f} ms", msSinceProcessStart());
+  }
+  if (firstGameplay_ && engine.currentScreen() == "Gameplay") {
+    firstGameplay_ = false;
+    spdlog::info("Start-up: first \"Gameplay\" frame at {:.1f} ms", msSinceProcessStart());
+  }
+  return going();
+}
+
+void WindowLoop::pace() {
+  Engine& engine = game_->engine;
+  if (engine.targetFrameRate <= 0) return;
+  auto frameEnd = last_ + std::chrono::microseconds(1000000 / engine.targetFrameRate);
+  auto left = frameEnd - std::chrono::steady_clock::now();
+  if (left > std::chrono::milliseconds(1))
+    SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+}
 
 int runWindowed(const AppOptions& opt) {
   auto t0 = std::chrono::steady_clock::now();
@@ -137,7 +261,11 @@ int runWindowed(const AppOptions& opt) {
   std::unique_ptr<AudioDevice> audio = makeMixerAudioDevice();
   spdlog::info("Start-up: audio at {:.1f} ms", msSinceProcessStart());
   std::unique_ptr<WindowedGame> game;
-  std::thread making([&] { game = std::make_unique<WindowedGame>(opt, std::move(audio)); });
+  auto make = [&] { game = std::make_unique<WindowedGame>(opt, std::move(audio)); };
+  // A browser's window is its page's canvas, made at once; the page's thread must not wait
+  // on a worker, so the game is made on it.
+  std::optional<std::thread> making;
+  if constexpr (!kWebPage) making.emplace(make);
   SDL_Window* win =
       SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                        opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -151,7 +279,10 @@ int runWindowed(const AppOptions& opt) {
   }
   const std::string failure = SDL_GetError();
   if (sdlr) spdlog::info("Start-up: window at {:.1f} ms", msSinceProcessStart());
-  making.join();
+  if (making)
+    making->join();
+  else
+    make();
   if (game->unknownScreen || !win || !sdlr) {
     const bool badScreen = game->unknownScreen;
     if (!badScreen && win)
@@ -164,116 +295,16 @@ int runWindowed(const AppOptions& opt) {
     SDL_Quit();
     return badScreen ? 2 : 1;
   }
-  int code = 0;
-  {
-    Engine& engine = game->engine;
-    Renderer renderer(sdlr, engine.assets());
-    renderer.adopt(std::move(game->firstFrame));
-    // The first frame has run on the worker; it is drawn in the first pass of the loop.
-    bool background = false, running = true, firstFrame = true, firstGameplay = true;
-    auto last = std::chrono::steady_clock::now();
-    while (running && !engine.quitRequested()) {
-      SDL_Event ev;
-      // Asleep while in the background: the phone must not draw then.
-      bool got = background ? SDL_WaitEventTimeout(&ev, 100) : SDL_PollEvent(&ev);
-      while (got) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdlr, &w, &h);
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(win, &ww, &wh);
-        float sx = ww ? float(w) / float(ww) : 1, sy = wh ? float(h) / float(wh) : 1;
-        switch (ev.type) {
-          case SDL_QUIT:
-            running = false;
-            break;
-          case SDL_APP_WILLENTERBACKGROUND:
-            background = true;
-            engine.setFocus(false);
-            break;
-          case SDL_APP_DIDENTERFOREGROUND:
-            background = false;
-            engine.setFocus(true);
-            break;
-          case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
-            if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-              background = true;
-              engine.setFocus(false);
-            }
-            if (ev.window.event == SDL_WINDOWEVENT_RESTORED) {
-              background = false;
-              engine.setFocus(true);
-            }
-            break;
-          case SDL_RENDER_DEVICE_RESET:
-          case SDL_RENDER_TARGETS_RESET:
-            renderer.dropTextures();
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT)
-              engine.input().pointerDown({ev.button.x * sx, ev.button.y * sy});
-            break;
-          case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT)
-              engine.input().pointerUp({ev.button.x * sx, ev.button.y * sy});
-            break;
-          case SDL_MOUSEMOTION:
-            engine.input().pointerMove({ev.motion.x * sx, ev.motion.y * sy});
-            break;
-          case SDL_FINGERDOWN:
-            engine.input().pointerDown({ev.tfinger.x * w, ev.tfinger.y * h});
-            break;
-          case SDL_FINGERMOTION:
-            engine.input().pointerMove({ev.tfinger.x * w, ev.tfinger.y * h});
-            break;
-          case SDL_FINGERUP:
-            engine.input().pointerUp({ev.tfinger.x * w, ev.tfinger.y * h});
-            break;
-          case SDL_KEYDOWN:
-            if (!ev.key.repeat) engine.input().keyDown(keyName(ev.key.keysym.sym));
-            break;
-          default:
-            break;
-        }
-        got = SDL_PollEvent(&ev);
-      }
-      auto now = std::chrono::steady_clock::now();
-      // A slow start (a loaded machine, a sanitised build) still shows one frame before quitting.
-      if (opt.quitAfter >= 0 && !firstFrame &&
-          std::chrono::duration<double>(now - t0).count() >= opt.quitAfter)
-        break;
-      if (background) continue;
-      float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-      last = now;
-      SDL_GetRendererOutputSize(sdlr, &engine.outputWidth, &engine.outputHeight);
-      if (!firstFrame) engine.runFrame(dt);
-      renderer.draw(engine.scene(), *engine.mainCamera());
-      SDL_RenderPresent(sdlr);
-      if (firstFrame) {
-        firstFrame = false;
-        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
-        spdlog::info("First frame presented after {:.0f} ms", ms.count());
-        spdlog::info("Start-up: first frame at {:.1f} ms", msSinceProcessStart());
-      }
-      if (firstGameplay && engine.currentScreen() == "Gameplay") {
-        firstGameplay = false;
-        spdlog::info("Start-up: first \"Gameplay\" frame at {:.1f} ms", msSinceProcessStart());
-      }
-      // Without vsync (software, some drivers) keep to the target frame rate.
-      if (engine.targetFrameRate > 0) {
-        auto frameEnd = last + std::chrono::microseconds(1000000 / engine.targetFrameRate);
-        auto left = frameEnd - std::chrono::steady_clock::now();
-        if (left > std::chrono::milliseconds(1))
-          SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
-      }
-    }
+  auto loop = std::make_unique<WindowLoop>(opt, std::move(game), win, sdlr, t0);
+  if constexpr (kWebPage) {
+    runInPage(std::move(loop));  // app/WebPage.cpp
+    return 0;
   }
-  game.reset();
-  SDL_DestroyRenderer(sdlr);
-  SDL_DestroyWindow(win);
-  SDL_Quit();
-  return code;
+  while (loop->going()) {
+    if (!loop->pass(true)) break;
+    if (loop->drew()) loop->pace();
+  }
+  return 0;
 }
 
 int runHeadless(const AppOptions& opt) {

@@ -37,10 +37,14 @@ bool TimeStampLogic::fromBinaryText(const std::string& text, Time& out) {
   if (ticks < kEpochTicks || ticks > kMaxTicks) return false;
   // Range-checked in ticks first: a valid calendar time after 2262 overflows the clock's
   // nanoseconds, and any end that far away is treated as far future anyway.
+  // Compared in whole seconds, which any clock's maximum converts to without overflow (a
+  // clock counting microseconds would overflow in ticks).
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-  constexpr Ticks kLast = std::chrono::duration_cast<Ticks>(Time::duration::max());
+  constexpr auto kLast = std::chrono::duration_cast<std::chrono::seconds>(Time::duration::max());
   const Ticks since(ticks - kEpochTicks);
-  out = since > kLast ? Time::max() : Time(std::chrono::duration_cast<Time::duration>(since));
+  out = std::chrono::floor<std::chrono::seconds>(since) >= kLast
+            ? Time::max()
+            : Time(std::chrono::duration_cast<Time::duration>(since));
   return true;
 }
 

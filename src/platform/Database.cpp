@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -140,7 +141,12 @@ void Database::openFile() {
     return;
   }
 
-  // One copy of the game owns the save; another one plays on a copy in memory.
+  // One copy of the game owns the save; another one plays on a copy in memory. A browser
+  // page locks the save itself (Web Locks; a file lock there always succeeds) and says so.
+  if (std::getenv("TW_SAVE_IN_USE")) {
+    openInMemory("the save is in use by another copy of the game", true, "another tab has it");
+    return;
+  }
   const fs::path lock = withSuffix(file_, ".lock");
   lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) lockFd_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);

@@ -3,10 +3,23 @@
 // A sequence runs on its owner component and is stopped, mid-wait, when the owner dies.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace tw::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace tw::coro
+#else
+// The libc++ of emscripten 3.1 (and of older NDKs) has the coroutine types only here.
+#include <experimental/coroutine>
+namespace tw::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace tw::coro
+#endif
 
 namespace tw {
 
@@ -17,14 +30,14 @@ class Sequence {
     bool frameWait = false;       // waiting for the next frame
     std::function<bool()> until;  // waiting for a condition
     Sequence get_return_object() {
-      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : h_(h) {}

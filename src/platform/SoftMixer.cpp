@@ -285,7 +285,7 @@ class MixCore {
   }
 
   void dropOldestOneShot() {
-    auto it = std::ranges::find_if(voices_, [](const Voice& v) { return !v.main; });
+    auto it = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.main; });
     if (it != voices_.end()) voices_.erase(it);
   }
 
@@ -297,7 +297,7 @@ class MixCore {
     auto ready = [](const Voice& w) { return w.feed ? w.feed->ready() : w.clip->made(); };
     for (Voice& v : voices_) {
       if (!v.waiting || !heard(v) || !ready(v)) continue;
-      const bool all = std::ranges::none_of(voices_, [&](const Voice& w) {
+      const bool all = std::none_of(voices_.begin(), voices_.end(), [&](const Voice& w) {
         return w.waiting && w.group == v.group && heard(w) && !ready(w);
       });
       if (!all) continue;

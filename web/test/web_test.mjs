@@ -1,0 +1,170 @@
+// The web build played as on a phone: headless Chromium at a phone's size with touch. Title
+// -> map -> battle -> a die rolled; a reload keeps the run; a second tab plays from memory and
+// says so; a battle won and the browser killed at once keeps the win. Exit 1 at the first
+// step that fails.
+import { launch, newProfile, dropProfile, open, serve, state, until, touch, titleToMap,
+         drive, mapShown } from './browser.mjs';
+
+const log = (t) => console.log(t);
+let passed = 0, failed = 0;
+async function step(name, f) {
+  const t0 = Date.now();
+  try {
+    await f();
+    passed++;
+    log('ok   ' + name + ' (' + ((Date.now() - t0) / 1000).toFixed(1) + ' s)');
+  } catch (e) {
+    failed++;
+    log('FAIL ' + name + ': ' + e.message);
+    throw e;
+  }
+}
+
+// Touches object NAME until `done(state)`: a touch can land while the screen still settles
+// (the hero walking, a lesson's card opening).
+async function touchUntil(page, name, done, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const s = await state(page);
+    if (done(s)) return s;
+    if (!s.state.GameLoop[0].lockedOut) await touch(page, name);
+    await page.waitForTimeout(1000);
+  }
+  throw new Error('touching ' + name + ': not within ' + seconds + ' s');
+}
+
+// Touches the hand's first die in the hero's turn until `done(state)`.
+async function playDice(page, done, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const s = await state(page);
+    if (done(s)) return s;
+    const bar = s.state.BattleBarManager && s.state.BattleBarManager[0];
+    if (bar && bar.phase === 'player') await touch(page, 'DieSlot 1');
+    await page.waitForTimeout(300);
+  }
+  throw new Error('not within ' + seconds + ' s');
+}
+
+const server = await serve();
+const profile = newProfile();
+let context = await launch(profile);
+try {
+  let page;
+  await step('the page starts, isolated, and owns the save', async () => {
+    page = await open(context, server.url, log);
+    const r = await page.evaluate(() => [crossOriginIsolated, window.tumblewick.ownsSave()]);
+    if (!r[0] || !r[1]) throw new Error('isolated ' + r[0] + ', owns the save ' + r[1]);
+  });
+  const nodes = (st) => JSON.stringify((st.state.NodeBehavior || []).map((n) => n.nodeType));
+  let firstMap;
+  await step('title -> map by touch', async () => { firstMap = nodes(await titleToMap(page)); });
+  await step('map -> battle: a touch on node 1', async () => {
+    await touchUntil(page, 'Node 1', (s) => s.state.GameLoop[0].inBattle === true, 15);
+  });
+  await step('a die rolled by touch (in the state)', async () => {
+    await until(page, "the hero's turn", (s) => s.state.BattleBarManager[0].phase === 'player', 10);
+    const before = (await state(page)).state.BattleBarManager[0];
+    if (!await touch(page, 'DieSlot 1')) throw new Error('the first die takes no touch');
+    await until(page, 'a roll', (s) => {
+      const b = s.state.BattleBarManager[0];
+      return b.playerRoll > 0 && b.playerRoll !== before.playerRoll;
+    }, 5);
+  });
+
+  let kept;
+  await step('a reload keeps the run', async () => {
+    await page.evaluate(() => window.tumblewick.saved());
+    kept = (await state(page)).prefs;
+    await page.reload();
+    await page.waitForFunction(() => window.tumblewick && window.tumblewick.stats &&
+                               window.tumblewick.stats().firstFrame !== null, null,
+                               { timeout: 30000 });
+    await page.evaluate(() => window.tumblewick.loaded());
+    const s = await state(page);
+    for (const k of ['worldLevel', 'currentLevel', 'mapSaved', 'numberOfNodesOnMap',
+                     'movementTutorialFinished', 'firstTimeRun']) {
+      if (JSON.stringify(s.prefs[k]) !== JSON.stringify(kept[k]))
+        throw new Error('prefs.' + k + ' was ' + JSON.stringify(kept[k]) + ', after the reload ' +
+                        JSON.stringify(s.prefs[k]));
+    }
+    if (kept.mapSaved !== 1) throw new Error('no map was saved before the reload');
+    const m = await titleToMap(page);
+    // The battle left half-way is fought again: the map is the one first shown.
+    if (nodes(m) !== firstMap)
+      throw new Error('another map after the reload: ' + nodes(m) + ', was ' + firstMap);
+  });
+
+  await step('a second tab plays from memory and says so', async () => {
+    const second = await open(context, server.url, log);
+    if (await second.evaluate(() => window.tumblewick.ownsSave()))
+      throw new Error('the second tab owns the save too');
+    const s = await titleToMap(second);
+    const notice = s.state.SaveNotice && s.state.SaveNotice[0].text;
+    if (!/in use by another copy/.test(notice || ''))
+      throw new Error('the second tab does not say the save is in use: ' + JSON.stringify(notice));
+    if (nodes(s) !== firstMap) throw new Error('the second tab did not read the stored run');
+    await second.close();
+  });
+
+  let won;
+  await step('a won battle survives a kill of the browser right after it', async () => {
+    // A continued run with the tutorials done: node 1 an enemy beside the start.
+    await drive(page, [
+      'pref wipeData 1', 'pref beatFirstBoss 1', 'pref worldLevel 1', 'pref currentLevel 2',
+      'pref gems 30', 'pref playerPowerRaw 4', 'pref playerMaxHealthRaw 40',
+      'pref playerHealthCurrent 40', 'pref movementTutorialFinished 1',
+      'pref battleTutorialFinished 1', 'pref gambleTutorialFinished 1',
+      'pref Battle2TutorialFinished 1', 'pref InventoryTutorialFinished 1',
+      'pref Map2TutorialFinished 1', 'pref Map3TutorialFinished 1',
+      'save saveRoom0size vec2 [1, 1]', 'save saveRoom0position vec2 [0, 0]',
+      'save saveRoom0type int16 0', 'save saveRoom0distance float 0.5',
+      'save saveRoom0cleared bool false', 'save saveRoom0nodeNumber int32 0',
+      'save saveRoom1size vec2 [1, 1]', 'save saveRoom1position vec2 [1, 0]',
+      'save saveRoom1type int16 1', 'save saveRoom1distance float 0.5',
+      'save saveRoom1cleared bool false', 'save saveRoom1nodeNumber int32 1',
+      'save saveRoom2size vec2 [1, 1]', 'save saveRoom2position vec2 [-3, 0]',
+      'save saveRoom2type int16 5', 'save saveRoom2distance float 0.5',
+      'save saveRoom2cleared bool false', 'save saveRoom2nodeNumber int32 2',
+      'pref numberOfNodesOnMap 3', 'pref mapSaved 1', 'load Gameplay'].join('\n'));
+    await until(page, 'the map', mapShown, 10);
+    await touchUntil(page, 'Node 1', (s) => s.state.GameLoop[0].inBattle === true, 15);
+    const s = await playDice(page, (st) => st.state.GameLoop[0].inBattle === false, 90);
+    won = s.prefs;
+    if (!(won.playerPowerRaw > 4)) throw new Error('the battle was not won (power ' +
+                                                   won.playerPowerRaw + ')');
+    await page.evaluate(() => window.tumblewick.saved());
+    // A kill, not a close: nothing of the page's own runs after it.
+    const pids = await killBrowser(context);
+    if (!pids) throw new Error('no browser process to kill');
+    context = await launch(profile);
+    page = await open(context, server.url, log);
+    const m = await titleToMap(page);
+    if (m.prefs.playerPowerRaw !== won.playerPowerRaw)
+      throw new Error('power after the kill ' + m.prefs.playerPowerRaw + ', won ' +
+                      won.playerPowerRaw);
+    if (!m.state.NodeBehavior[1].cleared) throw new Error('the won node is not cleared');
+  });
+} catch (e) {
+  // reported by step()
+} finally {
+  await context.close().catch(() => {});
+  server.stop();
+  dropProfile(profile);
+}
+log(passed + ' passed, ' + failed + ' failed');
+process.exit(failed ? 1 : 0);
+
+// SIGKILL to the browser's main process (Playwright's persistent context has no process
+// handle, so it is found by its profile folder on the command line).
+async function killBrowser(ctx) {
+  const { execFileSync } = await import('node:child_process');
+  let out = '';
+  try {
+    out = execFileSync('pgrep', ['-f', '--', '--user-data-dir=' + profile], { encoding: 'utf8' });
+  } catch (e) { return 0; }
+  const pids = out.split(/\s+/).filter(Boolean).map(Number);
+  for (const pid of pids) { try { process.kill(pid, 'SIGKILL'); } catch (e) { /* gone */ } }
+  await ctx.close().catch(() => {});
+  return pids.length;
+}
