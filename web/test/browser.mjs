@@ -107,7 +107,7 @@ export async function drive(page, lines) {
 
 export const mapShown = (s) => s.screen === 'Gameplay' && s.state.MapBehavior &&
   s.state.MapBehavior[0].mapActive === true && !s.state.GameLoop[0].inBattle &&
-  !s.state.GameLoop[0].lockedOut;
+  !s.state.GameLoop[0].lockedOut && (s.state.NodeBehavior || []).length > 1;
 
 // From the title to the map by touch: the title, then whatever story comes first.
 export async function titleToMap(page) {

@@ -143,7 +143,8 @@ try {
     if (m.prefs.playerPowerRaw !== won.playerPowerRaw)
       throw new Error('power after the kill ' + m.prefs.playerPowerRaw + ', won ' +
                       won.playerPowerRaw);
-    if (!m.state.NodeBehavior[1].cleared) throw new Error('the won node is not cleared');
+    if (!m.state.NodeBehavior[1].cleared)
+      throw new Error('the won node is not cleared: ' + JSON.stringify(m.state.NodeBehavior[1]));
   });
 } catch (e) {
   // reported by step()
