@@ -146,8 +146,20 @@
   const screen = new URLSearchParams(location.search).get('screen');
   if (screen && /^[A-Za-z]{1,32}$/.test(screen)) args.push('--screen', screen);
 
+  // The browser's sound output is slow to open the first time (0.13 s in headless Chromium);
+  // opened here, while the game downloads, SDL finds it made (it stays silent until the
+  // first touch, the browser's rule).
+  const SDL2 = {};
+  setTimeout(() => {
+    try {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (Context && !SDL2.audioContext) SDL2.audioContext = new Context();
+    } catch (e) { /* SDL tries again, and plays silently if it cannot */ }
+  }, 0);
+
   window.Module = {
     canvas: canvas,
+    SDL2: SDL2,
     arguments: args,
     preRun: [mountSave],
     print: (t) => console.log(t),

@@ -95,6 +95,24 @@ try {
       throw new Error('another map after the reload: ' + nodes(m) + ', was ' + firstMap);
   });
 
+  await step('offline, the page starts from the service worker, isolated', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await page.waitForFunction(() => window.tumblewick && window.tumblewick.stats &&
+                                 window.tumblewick.stats().firstFrame !== null, null,
+                                 { timeout: 30000 });
+      await page.evaluate(() => window.tumblewick.loaded());
+      const r = await page.evaluate(() => [crossOriginIsolated,
+                                           !!navigator.serviceWorker.controller]);
+      if (!r[0] || !r[1]) throw new Error('isolated ' + r[0] + ', served by the worker ' + r[1]);
+      await titleToMap(page);
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
   await step('a second tab plays from memory and says so', async () => {
     const second = await open(context, server.url, log);
     if (await second.evaluate(() => window.tumblewick.ownsSave()))
