@@ -49,8 +49,11 @@ void frame(void*) {
   copyNewWrites();
   if (!loop.drew()) return;
   const std::string& screen = loop.engine().currentScreen();
-  EM_ASM({ Module.twFrame&& Module.twFrame($0, UTF8ToString($1)); }, loop.lastPassMs(),
-         screen.c_str());
+  EM_ASM(
+      {
+        if (Module.twFrame) Module.twFrame($0, UTF8ToString($1));
+      },
+      loop.lastPassMs(), screen.c_str());
 }
 
 }  // namespace

@@ -130,8 +130,9 @@ try {
     // A continued run with the tutorials done: node 1 an enemy beside the start.
     await drive(page, [
       'pref wipeData 1', 'pref beatFirstBoss 1', 'pref worldLevel 1', 'pref currentLevel 2',
-      'pref gems 30', 'pref playerPowerRaw 4', 'pref playerMaxHealthRaw 40',
-      'pref playerHealthCurrent 40', 'pref movementTutorialFinished 1',
+      // A hero strong enough that the fight is won whatever the dice (the seed is random).
+      'pref gems 30', 'pref playerPowerRaw 40', 'pref playerMaxHealthRaw 400',
+      'pref playerHealthCurrent 400', 'pref movementTutorialFinished 1',
       'pref battleTutorialFinished 1', 'pref gambleTutorialFinished 1',
       'pref Battle2TutorialFinished 1', 'pref InventoryTutorialFinished 1',
       'pref Map2TutorialFinished 1', 'pref Map3TutorialFinished 1',
@@ -149,8 +150,7 @@ try {
     await touchUntil(page, 'Node 1', (s) => s.state.GameLoop[0].inBattle === true, 15);
     const s = await playDice(page, (st) => st.state.GameLoop[0].inBattle === false, 90);
     won = s.prefs;
-    if (!(won.playerPowerRaw > 4)) throw new Error('the battle was not won (power ' +
-                                                   won.playerPowerRaw + ')');
+    if (!s.state.NodeBehavior[1].cleared) throw new Error('the battle was not won');
     await page.evaluate(() => window.tumblewick.saved());
     // A kill, not a close: nothing of the page's own runs after it.
     const pids = await killBrowser(context);
@@ -158,9 +158,10 @@ try {
     context = await launch(profile);
     page = await open(context, server.url, log);
     const m = await titleToMap(page);
-    if (m.prefs.playerPowerRaw !== won.playerPowerRaw)
-      throw new Error('power after the kill ' + m.prefs.playerPowerRaw + ', won ' +
-                      won.playerPowerRaw);
+    for (const k of ['playerPowerRaw', 'playerMaxHealthRaw', 'playerHealthCurrent', 'gems']) {
+      if (m.prefs[k] !== won[k])
+        throw new Error('prefs.' + k + ' after the kill ' + m.prefs[k] + ', won ' + won[k]);
+    }
     if (!m.state.NodeBehavior[1].cleared)
       throw new Error('the won node is not cleared: ' + JSON.stringify(m.state.NodeBehavior[1]));
   });
