@@ -65,11 +65,19 @@ try {
   await step('a die rolled by touch (in the state)', async () => {
     await until(page, "the hero's turn", (s) => s.state.BattleBarManager[0].phase === 'player', 10);
     const before = (await state(page)).state.BattleBarManager[0];
-    if (!await touch(page, 'DieSlot 1')) throw new Error('the first die takes no touch');
-    await until(page, 'a roll', (s) => {
+    // A first run's guide talks first: its card is touched on (or what it points at) until
+    // the first die takes the touch.
+    const end = Date.now() + 30000;
+    for (;;) {
+      const s = await state(page);
       const b = s.state.BattleBarManager[0];
-      return b.playerRoll > 0 && b.playerRoll !== before.playerRoll;
-    }, 5);
+      if (b.playerRoll > 0 && b.playerRoll !== before.playerRoll) break;
+      if (Date.now() > end) throw new Error('no roll within 30 s');
+      const guide = s.state.VsliceInstructions && s.state.VsliceInstructions[0].pointerTarget;
+      if (!await touch(page, 'DieSlot 1') && !await touch(page, 'continueButton') && guide)
+        await touch(page, guide);
+      await page.waitForTimeout(500);
+    }
   });
 
   let kept;
