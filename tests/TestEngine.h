@@ -31,13 +31,14 @@ inline std::uint64_t testSeed(std::uint64_t otherwise) {
 struct TestEngine {
   std::filesystem::path dir;
   std::unique_ptr<tw::Engine> engine;
-  explicit TestEngine(std::uint64_t seed = 1, std::filesystem::path d = {}) {
+  explicit TestEngine(std::uint64_t seed = 1, std::filesystem::path d = {}, bool devKeys = false) {
     dir = d.empty() ? freshTempDir("engine") : d;
     tw::EngineConfig cfg;
     cfg.dataDir = dir;
     cfg.seed = seed;
     cfg.seeded = true;
     cfg.silentAudio = true;
+    cfg.devKeys = devKeys;
     engine = std::make_unique<tw::Engine>(cfg);
   }
   ~TestEngine() {

@@ -333,7 +333,7 @@ TEST_F(Magic, TheLuckMeterLightsASixthPerPipAndCastsWhenTapped) {
   EXPECT_EQ(luck->litPips, 0);
 }
 
-TEST_F(Magic, ASuperAttackThatKillsStillDrawsFiveThenEndsTheBattle) {
+TEST_F(Magic, ASuperAttackThatKillsDealsNoHandAndEndsTheBattle) {
   battle->enemyHealthCurrent = 10;  // 2 * 8 = 16 takes it
   battle->updateUltimateBar(100);
   battle->phase = "player";
@@ -342,8 +342,8 @@ TEST_F(Magic, ASuperAttackThatKillsStillDrawsFiveThenEndsTheBattle) {
   EXPECT_EQ(battle->ultimatePointsCurrent, 0);
   e.frames(160);  // past 2.5 s: the hit
   EXPECT_EQ(battle->enemyHealthCurrent, 0);
-  e.frames(65);  // past 3.5 s: a fresh hand, then the round's end
-  EXPECT_EQ(battle->handSize, 5);
+  e.frames(65);  // past 3.5 s: the round's end, with no hand for a fight that is won
+  EXPECT_EQ(battle->handSize, 0);
   EXPECT_TRUE(battle->isInvoking("afterTurn"));
 }
 

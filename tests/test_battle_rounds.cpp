@@ -254,6 +254,7 @@ TEST_F(Battle, TheTutorialsSuperAttackEndsTheLessonAndDealsAFreshHand) {
   until([&] { return b->phase == "player"; });
   b->battleTutorialOngoing = true;
   b->tutorialBattleRoundCount = 4;
+  b->enemyHealthCurrent = 1000;  // the fight goes on after the super attack
   b->setAllSlotLocks(true);
   b->updateUltimateBar(100);
   ASSERT_TRUE(b->ultimateAvailable);

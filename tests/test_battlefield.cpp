@@ -31,7 +31,7 @@ class FakeRun : public tw::Component, public BattlefieldHost {
 };
 
 struct Battlefield : ::testing::Test {
-  TestEngine te{5};
+  TestEngine te{5, {}, true};  // with the developer keys
   FakeRun* run = nullptr;
   BattlefieldLayer layer;
 

@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "core/GameLoop.h"
 #include "loot/GemStore.h"
+#include "loot/ShopScript.h"
 #include "map/NodeBehavior.h"
 #include "platform/ModeStack.h"
 #include "platform/Preferences.h"
@@ -95,6 +96,18 @@ TEST(Routing, BackKeyAndTapsGoToTheTopModeOnly) {
   };
   const Setup gamble = [](Screen& t) { t.game->gambleStart(t.node("gamble"), false); };
   const Setup shop = [](Screen& t) { t.game->shopStart(t.node("shop")); };
+  // After the first roll the gamble's STOP (or KEEP) button shows.
+  const Setup gambleRolled = [](Screen& t) {
+    t.game->gambleStart(t.node("gamble"), false);
+    t.run("wait 0.5");
+    t.run("tap gambleRightBTN");
+    t.run("wait 6");
+  };
+  const Setup shopCompare = [](Screen& t) {
+    t.game->shopStart(t.node("shop"));
+    t.game->theShopScript->ShopItemCompOpen();
+    t.run("wait 0.1");
+  };
   // The first-item hint after a gamble, while the inventory tutorial is still to come.
   const Setup hint = [](Screen& t) {
     t.e->prefs().setInt("InventoryTutorialFinished", 0);
@@ -154,8 +167,24 @@ TEST(Routing, BackKeyAndTapsGoToTheTopModeOnly) {
        {"map", "battle", "gemStore"},
        "key escape",
        {"map", "battle"}},
-      {"gamble: back does nothing", gamble, {"map", "gamble"}, "key escape", {"map", "gamble"}},
-      {"shop: back does nothing", shop, {"map", "shop"}, "key escape", {"map", "shop"}},
+      {"gamble before its first roll: back is swallowed (no STOP button yet)",
+       gamble,
+       {"map", "gamble"},
+       "key escape",
+       {"map", "gamble"}},
+      {"gamble: back leaves as STOP does", gambleRolled, {"map", "gamble"}, "key escape", {"map"}},
+      {"shop: back leaves as the exit does", shop, {"map", "shop"}, "key escape", {"map"}},
+      {"shop: the exit button", shop, {"map", "shop"}, "tap exit", {"map"}},
+      {"shop compare view: back closes the view first",
+       shopCompare,
+       {"map", "shop", "shopCompare"},
+       "key escape",
+       {"map", "shop"}},
+      {"shop compare view: its close control",
+       shopCompare,
+       {"map", "shop", "shopCompare"},
+       "tap compareCloseBTN",
+       {"map", "shop"}},
       {"hint: back does nothing", hint, {"map", "hint"}, "key escape", {"map", "hint"}},
       {"hint: the items button takes the hint's lock",
        hint,

@@ -121,7 +121,7 @@ void expectApart(const std::vector<Box>& boxes) {
     EXPECT_LT(b.lo.x, b.hi.x) << b.name << " is not shown";
     for (const Box& c : boxes) {
       // The chances' tab sits on the tray's rim.
-      if (&b >= &c || (b.name == "Tray" && c.name == "SpellChances")) continue;
+      if (&b >= &c || (b.name == "Tray" && c.name == "SpellChanceTab")) continue;
       EXPECT_TRUE(b.hi.x <= c.lo.x || c.hi.x <= b.lo.x || b.hi.y <= c.lo.y || c.hi.y <= b.lo.y)
           << b.name << " overlaps " << c.name;
     }
@@ -169,11 +169,15 @@ TEST_P(ScreenShapes, TheFightsWidgetsStayApart) {
   auto* battle = e->scene().find("BattleBar")->getComponent<BattleBarManager>();
   battle->clearQuest();
   battle->setUpQuest(20);  // the quest's scroll shows
+  // Every spell-die chance above 0: the chances' row at its widest.
+  auto* game = e->scene().find("Game Loop")->getComponent<GameLoop>();
+  game->damageDiceDropRate = game->healDiceDropRate = game->drawDiceDropRate =
+      game->actionDiceDropRate = game->buffDiceDropRate = 30;
   run("wait 0.1");
   std::vector<Box> boxes;
   for (const char* name :
        {"LimitMeter", "LuckMeter", "drawButton", "Tray", "HealthBar", "EnemyHealthBar",
-        "PlayerPower", "EnemyPower", "battleGemCounter", "QuestScroll", "Vs", "SpellChances"})
+        "PlayerPower", "EnemyPower", "battleGemCounter", "QuestScroll", "Vs", "SpellChanceTab"})
     boxes.push_back(boxOf(*e, name));
   expectApart(boxes);
   // The hand's slots stay on the tray, clear of its tab.

@@ -285,14 +285,38 @@ TEST_F(Shop, TheBadgeComparesTheItemAndAnyTapClosesTheComparison) {
     EXPECT_NEAR(c.card->get()->transform().position().x, c.x * s->compareScale, 1e-4);
   }
   s->ExitShop();  // refused while comparing
-  EXPECT_EQ(g->modes().top(), "shop");
+  EXPECT_EQ(g->modes().top(), "shopCompare");
   tap("shopitem");  // closes the comparison and buys nothing
   EXPECT_FALSE(s->compareOpen);
+  EXPECT_EQ(g->modes().top(), "shop");
   EXPECT_EQ(g->gemCount, 100);
   e.frames(1);
   EXPECT_EQ(s->previewShop.get(), nullptr);
   tap("shopitem");
   EXPECT_EQ(g->gemCount, 77);
+}
+
+// The developer key "p" restocks an open shop only in a game started with --dev-keys: a
+// player's game never sells a second boost for free.
+TEST(ShopKeys, PRestocksOnlyWithTheDeveloperKeys) {
+  for (bool devKeys : {false, true}) {
+    SCOPED_TRACE(devKeys ? "--dev-keys" : "a player's game");
+    TestEngine e{1, {}, devKeys};
+    registerGame(*e);
+    e->prefs().setInt("beatFirstBoss", 1);
+    e->loadScreen("Gameplay");
+    e.frames(2);
+    auto* g = e->scene().find("Game Loop")->getComponent<GameLoop>();
+    auto* n = e->scene().createObject("Node shop")->addComponent<NodeBehavior>();
+    n->nodeType = "shop";
+    g->shopStart(n);
+    e.frames(1);
+    ShopScript* s = g->theShopScript.get();
+    s->shopBoostBought = true;
+    e->input().keyDown("p");
+    e.frames(1);
+    EXPECT_EQ(s->shopBoostBought, !devKeys);
+  }
 }
 
 // The reward token pays its stat when it reaches it, not when it drops.

@@ -48,6 +48,7 @@ EngineConfig configFor(const AppOptions& opt, bool silent) {
   EngineConfig cfg;
   cfg.dataDir = dataFolder(opt);
   cfg.silentAudio = silent;
+  cfg.devKeys = opt.devKeys;
   // Always seeded, so the run's replay can name its seed.
   cfg.seed = opt.seed ? *opt.seed : std::random_device{}();
   cfg.seeded = true;

@@ -20,7 +20,8 @@ struct AppOptions {
   int width = 1280, height = 720;
   double quitAfter = -1;  // windowed: quit by itself after this many seconds
   std::string firstScreen = "Start";
-  bool record = true;  // write a replay of the run beside the saves
+  bool record = true;    // write a replay of the run beside the saves
+  bool devKeys = false;  // the developer keys act (--dev-keys)
 };
 
 int runWindowed(const AppOptions& opt);

@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screen", opt.firstScreen, "First screen (default Start)");
   bool noReplay = false;
   cli.add_flag("--no-replay", noReplay, "Do not record a replay of this run");
+  cli.add_flag("--dev-keys", opt.devKeys,
+               "Let the developer keys act (p: restock the shop, r: a new battlefield, u: a "
+               "better hood, space: the crafting hints again)");
   tw::ReplayOptions replay;
   std::string replayFile, untilFrame;
   std::vector<std::string> shotAt, dumpAt;

@@ -62,7 +62,9 @@ void BattleBarManager::updateUIstats() {
     return;
   }
   BattleRun run = g->battleRun();
-  showWithBonus(playerPowerText, run.playerPower, playerBonusDamage);
+  // Once the enemy is down the round's bonus is spent: the reward's power token flies to the
+  // plain figure.
+  showWithBonus(playerPowerText, run.playerPower, phase == "rewards" ? 0 : playerBonusDamage);
   const int enemyBonus = enemyBonusDamage + enemyPermBonusDamage;
   if (enemyBonus == 0)
     show(enemyPowerText, std::to_string(enemyPower + enemyBonus), kWhite);

@@ -79,7 +79,8 @@ void BattleBarManager::ultimatePart2() {
 }
 
 void BattleBarManager::ultimatePart3() {
-  drawDie(5, false);
+  // A super attack that won the fight deals no hand: the next thing is the chest.
+  if (enemyHealthCurrent > 0) drawDie(5, false);
   endTurn();
 }
 

@@ -45,7 +45,7 @@ void BattlefieldRandomizer::start() {
 
 void BattlefieldRandomizer::update(float) {
   // Developer key: a new backdrop and the next grade, to look through the looks quickly.
-  if (!engine().input().keyPressed("r")) return;
+  if (!engine().config().devKeys || !engine().input().keyPressed("r")) return;
   RandomBG();
   if (auto* grade = gameObject().getComponent<BattlefieldColorGrade>()) grade->NextGrade();
 }

@@ -117,7 +117,7 @@ void GameLoop::update(float) {
   }
   // The back key is read here alone and goes to the top mode, so one press does one thing.
   if (in.keyPressed("escape")) modes_.back();
-  if (in.keyPressed("space")) {
+  if (engine().config().devKeys && in.keyPressed("space")) {
     engine().prefs().setInt(keys::craftingTutorialReady, 0);
     engine().prefs().setInt(keys::craftingTutorialViewed, 0);
   }

@@ -98,7 +98,8 @@ class GameLoop : public tw::Component,
   tw::Ref<AudioManager> audioManager;
   // What is open on the game screen, bottom first: "map" always, then any of "travel" (the
   // hero walks or a node is visited), "battle", "gamble", "shop", "inventory", "hint" (the
-  // first-item hint), "login" (the login reward screen), "gemStore", "pause". The flags below
+  // first-item hint), "shopCompare" (the shop's compare view), "login" (the login reward
+  // screen), "gemStore", "pause". The flags below
   // are written only from it (modesChanged); open and close modes instead.
   tw::ModeStack& modes() override { return modes_; }
   const tw::ModeStack& modes() const { return modes_; }

@@ -2,6 +2,7 @@
 
 #include "loot/GambleLogic.h"
 #include "platform/Animator.h"
+#include "platform/ModeStack.h"
 #include "platform/Scene.h"
 #include "story/VsliceInstructions.h"
 
@@ -87,6 +88,16 @@ void RightButtonGambleScript::onPress() {
     canContinue = false;
     g->continueToNextRound();
   }
+}
+
+void LeftButtonGambleScript::start() {
+  GambleLogic* g = gambleLogic.get();
+  LootHost* host = g ? g->gameLoop.get() : nullptr;
+  if (!host) return;
+  host->modes().onBack("gamble", lifeHandle(), [this] {
+    const tw::GameObject* shown = gambleLogic ? gambleLogic->leftButtonParent.get() : nullptr;
+    if (shown && shown->activeInHierarchy() && shown->transform().localScale.x > 0) onPress();
+  });
 }
 
 void LeftButtonGambleScript::update(float) {

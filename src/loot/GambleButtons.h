@@ -36,6 +36,9 @@ class LeftButtonGambleScript : public tw::Component, public tw::StateSource {
 
   TW_STATE(LeftButtonGambleScript, shownText)
 
+  // The back key presses this button (STOP or KEEP) while it is shown, and is swallowed
+  // while it is not.
+  void start() override;
   void update(float dt) override;
   void onPress() override;
 

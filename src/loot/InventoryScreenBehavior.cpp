@@ -523,7 +523,7 @@ void InventoryScreenBehavior::update(float) {
   }
   if (spellInfoOpen) return;
 
-  if (in.keyPressed("u")) {
+  if (engine().config().devKeys && in.keyPressed("u")) {
     RunItems run = g->runItems();
     item& head = run.headSlot;
     head = item("head", head.baseLevel + 1, head.rarity, head.itemRoll, 0, 0, "no");

@@ -9,6 +9,7 @@
 #include "platform/ModeStack.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/ScreenAnchor.h"
 #include "platform/Services.h"
 #include "platform/UsageEvents.h"
 
@@ -24,6 +25,7 @@ GemStore* MapStoreButton::store() {
 }
 
 void MapStoreButton::setLayer(const std::string& layer) {
+  if (auto* s = gameObject().getComponent<tw::SpriteRenderer>()) s->sortingLayer = layer;
   if (auto* s = gemSpriteRenderer.get()) s->sortingLayer = layer;
   if (auto* s = plusIconSpriteRenderer.get()) s->sortingLayer = layer;
   if (auto* t = gemText.get()) t->sortingLayer = layer;
@@ -41,12 +43,23 @@ void MapStoreButton::setUpForRevive() {
   setLayer(reviveLayer);
   transform().localScale = {1, 1, 1};
   onReviveScreen = true;
+  if (tw::GameObject* c = battleCounter.get(); c && c->activeInHierarchy()) {
+    const tw::Vec3 at = c->transform().position();
+    transform().setPosition({at.x, at.y, transform().position().z});
+    transform().localScale = c->transform().localScale;
+    c->setActive(false);
+    battleCounterHidden_ = true;
+  }
 }
 
 void MapStoreButton::setUpForMap() {
   setLayer(mapLayer);
   transform().localScale = {0, 0, 1};
   onReviveScreen = false;
+  if (battleCounterHidden_)
+    if (tw::GameObject* c = battleCounter.get()) c->setActive(true);
+  battleCounterHidden_ = false;
+  if (auto* anchor = getComponent<tw::ScreenAnchor>()) anchor->place();
 }
 
 void MapStoreButton::GoToStoreFromRevive() {

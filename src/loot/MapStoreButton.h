@@ -28,6 +28,9 @@ class MapStoreButton : public tw::Component, public tw::StateSource {
   // The draw layers of the counter over the revive window and on the map.
   std::string reviveLayer = "Overlay";
   std::string mapLayer = "UI";
+  // The fight's own gem counter: over the revive window this counter stands in its place and
+  // it is hidden, so one purse shows at a time.
+  tw::ObjectRef battleCounter;
 
   TW_STATE(MapStoreButton, mapParent, onRewardScreen, onReviveScreen, gemText)
 
@@ -45,4 +48,5 @@ class MapStoreButton : public tw::Component, public tw::StateSource {
   GemStore* store();
   void setLayer(const std::string& layer);
   void setShown(bool shown);
+  bool battleCounterHidden_ = false;
 };

@@ -13,6 +13,10 @@ void ShopButton::onPress() {
     tw::log::error("Shop button \"{}\": no shop", buttonName);
     return;
   }
+  if (buttonName == "compareClose") {
+    shop->ShopItemCompClose();
+    return;
+  }
   if (shop->compareOpen) return;
   if (auto* fx = getComponent<ButtonEffects>()) fx->validTap();
   if (buttonName == "health") {

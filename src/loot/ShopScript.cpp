@@ -52,6 +52,7 @@ void ShopScript::ShopSetup() {
     tw::log::error("No Game Loop Found");
     return;
   }
+  if (compareOpen) ShopItemCompClose();
   shopItemBought = shopBoostBought = compareOpen = false;
   for (tw::ObjectRef* stamp : {&statSoldStamp, &itemSoldStamp})
     if (tw::GameObject* o = stamp->get()) o->setActive(false);
@@ -230,6 +231,9 @@ void ShopScript::compareHelper() {
   // Over the keeper, her bird and the offers, which share the shop's layer.
   tw::moveToSortingLayer(*bg, "Overlay");
   compareOpen = true;
+  if (tw::GameObject* close = compareCloseButton.get()) close->setActive(true);
+  // The back key closes the view before it leaves the shop.
+  if (LootHost* g = gameLoop.get()) g->modes().open("shopCompare");
 }
 
 void ShopScript::ShopItemCompClose() {
@@ -238,6 +242,8 @@ void ShopScript::ShopItemCompClose() {
     r->reset();
   }
   compareOpen = false;
+  if (tw::GameObject* close = compareCloseButton.get()) close->setActive(false);
+  if (LootHost* g = gameLoop.get()) g->modes().close("shopCompare");
 }
 
 void ShopScript::GoToStore(bool wasRedirect) {
@@ -258,11 +264,19 @@ void ShopScript::ExitShop() {
   if (LootHost* g = gameLoop.get()) g->shopClosed();
 }
 
+void ShopScript::start() {
+  // The back key leaves as the exit button does; with the compare view open it closes the view.
+  if (LootHost* g = gameLoop.get()) {
+    g->modes().onBack("shop", lifeHandle(), [this] { ExitShop(); });
+    g->modes().onBack("shopCompare", lifeHandle(), [this] { ShopItemCompClose(); });
+  }
+}
+
 void ShopScript::update(float) {
   LootHost* g = gameLoop.get();
   if (!g) return;
   setText(shopGemcountText, std::to_string(g->runItems().gemCount));
   auto& in = engine().input();
   if (compareOpen && in.pointerPressed()) ShopItemCompClose();
-  if (in.keyPressed("p")) ShopSetup();
+  if (engine().config().devKeys && in.keyPressed("p")) ShopSetup();
 }

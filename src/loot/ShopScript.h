@@ -54,6 +54,8 @@ class ShopScript : public tw::Component, public tw::StateSource {
   tw::ObjectRef ShopItemPreviewObject;
   // Stamped over the boost and the item once they are sold.
   tw::ObjectRef statSoldStamp, itemSoldStamp;
+  // The compare view's close control, shown with the view.
+  tw::ObjectRef compareCloseButton;
   // The compare view's size: its two cards side by side inside the 4:3 centre.
   float compareScale = 1.15f;
   // Where the shop waits while the gem store is open (the store brings it back).
@@ -81,6 +83,7 @@ class ShopScript : public tw::Component, public tw::StateSource {
   std::string shopkeeperLine() const;
   std::string birdLine() const;
 
+  void start() override;
   void update(float dt) override;
 
  private:

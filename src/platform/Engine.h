@@ -34,6 +34,9 @@ struct EngineConfig {
   std::uint64_t seed = 0;
   bool seeded = false;
   bool silentAudio = false;  // headless: never opens a sound device
+  // The developer keys ("p" restocks an open shop, "r" a new battlefield, "u" a better hood,
+  // space clears the crafting hints) act only when set: a player's build ignores them.
+  bool devKeys = false;
   std::filesystem::path assetDir = TW_ASSET_DIR;
 };
 

@@ -388,7 +388,8 @@ tw::GameObject* impactEffect(tw::Engine& e, tw::GameObject* parent) {
 tw::GameObject* damageCallout(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "damageCallout(Clone)", {}, parent);
   auto* text = build::object(e, "Text", {0, kCalloutRise, 0}, root);
-  auto* l = build::label(text, "", 0.34f, "Effects", 40, {255, 255, 255, 255}, 0.2f);
+  // Over the HUD's bars and labels, under the popups.
+  auto* l = build::label(text, "", 0.34f, "UI", 60, {255, 255, 255, 255}, 0.2f);
   l->outlineColor = {27, 35, 64, 255};
   root->addComponent<damageCalloutBehavior>()->myText = l;
   return root;

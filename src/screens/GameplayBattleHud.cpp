@@ -8,14 +8,17 @@
 
 #include "battle/BattleBarManager.h"
 #include "battle/BattleHudState.h"
+#include "battle/BattleWidgetGate.h"
 #include "battle/BossSpeechBehavior.h"
 #include "battle/HealthBarBehavior.h"
 #include "battle/LuckMeterLogic.h"
 #include "battle/PlayerThoughtBubble.h"
+#include "battle/SpellChanceRow.h"
 #include "platform/Graphics.h"
 #include "platform/ScreenAnchor.h"
 #include "presentation/ButtonEffects.h"
 #include "screens/Build.h"
+#include "screens/DiceTemplates.h"
 #include "story/DialogData.h"
 
 namespace {
@@ -102,17 +105,33 @@ void luckMeter(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) 
   logic->_ButtonEffects = root->addComponent<ButtonEffects>();
 }
 
-// The spell-die chances after the spellbook they draw from, on a tab for the dice tray's rim.
+// The spell-die chances on a tab for the dice tray's rim: a row of the spells a drawn die can
+// take, each icon with its chance. The battle's chances label is kept, undrawn, for the state.
 tw::GameObject* spellChances(tw::Engine& e, tw::GameObject* parent, BattleBarManager& battle) {
-  auto* tab = build::object(e, "SpellChances", {}, parent);
-  build::sprite(tab, "battle/spell_tab", "UI", 18)->size = {2.3f, 0.22f};
-  build::sprite(build::object(e, "Book", {-0.97f, 0.005f, 0}, tab), "battle/icon_book", "UI", 19)
-      ->size = {0.2f, 0.2f};
-  auto* text = build::object(e, "Text", {-0.84f, 0.005f, 0}, tab);
-  tw::TextLabel* chances = build::label(text, "", 0.072f, "UI", 20, {255, 244, 214, 255}, 0.14f);
-  chances->align = tw::TextAlign::Left;
-  battle.buffsText = chances;
-  return tab;
+  auto* root = build::object(e, "SpellChances", {}, parent);
+  auto* row = root->addComponent<SpellChanceRow>();
+  row->battle = &battle;
+  auto* tab = build::object(e, "SpellChanceTab", {}, root);
+  row->tab = build::sprite(tab, "battle/spell_tab", "UI", 18);
+  row->tab->size = {2.3f, 0.3f};
+  tab->setActive(false);
+  diceSpellIcons(row->icons);
+  row->buffIcon = row->icons.spellIconArmor;
+  row->spacing = 0.44f;
+  for (int i = 0; i < SpellChanceRow::kChances; ++i) {
+    auto* entry = build::object(e, "Chance " + std::to_string(i + 1), {}, root);
+    auto* icon = build::object(e, "Icon", {-0.1f, 0.01f, 0}, entry);
+    build::sprite(icon, "", "UI", 19)->size = {0.24f, 0.24f};
+    auto* number = build::object(e, "Number", {0.04f, 0.005f, 0}, entry);
+    tw::TextLabel* l = build::label(number, "", 0.12f, "UI", 20, {255, 244, 214, 255}, 0.14f);
+    l->align = tw::TextAlign::Left;
+    row->entries[std::size_t(i)] = {entry, icon->getComponent<tw::SpriteRenderer>(), l};
+    entry->setActive(false);
+  }
+  auto* text = build::object(e, "Text", {}, root);
+  battle.buffsText = build::label(text, "", 0.072f, "UI", 20, {255, 244, 214, 255}, 0.14f);
+  text->setActive(false);
+  return root;
 }
 
 // A bubble waiting out of view; its art stands beside the bubble's origin, so the spot the
@@ -180,6 +199,13 @@ BossSpeechBehavior* buildBossCard(tw::Engine& e, tw::GameObject* parent) {
   return boss;
 }
 
+void gateToFight(tw::GameObject* widget, BattleBarManager& battle, bool keepForRewards) {
+  if (!widget) return;
+  auto* gate = widget->addComponent<BattleWidgetGate>();
+  gate->battle = &battle;
+  gate->keepForRewards = keepForRewards;
+}
+
 BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   BattleHud hud;
   auto* root = build::object(e, "BattleHud", {}, &battle.gameObject());
@@ -237,6 +263,13 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
           {0, 0.45f}, battle);
   auto* dialog = root->addComponent<DialogData>();
   battle.dialogData = dialog;
+
+  // What belongs to the fight's rounds goes as the enemy falls; the hero's health and power
+  // stay for the reward tokens that fly to them.
+  for (const char* name : {"EnemyHealthBar", "EnemyPower", "EnemyInfo", "LuckMeter", "RollTexts"})
+    gateToFight(root->findChild(name), battle, false);
+  for (const char* name : {"HealthBar", "PlayerPower"})
+    gateToFight(root->findChild(name), battle, true);
 
   hud.bossSpeech = buildBossCard(e, root);
   state->bossSpeech = hud.bossSpeech;

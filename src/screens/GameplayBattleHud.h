@@ -23,3 +23,6 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle);
 // The boss card (hidden until ShowBoss) with the eight bosses' records, under parent; the
 // battle and the level intro between levels show it.
 BossSpeechBehavior* buildBossCard(tw::Engine& e, tw::GameObject* parent);
+// Draws `widget` only while the fight goes on (see BattleWidgetGate); a `keepForRewards`
+// widget stays until the reward is paid.
+void gateToFight(tw::GameObject* widget, BattleBarManager& battle, bool keepForRewards);

@@ -105,8 +105,9 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   battle.healthBar = hud.playerHealthBar;
   battle.diceBar = diceBar(e);
   hud.spellChances->transform().setParent(battle.diceBar);
-  hud.spellChances->transform().localPosition = {0, 0.37f, 0};
+  hud.spellChances->transform().localPosition = {0, 0.41f, 0};
   b->diceBar = battle.diceBar;
+  gateToFight(battle.diceBar, *b, false);
   b->limitMeter = limitMeter(e, battle.diceBar, *b);
   b->playerSpellIcon1 = spellIcon(e, battle.root, "playerSpellIcon1");
   b->playerSpellIcon2 = spellIcon(e, battle.root, "playerSpellIcon2");
@@ -125,6 +126,7 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.5f, 0.4f};
   b->questText = build::label(scroll, "", 0.086f, "UI", 22, {255, 255, 255, 255}, 0.18f);
   scroll->setActive(false);
+  gateToFight(quest, *b, false);
   // Equipment procs; their callouts rise over the hero.
   auto* procs = build::object(e, "ProcMaster")->addComponent<ProcMasterScript>();
   procs->battle = b;

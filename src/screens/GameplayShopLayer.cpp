@@ -147,5 +147,12 @@ ShopLayer buildShopLayer(tw::Engine& e) {
   build::label(build::object(e, "Label", {0.1f, 0.0f, 0}, exit), "EXIT", 0.11f, kLayer, 44);
   button(exit, "exit", shop, {0.8f, 0.4f});
 
+  // The compare view's close control on its top right corner, over the view.
+  auto* close = build::object(e, "compareCloseBTN", {1.9f, 1.2f, 0}, root);
+  build::sprite(close, "inventory/btn_back", "Overlay", 40)->size = {0.46f, 0.48f};
+  button(close, "compareClose", shop, {0.56f, 0.56f});
+  close->setActive(false);
+  shop->compareCloseButton = close;
+
   return layer;
 }

@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "presentation/ButtonEffects.h"
+#include "screens/GameplayBattleHud.h"
 #include "screens/GameplayLayers.h"
 #include "screens/RewardTemplates.h"
 #include "story/PauseMenu.h"
@@ -107,7 +108,7 @@ void wireGameLoop(GameLoop& g, const GameplayLayers& l) {
   modes.takesTaps(l.hud.drawButton, {"battle"});
   modes.takesTaps(l.hud.battleGemCounter, {"battle"});
   modes.takesTaps(l.gamble.root, {"gamble"});
-  modes.takesTaps(l.shop.root, {"shop"});
+  modes.takesTaps(l.shop.root, {"shop", "shopCompare"});
   modes.takesTaps(l.inventory.root, {"inventory"});
   modes.takesTaps(l.gemStore.root, {"gemStore"});
   // The counter opens the store from the map, the revive window and the login reward screen.
@@ -123,6 +124,8 @@ int wireGameplay(const GameplayLayers& l) {
   if (game) wireGameLoop(*game, l);
   if (auto* m = l.map.script) m->theGameScript = game;
   if (auto* g = l.map.generator) g->gameScript = game;
+  // The redraw button belongs to the fight's rounds, like the tray beside it.
+  if (auto* b = l.battle.script) gateToFight(l.hud.drawButton, *b, false);
   if (auto* b = l.battle.script) {
     b->gameLoop = game;
     b->vsliceInstructions = l.run.tutorial;
@@ -170,6 +173,7 @@ int wireGameplay(const GameplayLayers& l) {
   if (auto* b = l.gemStore.mapStoreButtonScript) {
     b->gameLoop = game;
     b->mapParent = l.map.root;
+    b->battleCounter = l.hud.battleGemCounter;
   }
   if (auto* m = l.map.script) m->mapShopButton = l.gemStore.mapStoreButton;
   if (auto* b = l.battle.script) {
