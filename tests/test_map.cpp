@@ -16,6 +16,7 @@
 #include "map/LevelGenerator.h"
 #include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
+#include "platform/Assets.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -87,6 +88,7 @@ class Map : public ::testing::Test {
       e->save().setFloat(k("distance"), 0.5f);
       e->save().setBool(k("cleared"), rooms[i].cleared);
       e->save().setInt32(k("nodeNumber"), std::int32_t(i));
+      e->save().setStrings(k("enemy"), {});  // as a new layout is stored: no enemy yet
     }
     prefs().setInt("numberOfNodesOnMap", int(rooms.size()));
     prefs().setInt("mapSaved", 1);
@@ -286,10 +288,11 @@ TEST_F(Map, AVisitLocksInputThenOpensTheNode) {
     if (std::string(c.opens) != "map") {
       EXPECT_EQ(g->currentNodeScript.get(), n);
     }
-    // The hero has walked onto the node.
+    // The hero has walked onto the node; beside the figure of one that has an enemy on it.
     tw::Vec3 hero = g->overworldMage->transform().position();
     tw::Vec3 at = n->gameObject().transform().position();
-    EXPECT_NEAR(hero.x, at.x, 1e-4);
+    const bool figure = std::string(c.opens) == "battle";
+    EXPECT_NEAR(std::fabs(hero.x - at.x), figure ? NodeBehavior::kBesideFigure : 0.0f, 1e-4);
     EXPECT_NEAR(hero.y, at.y - 0.1f, 0.035f);  // the island's bob carries the hero
   }
 }
@@ -416,6 +419,65 @@ TEST_F(Map, AwayAndBackKeepsRevealedAndClearedNodes) {
     EXPECT_TRUE(node(n)->revealed) << n;
   EXPECT_FALSE(node(kBossNode)->revealed);
   EXPECT_FALSE(node(kEnemyNode)->theCharacter);  // the beaten figure is gone
+}
+
+// The enemies a map shows are stored with its layout: a new map keeps the ones its nodes were
+// given, a stored one shows the stored types, and a layout without them (an older save) or
+// with a type the game does not know rolls them as it always did.
+TEST_F(Map, AReopenedStoredMapKeepsItsEnemies) {
+  prefs().setInt("wipeData", 1);
+  prefs().setInt("beatFirstBoss", 1);
+  prefs().setInt("worldLevel", 2);
+  prefs().setInt("currentLevel", 2);
+  load();  // a new map, stored with its enemies
+  std::vector<std::pair<int, std::string>> made;
+  for (tw::GameObject* o : e->scene().findAllWithTag("Node"))
+    if (auto* n = o->getComponent<NodeBehavior>(); n && !n->enemyType.empty())
+      made.push_back({n->nodeNumber, n->enemyType});
+  ASSERT_GE(made.size(), 3u);
+  for (int reopen = 0; reopen < 3; ++reopen) {
+    load();
+    for (const auto& [number, type] : made) EXPECT_EQ(node(number)->enemyType, type) << number;
+  }
+
+  storeRun(2, 2, {std::begin(kLayout), std::end(kLayout)});
+  e->save().setStrings(keys::saveRoom(kEnemyNode, keys::roomEnemy), {"Golem"});
+  e->save().setStrings(keys::saveRoom(kClearNode, keys::roomEnemy), {"Dragon"});
+  load();
+  EXPECT_EQ(node(kEnemyNode)->enemyType, "Golem");
+  EXPECT_NE(node(kClearNode)->enemyType, "Dragon");
+  EXPECT_FALSE(node(kClearNode)->enemyType.empty());
+}
+
+// The map's dressing keeps clear of the nodes: no decorative island's art reaches into a node
+// island or the figure on it.
+TEST_F(Map, DecorativeIslandsKeepClearOfTheNodes) {
+  for (int world : {1, 3, 8}) {
+    SCOPED_TRACE(world);
+    storeRun(world, 2, {std::begin(kLayout), std::end(kLayout)});
+    load();
+    std::vector<tw::SpriteRenderer*> arts;
+    for (const char* layer : {"Islands", "Far Islands"})
+      if (tw::GameObject* l = e->scene().find(layer))
+        for (tw::GameObject* island : l->transform().children())
+          if (island->activeInHierarchy())
+            if (auto* s = island->getComponentInChildren<tw::SpriteRenderer>()) arts.push_back(s);
+    EXPECT_GT(arts.size(), 4u) << "the dressing is kept, not emptied";
+    for (tw::GameObject* o : e->scene().findAllWithTag("Node")) {
+      const tw::Vec3 p = o->transform().position();
+      for (tw::SpriteRenderer* s : arts) {
+        const tw::Vec3 q = s->transform().position();
+        const tw::Vec2 size = s->size.x > 0 ? s->size : e->assets().spriteSize(s->sprite);
+        const tw::Vec2 k = s->transform().lossyScale();
+        const float hw = size.x * std::fabs(k.x) * 0.4f, hh = size.y * std::fabs(k.y) * 0.4f;
+        const bool apart = q.x + hw <= p.x - MapBehavior::kNodeHalfWidth ||
+                           q.x - hw >= p.x + MapBehavior::kNodeHalfWidth ||
+                           q.y + hh <= p.y - MapBehavior::kNodeBelow ||
+                           q.y - hh >= p.y + MapBehavior::kFigureTop;
+        EXPECT_TRUE(apart) << o->name << " and an island at " << q.x << ", " << q.y;
+      }
+    }
+  }
 }
 
 // On the tutorial map the chance island's first reveal, asked for by the battle, points at it

@@ -116,6 +116,10 @@ inline constexpr const char* roomType = "type";              // 16-bit int: its 
 inline constexpr const char* roomDistance = "distance";      // float: its spacing factor
 inline constexpr const char* roomCleared = "cleared";        // bool: visited or won
 inline constexpr const char* roomNodeNumber = "nodeNumber";  // 32-bit int: its node number
+// Strings, one: the enemy type its node shows ("Ogre", ...); empty until the map's nodes are
+// made. A layout stored without it (an older save) rolls its enemies when it is set up and
+// keeps them from then on.
+inline constexpr const char* roomEnemy = "enemy";
 inline std::string saveRoom(int index, const char* field) {
   return "saveRoom" + std::to_string(index) + field;
 }

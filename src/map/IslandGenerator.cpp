@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -82,6 +83,74 @@ void IslandGenerator::CreateIslands() {
     islandRenderers[k] = islandRender;
     if (rng.range(0, 1) == 1) islandRender->flipX = true;
   }
+}
+
+int IslandGenerator::keepClearOf(std::vector<Area>& areas) {
+  struct Placed {
+    tw::GameObject* island;
+    tw::Vec2 at, half;
+  };
+  std::vector<Placed> placed;
+  for (const tw::Ref<tw::SpriteRenderer>& ref : islandRenderers) {
+    tw::SpriteRenderer* art = ref.get();
+    if (!art || !art->gameObject().activeInHierarchy()) continue;
+    const tw::Vec2 size = art->size.x > 0 ? art->size : engine().assets().spriteSize(art->sprite);
+    const tw::Vec2 scale = art->transform().lossyScale();
+    // The art's outline has some air around it: its inner part is what must stay clear.
+    const tw::Vec2 half{size.x * std::fabs(scale.x) * 0.42f, size.y * std::fabs(scale.y) * 0.42f};
+    // The island object is the art's parent (it carries the bobbing animation).
+    tw::GameObject* island = art->transform().parent();
+    if (!island) island = &art->gameObject();
+    const tw::Vec3 p = art->transform().position();
+    placed.push_back({island, {p.x, p.y}, half});
+  }
+  auto overlaps = [](tw::Vec2 at, tw::Vec2 half, tw::Vec2 lo, tw::Vec2 hi) {
+    return at.x + half.x > lo.x && at.x - half.x < hi.x && at.y + half.y > lo.y &&
+           at.y - half.y < hi.y;
+  };
+  auto clear = [&](tw::Vec2 at, tw::Vec2 half, std::size_t self, bool checkIslands) {
+    for (const Area& a : areas)
+      if (overlaps(at, half, a.lo, a.hi)) return false;
+    if (checkIslands)
+      for (std::size_t k = 0; k < placed.size(); ++k)
+        if (k != self && placed[k].island->activeSelf() &&
+            overlaps(at, half, placed[k].at - placed[k].half, placed[k].at + placed[k].half))
+          return false;
+    return true;
+  };
+  int moved = 0;
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    Placed& p = placed[k];
+    if (clear(p.at, p.half, k, false)) continue;
+    // The nearest free spot over the backdrop (8 x 3.6 units), else the island goes.
+    bool found = false;
+    tw::Vec2 best{};
+    float bestDistance = 1e9f;
+    for (float x = -3.6f; x <= 3.6f; x += 0.3f)
+      for (float y = -1.5f; y <= 1.1f; y += 0.26f) {
+        const tw::Vec2 at{x, y};
+        const float d = std::hypot(at.x - p.at.x, at.y - p.at.y);
+        if (d < bestDistance && clear(at, p.half, k, true)) {
+          best = at;
+          bestDistance = d;
+          found = true;
+        }
+      }
+    ++moved;
+    if (!found) {
+      p.island->setActive(false);
+      continue;
+    }
+    const tw::Vec3 was = p.island->transform().position();
+    p.island->transform().setPosition({was.x + best.x - p.at.x, was.y + best.y - p.at.y, was.z});
+    p.at = best;
+  }
+  // The next layer keeps clear of these too, with a little air between.
+  for (const Placed& p : placed)
+    if (p.island->activeSelf())
+      areas.push_back(
+          {p.at - p.half - tw::Vec2{0.08f, 0.08f}, p.at + p.half + tw::Vec2{0.08f, 0.08f}});
+  return moved;
 }
 
 void IslandGenerator::DestroyIslands() {

@@ -28,6 +28,16 @@ class IslandGenerator : public tw::Component {
   void start() override;
 
   void CreateIslands();
+  // A screen area, world units, that islands keep out of.
+  struct Area {
+    tw::Vec2 lo, hi;
+  };
+  // Moves every island of this layer whose art reaches into one of `areas` (the node islands
+  // and their figures, the HUD) to the nearest spot clear of them and of the layer's other
+  // islands, or hides it when there is none, so that the dressing never crowds or merges with
+  // them. The islands it keeps are added to `areas`, for the next layer. Returns how many it
+  // moved or hid.
+  int keepClearOf(std::vector<Area>& areas);
   // Destroys every child of the generator, last first.
   void DestroyIslands();
 

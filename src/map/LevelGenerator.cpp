@@ -170,6 +170,7 @@ void LevelGenerator::ConstructRooms() {
 
   if (engine().prefs().getInt(keys::mapSaved) == 1) {
     if (restoreStoredLayout()) {
+      // A layout stored before enemies were kept with it rolls them, as it always did.
       BuildMap();
       return;
     }
@@ -182,6 +183,41 @@ void LevelGenerator::ConstructRooms() {
 
   storeLayout();
   BuildMap();
+  storeEnemies();
+}
+
+void LevelGenerator::storeEnemies() {
+  std::vector<std::size_t> changed;
+  for (const tw::ObjectRef& ref : tileObjects) {
+    tw::GameObject* o = ref.get();
+    const NodeBehavior* node = o ? o->getComponent<NodeBehavior>() : nullptr;
+    if (!node || node->enemyType.empty()) continue;
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+      if (rooms[i].nodeNumber == node->nodeNumber) {
+        if (rooms[i].enemyType != node->enemyType) changed.push_back(i);
+        rooms[i].enemyType = node->enemyType;
+        break;
+      }
+  }
+  if (changed.empty()) return;  // a reopened map with its enemies stored writes nothing
+  tw::Database::Transaction group(engine().database());
+  tw::SaveFile& save = engine().save();
+  for (std::size_t i : changed)
+    save.setStrings(keys::saveRoom(int(i), keys::roomEnemy), {rooms[i].enemyType});
+}
+
+std::string LevelGenerator::storedEnemy(const tw::SaveFile& save, int room) {
+  const std::string key = keys::saveRoom(room, keys::roomEnemy);
+  if (!save.hasKey(key)) return "";
+  const std::vector<std::string> v = save.getStrings(key);
+  if (v.empty()) return "";  // stored before its nodes were made
+  // Only a type the game knows is trusted; anything else rolls as an older save would.
+  if (v.size() != 1 || NodeBehavior::enemyTemplate(v[0], 0).empty()) {
+    tw::log::warn("Stored map room {}: enemy {} is not one the game knows; rolling one", room,
+                  v.empty() ? std::string("(none)") : v[0]);
+    return "";
+  }
+  return v[0];
 }
 
 bool LevelGenerator::restoreStoredLayout() {
@@ -206,6 +242,7 @@ bool LevelGenerator::restoreStoredLayout() {
            save.getFloat(keys::saveRoom(i, keys::roomDistance)),
            save.getBool(keys::saveRoom(i, keys::roomCleared)),
            save.getInt32(keys::saveRoom(i, keys::roomNodeNumber)));
+    r.enemyType = storedEnemy(save, i);
     if (!finite(r.size) || !finite(r.position) || !std::isfinite(r.roomDist) ||
         std::fabs(r.size.x) > Room::kMaxTilesPerSide ||
         std::fabs(r.size.y) > Room::kMaxTilesPerSide)
@@ -250,6 +287,8 @@ void LevelGenerator::storeLayout() {
     save.setFloat(keys::saveRoom(i, keys::roomDistance), r.roomDist);
     save.setBool(keys::saveRoom(i, keys::roomCleared), r.cleared);
     save.setInt32(keys::saveRoom(i, keys::roomNodeNumber), r.nodeNumber);
+    // The enemies come once the nodes are made; none is left from an earlier map.
+    save.setStrings(keys::saveRoom(i, keys::roomEnemy), {});
   }
   prefs.setInt(keys::numberOfNodesOnMap, int(rooms.size()));
   prefs.setInt(keys::mapSaved, 1);
@@ -270,6 +309,7 @@ void LevelGenerator::BuildMap() {
         if (auto* node = o->getComponent<NodeBehavior>()) {
           node->cleared = room.cleared;
           node->nodeNumber = room.nodeNumber;
+          node->storedEnemyType = room.enemyType;
           node->setUp("", nodeKindText(room.rType, room.cleared));
         } else {
           tw::log::error("Template \"Node\" has no NodeBehavior");

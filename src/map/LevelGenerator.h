@@ -14,6 +14,10 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
+namespace tw {
+class SaveFile;
+}
+
 class LevelGenerator : public tw::Component {
  public:
   struct DungeonTiles {};
@@ -59,4 +63,8 @@ class LevelGenerator : public tw::Component {
   // Reads the stored layout into `rooms`; false when it must be replaced.
   bool restoreStoredLayout();
   void storeLayout();
+  // Stores the enemy each fighting room's node was given, beside the layout.
+  void storeEnemies();
+  // Room `room`'s stored enemy type, or "" when none (or an unknown one) is stored.
+  static std::string storedEnemy(const tw::SaveFile& save, int room);
 };

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "platform/ScreenAnchor.h"
 #include "presentation/AudioManager.h"
 
 void MapBehavior::start() {
@@ -59,6 +60,7 @@ void MapBehavior::rollMap(const std::string&, const std::string&) {
 }
 
 void MapBehavior::mapFinished() {
+  keepFieldClear();
   for (tw::GameObject* o : scene().findAllWithTag("Node")) {
     auto* node = o->getComponent<NodeBehavior>();
     if (!node) continue;
@@ -66,6 +68,47 @@ void MapBehavior::mapFinished() {
     if (node->nodeType == "clear") node->handleClearNodes();
   }
   if (tw::GameObject* hero = playerActor.get()) hero->transform().localScale = {1, 1, 1};
+}
+
+void MapBehavior::keepFieldClear() {
+  const std::vector<tw::GameObject*> nodes = scene().findAllWithTag("Node");
+  if (LevelGenerator* gen = levelGenerationScript.get(); gen && !nodes.empty()) {
+    tw::Transform& field = gen->transform();
+    if (!fieldBaseKept_) {
+      fieldBaseY_ = field.localPosition.y;
+      fieldBaseKept_ = true;
+    }
+    const float shift = field.localPosition.y - fieldBaseY_;
+    field.localPosition.y = fieldBaseY_;
+    float top = -1e9f, bottom = 1e9f;
+    for (tw::GameObject* o : nodes) {
+      const float y = o->transform().position().y - shift;
+      top = std::max(top, y + kFigureTop);
+      bottom = std::min(bottom, y - kNodeBelow);
+    }
+    const float over = top - kBannerBottom;
+    const float room = bottom - (-tw::Camera::kRestZoom + 0.1f);
+    if (over > 0 && room > 0) field.localPosition.y -= std::min(over, room);
+  }
+
+  std::vector<IslandGenerator::Area> areas;
+  for (tw::GameObject* o : nodes) {
+    const tw::Vec3 p = o->transform().position();
+    areas.push_back(
+        {{p.x - kNodeHalfWidth, p.y - kNodeBelow}, {p.x + kNodeHalfWidth, p.y + kFigureTop}});
+  }
+  if (const tw::Camera* cam = engine().mainCamera()) {
+    // The HUD: the banner, the pause button and the gem counter along the top, the items
+    // button in the bottom right corner.
+    const tw::SafeFrame f =
+        tw::safeFrame(*cam, engine().outputWidth, engine().outputHeight, 0.06f, 0.24f);
+    areas.push_back({{f.left - 1, f.top - 0.56f}, {f.right + 1, f.top + 1}});
+    areas.push_back({{f.left - 1, f.top - 0.82f}, {f.left + 0.78f, f.top + 1}});
+    areas.push_back({{f.right - 0.86f, f.bottom - 1}, {f.right + 1, f.bottom + 0.9f}});
+  }
+  std::vector<IslandGenerator*> islands;
+  gameObject().getComponentsInChildren(islands);
+  for (IslandGenerator* g : islands) g->keepClearOf(areas);
 }
 
 tw::GameObject* MapBehavior::layer(int k) const {
@@ -127,11 +170,14 @@ void MapBehavior::placeFor(tw::Vec2 at) {
 
 tw::Vec2 MapBehavior::dragLimit(tw::Vec2 p) const {
   const tw::Vec2 map = mapPosition();
+  // The drag's reach is that of the field as laid out, before it was lowered from the banner.
+  const LevelGenerator* gen = levelGenerationScript.get();
+  const float lowered = gen && fieldBaseKept_ ? gen->transform().localPosition.y - fieldBaseY_ : 0;
   bool any = false;
   tw::Vec2 lo{0, 0}, hi{0, 0};
   for (tw::GameObject* o : scene().findAllWithTag("Node")) {
     const tw::Vec3 w = o->transform().position();
-    const tw::Vec2 at{w.x - map.x, w.y - map.y};
+    const tw::Vec2 at{w.x - map.x, w.y - map.y - lowered};
     lo = any ? tw::Vec2{std::min(lo.x, at.x), std::min(lo.y, at.y)} : at;
     hi = any ? tw::Vec2{std::max(hi.x, at.x), std::max(hi.y, at.y)} : at;
     any = true;

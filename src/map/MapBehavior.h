@@ -51,6 +51,14 @@ class MapBehavior : public tw::Component, public tw::StateSource {
   std::string rollEnemyType(int currentLevel);
   // Called by the generator once every node exists.
   void mapFinished();
+  // The node field and its dressing at rest: the field lowered (as far as the bottom leaves
+  // room) so that no node's figure stands under the level banner, and every decorative
+  // island that would reach into a node, its figure or the HUD hidden.
+  void keepFieldClear();
+  // Where the banner ends and how far a node and its figure reach about its centre, world
+  // units.
+  static constexpr float kBannerBottom = 1.08f, kFigureTop = 0.62f, kNodeBelow = 0.42f,
+                         kNodeHalfWidth = 0.42f;
   void returnToMap();
   void disableMap();
   // Re-anchors the map and its layers at the pointer (the gem store calls it every frame).
@@ -58,6 +66,11 @@ class MapBehavior : public tw::Component, public tw::StateSource {
   void clearMap();
   void centerMapOnMage() {}
 
+ private:
+  float fieldBaseY_ = 0;
+  bool fieldBaseKept_ = false;
+
+ public:
   // Room bounds of a level: (minimum, maximum).
   static std::pair<int, int> roomBoundsFor(int currentLevel);
 

@@ -104,12 +104,17 @@ void NodeBehavior::setUp(const std::string&, const std::string& type) {
   if (fights(type)) {
     MapBehavior* map = game ? game->mapScript() : nullptr;
     const std::string first = map ? map->enemyType1 : "", second = map ? map->enemyType2 : "";
-    enemyType = rng.range(1, 2) == 1 ? first : second;
     const int level = game ? game->level() : 1;
     int tier = 0;
-    if (isBoss) {
-      enemyType = level == 4 ? worldBossFor(world) : first;
-      tier = level == 4 ? 2 : 1;
+    if (!storedEnemyType.empty()) {
+      enemyType = storedEnemyType;
+      if (isBoss) tier = level == 4 ? 2 : 1;
+    } else {
+      enemyType = rng.range(1, 2) == 1 ? first : second;
+      if (isBoss) {
+        enemyType = level == 4 ? worldBossFor(world) : first;
+        tier = level == 4 ? 2 : 1;
+      }
     }
     const std::string path = enemyTemplate(enemyType, tier);
     tw::GameObject* holder = characterHolder.get();
@@ -193,9 +198,16 @@ void NodeBehavior::nodeVisited() {
   if (tw::GameObject* hero = game->mapHero()) {
     if (tw::GameObject* holder = characterHolder.get()) hero->transform().setParent(holder, true);
     const tw::Vec3 here = transform().position();
+    tw::Vec3 to{here.x, here.y - 0.1f, 1};
+    // A node with a figure on it: the hero stops beside the figure, on the side it comes from.
+    const tw::GameObject* figure = theCharacter.get();
+    if (figure && figure->activeInHierarchy()) {
+      const float from = hero->transform().position().x;
+      to.x += (from > here.x + 0.01f ? 1.0f : -1.0f) * kBesideFigure;
+    }
     tw::TweenOptions walk = tw::eased(tw::Ease::InOutQuint);
     walk.local = false;
-    scene().tweens().move(*hero, {here.x, here.y - 0.1f, 1}, kWalkSeconds, walk);
+    scene().tweens().move(*hero, to, kWalkSeconds, walk);
   }
   if (MapBehavior* map = game->mapScript())
     if (tw::Animator* a = map->playerAnimator.get()) a->play("move");

@@ -44,6 +44,9 @@ class NodeBehavior : public tw::Component, public tw::StateSource {
   tw::Ref<tw::SpriteRenderer> icon;
   tw::Color revealedColor{255, 255, 255, 255}, hiddenColor{120, 130, 160, 255};
   std::string enemyType;
+  // The enemy its stored layout gave this node; empty for a new map or a layout stored
+  // without it, and then setUp rolls one.
+  std::string storedEnemyType;
   tw::Ref<tw::Animator> myAnimator;  // idle bob, state "Node1"
   tw::ObjectRef unknownIcon, gemIcon, gambleIcon, healIcon, shopIcon;
   std::string transition;  // template of the effect shown when the node's content opens
@@ -52,6 +55,8 @@ class NodeBehavior : public tw::Component, public tw::StateSource {
 
   // Walk and transition timings of a visit.
   static constexpr float kWalkSeconds = 1.0f, kTransitionAt = 1.26f, kFinishAt = 1.51f;
+  // How far beside a node's figure the hero stops, world units.
+  static constexpr float kBesideFigure = 0.3f;
   static constexpr float kRevealDelay = 0.75f;
 
   void start() override;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -24,6 +25,8 @@ struct Room {
   tw::Vec2 size{1, 1};
   tw::Vec2 position{0, 0};
   std::int32_t nodeNumber = 0;
+  // The enemy its node shows, kept with the stored layout; empty when none is stored.
+  std::string enemyType;
 
   Room() : Room({1, 1}, {0, 0}, 0, 1, false, 0) {}
   Room(tw::Vec2 roomSize, tw::Vec2 startPosition, std::int16_t roomType, float distanceBetweenRooms,
