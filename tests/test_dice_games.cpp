@@ -42,19 +42,37 @@ TEST_F(DiceGames, DicePickWinsOnEitherBoundAndASecondPressOnlyQuits) {
   EXPECT_EQ(d->gems, 10);
   EXPECT_EQ(d->dicePickCurrentRollTextUi->text, "??");
   const int lo = d->dicePickGoalMin, hi = d->dicePickGoalMax;
+  // The message says what the numbers say: a win inside the goal, "So close!" only within 3
+  // of it, else which way the throw missed.
   struct Row {
     int total;
     bool win;
-  } rows[] = {{lo, true}, {hi, true}, {lo - 1, false}, {hi + 1, false}};
+    const char* message;
+  } rows[] = {{lo, true, "YOU WON!"},       {hi, true, "YOU WON!"},
+              {lo - 1, false, "So close!"}, {hi + 1, false, "So close!"},
+              {lo - 3, false, "So close!"}, {hi + 3, false, "So close!"},
+              {lo - 4, false, "Too low!"},  {hi + 4, false, "Too high!"},
+              {lo - 10, false, "Too low!"}, {hi + 10, false, "Too high!"}};
   for (auto r : rows) {
     d->winPhase = false;
     d->dicePickCurrent = r.total;
     d->DicePickCheckWin();
     EXPECT_EQ(d->winPhase, r.win) << r.total;
-    EXPECT_EQ(d->playerMSGText->text, r.win ? "YOU WON!" : "So close!");
+    EXPECT_EQ(d->playerMSGText->text, r.message) << r.total;
   }
+  // The throw: the four dice tumble 0.6 to 1 s and land, and only then does it count.
   press("startAndQuitBTN");
+  EXPECT_TRUE(d->rolling);
+  EXPECT_FALSE(d->started);
+  EXPECT_EQ(d->dicePickCurrentRollTextUi->text, "??");
+  tw::GameObject* d20 = e->scene().find("D20 Pick")->findChild("Die");
+  e.frames(20);
+  EXPECT_NE(d20->transform().localRotation, 0.0f) << "the dice turn as they tumble";
+  e.frames(40);
+  EXPECT_FALSE(d->rolling);
   EXPECT_TRUE(d->started);
+  EXPECT_EQ(d20->transform().localRotation, 0.0f) << "and land upright";
+  EXPECT_EQ(d->d20Text->text, std::to_string(d->d20Pick));
   EXPECT_EQ(d->dicePickCurrent, d->d6Pick + d->d8Pick + d->d10Pick + d->d20Pick);
   EXPECT_EQ(d->startAndQuitButton->text, "QUIT");
   const int total = d->dicePickCurrent;
@@ -76,15 +94,24 @@ TEST_F(DiceGames, HighRollMinimumRisesWithEachWinAndStaysAtTenFromTierSix) {
   for (int i = 0; i < 60; ++i) {
     const int goal = h->goalMin, tier = h->lootTier, gems = h->gems;
     press("highRollRollBTN");
+    EXPECT_TRUE(h->rolling);
+    press("highRollRollBTN");  // a second tap while the dice tumble throws nothing more
+    e.frames(48);              // they land 0.8 s after the tap, and the throw counts then
+    ASSERT_FALSE(h->rolling);
     if (h->current < goal) {
       EXPECT_EQ(h->gems, gems - 1);
       EXPECT_EQ(h->playerMSGText->text, "Try Again!");
-    } else {
-      equalWins += h->current == goal;
-      EXPECT_EQ(h->lootTier, tier + 1);
-      EXPECT_EQ(h->goalMin, GambleHighRoll::minimumFor(tier + 1));
-      EXPECT_EQ(h->playerMSGText->text, "YOU WON!");
+      continue;
     }
+    equalWins += h->current == goal;
+    // The win is shown against the goal it beat; the goal rises 1.2 s later.
+    EXPECT_EQ(h->playerMSGText->text, "YOU WON!");
+    EXPECT_EQ(h->goalMin, goal);
+    EXPECT_EQ(h->lootTier, tier);
+    e.frames(73);
+    EXPECT_EQ(h->lootTier, tier + 1);
+    EXPECT_EQ(h->goalMin, GambleHighRoll::minimumFor(tier + 1));
+    EXPECT_EQ(h->gems, gems);
   }
   EXPECT_GT(equalWins, 0);
 }
@@ -113,7 +140,10 @@ TEST_F(DiceGames, PlayingFromThePauseMenuNeverTouchesTheRun) {
   press("highRollBTN");
   e.frames(2);
   ASSERT_EQ(e->currentScreen(), "HighRoll");
-  for (int i = 0; i < 8; ++i) press("highRollRollBTN");
+  for (int i = 0; i < 8; ++i) {
+    press("highRollRollBTN");
+    e.frames(130);  // the throw lands, and a win's goal rises
+  }
   press("diceGamesBackBTN");
   e.frames(3);
   ASSERT_EQ(e->currentScreen(), "Gameplay");

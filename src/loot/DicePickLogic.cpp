@@ -1,5 +1,8 @@
 #include "loot/DicePickLogic.h"
 
+#include <functional>
+
+#include "loot/DiceTumble.h"
 #include "loot/GambleMarkerScript.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -38,6 +41,17 @@ void DicePickLogic::SetupDicePicker() {
       s->scale = markerScale;
       s->setUp(value);
     }
+    // The upper bound's tab and number stand higher; the marker itself stays on its bound.
+    if (marker == &dicePickMarkerMax) {
+      const float lift = markerLean / (markerScale != 0 ? markerScale : 1);
+      for (const char* part : {"Art", "Value", "Caption"})
+        if (tw::GameObject* p = m->findChild(part)) p->transform().localPosition.y += lift;
+    }
+  }
+  if (tw::SpriteRenderer* band = goalBand.get()) {
+    const float from = barX(dicePickGoalMin), to = barX(dicePickGoalMax);
+    band->transform().setPosition({(from + to) / 2, y, band->transform().position().z});
+    band->size.x = to - from + 0.06f;
   }
 }
 
@@ -68,21 +82,54 @@ void DicePickLogic::DicePickStartButtonPressed() {
 }
 
 void DicePickLogic::DicePickCheckWin() {
-  if (dicePickCurrent >= dicePickGoalMin && dicePickCurrent <= dicePickGoalMax) {
-    winPhase = true;
-    message = "YOU WON!";
-  } else {
-    message = "So close!";
-  }
+  if (dicePickCurrent >= dicePickGoalMin && dicePickCurrent <= dicePickGoalMax) winPhase = true;
+  message = messageFor(dicePickCurrent);
   show(playerMSGText, message);
+}
+
+std::string DicePickLogic::messageFor(int total) const {
+  if (total >= dicePickGoalMin && total <= dicePickGoalMax) return "YOU WON!";
+  if (total >= dicePickGoalMin - closeMargin && total <= dicePickGoalMax + closeMargin)
+    return "So close!";
+  return total < dicePickGoalMin ? "Too low!" : "Too high!";
+}
+
+void DicePickLogic::rollWithMotion() {
+  if (rolling) return;
+  if (started) {
+    DicePickStartButtonPressed();
+    return;
+  }
+  DiceTumble* dice[] = {d6Die.get(), d8Die.get(), d10Die.get(), d20Die.get()};
+  bool any = false;
+  for (DiceTumble* d : dice) any = any || d;
+  if (!any) {
+    DicePickStartButtonPressed();  // a screen without dice to throw plays the throw at once
+    return;
+  }
+  rolling = true;
+  show(dicePickCurrentRollTextUi, "??");
+  bool first = true;
+  for (DiceTumble* d : dice) {
+    if (!d) continue;
+    // One of them reports the landing; they all land together.
+    d->tumble(rollSeconds, first ? std::function<void()>([this] {
+                rolling = false;
+                DicePickStartButtonPressed();
+              })
+                                 : std::function<void()>());
+    first = false;
+  }
 }
 
 void DicePickLogic::DicePickDiceRolled(const std::string&) {}
 
 void StartPickClick::onPress() {
-  if (DicePickLogic* d = dicePickLogic.get()) d->DicePickStartButtonPressed();
+  if (DicePickLogic* d = dicePickLogic.get()) d->rollWithMotion();
 }
 
 void PickClick::onPress() {
+  // The die answers the tap; the throw itself is the start button's.
+  if (auto* t = getComponent<DiceTumble>()) t->rattle();
   if (DicePickLogic* d = dicePickLogic.get()) d->DicePickDiceRolled(diceName);
 }

@@ -1,7 +1,9 @@
 #include "loot/GambleHighRoll.h"
 
+#include <functional>
 #include <string>
 
+#include "loot/DiceTumble.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 
@@ -30,31 +32,54 @@ void GambleHighRoll::start() {
 }
 
 void GambleHighRoll::update(float) {
-  if (engine().input().keyPressed("space") || rollRequested) {
-    rollRequested = false;
-    auto& rng = engine().random();
-    gambleDice1 = rng.range(1, 6);
-    gambleDice2 = rng.range(1, 6);
-    if (tw::SpriteRenderer* d = die1.get()) d->sprite = sideSprites[gambleDice1 - 1];
-    if (tw::SpriteRenderer* d = die2.get()) d->sprite = sideSprites[gambleDice2 - 1];
-    current = gambleDice1 + gambleDice2;
-    show(currentRollText, "Current Roll: " + std::to_string(current));
-    if (current < goalMin) {
-      show(playerMSGText, "Try Again!");
-      --gems;  // the side game's own purse may go below 0
-      show(gemsText, "Gems " + std::to_string(gems));
-    } else {
-      winPhase = true;
-    }
+  const bool asked = engine().input().keyPressed("space") || rollRequested;
+  rollRequested = false;
+  // One throw at a time, and none while a win is being shown.
+  if (!asked || rolling || winPhase) return;
+  DiceTumble* dice[] = {tumble1.get(), tumble2.get()};
+  if (!dice[0] && !dice[1]) {
+    rollDice();
+    return;
   }
-  if (winPhase) {
-    show(playerMSGText, "YOU WON!");
-    ++lootTier;
-    show(lootTierText, "Loot Level " + std::to_string(lootTier));
-    goalMin = minimumFor(lootTier);
-    show(goalText, "Goal " + std::to_string(goalMin) + "+");
-    winPhase = false;
+  rolling = true;
+  show(playerMSGText, "");
+  bool first = true;
+  for (DiceTumble* d : dice) {
+    if (!d) continue;
+    d->tumble(rollSeconds, first ? std::function<void()>([this] {
+                rolling = false;
+                rollDice();
+              })
+                                 : std::function<void()>());
+    first = false;
   }
+}
+
+void GambleHighRoll::rollDice() {
+  auto& rng = engine().random();
+  gambleDice1 = rng.range(1, 6);
+  gambleDice2 = rng.range(1, 6);
+  if (tw::SpriteRenderer* d = die1.get()) d->sprite = sideSprites[gambleDice1 - 1];
+  if (tw::SpriteRenderer* d = die2.get()) d->sprite = sideSprites[gambleDice2 - 1];
+  current = gambleDice1 + gambleDice2;
+  show(currentRollText, "Current Roll: " + std::to_string(current));
+  if (current < goalMin) {
+    show(playerMSGText, "Try Again!");
+    --gems;  // the side game's own purse may go below 0
+    show(gemsText, "Gems " + std::to_string(gems));
+    return;
+  }
+  winPhase = true;
+  show(playerMSGText, "YOU WON!");
+  invoke("raiseGoal", winShownSeconds, [this] { raiseGoal(); });
+}
+
+void GambleHighRoll::raiseGoal() {
+  ++lootTier;
+  show(lootTierText, "Loot Level " + std::to_string(lootTier));
+  goalMin = minimumFor(lootTier);
+  show(goalText, "Goal " + std::to_string(goalMin) + "+");
+  winPhase = false;
 }
 
 void HighRollButton::onPress() {

@@ -8,6 +8,8 @@
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
 
+class DiceTumble;
+
 class GambleHighRoll : public tw::Component, public tw::StateSource {
  public:
   int goalMin = 0;
@@ -18,14 +20,25 @@ class GambleHighRoll : public tw::Component, public tw::StateSource {
   bool rollRequested = false;  // the roll button was tapped since the last frame
   tw::Ref<tw::TextLabel> currentRollText, goalText, playerMSGText, gemsText, lootTierText;
   tw::Ref<tw::SpriteRenderer> die1, die2;  // the thrown dice, shown by their faces
+  // Their throw on the screen: the roll counts when they land, rollSeconds after the press.
+  tw::Ref<DiceTumble> tumble1, tumble2;
+  float rollSeconds = 0.8f;
+  // A win is shown this long before the goal rises to the next tier's.
+  float winShownSeconds = 1.2f;
+  bool rolling = false;
   std::string sideSprites[6];
 
-  TW_STATE(GambleHighRoll, goalMin, gambleDice1, gambleDice2, current, gems, lootTier, winPhase)
+  TW_STATE(GambleHighRoll, goalMin, gambleDice1, gambleDice2, current, gems, lootTier, winPhase,
+           rolling)
 
   void start() override;
   void update(float dt) override;
   // The minimum to reach at a loot tier.
   static int minimumFor(int lootTier);
+  // The throw counted: the two dice, the total and a miss or a win.
+  void rollDice();
+  // After a win has been shown: the next tier and its goal.
+  void raiseGoal();
 };
 
 class HighRollButton : public tw::Component {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "loot/DicePickLogic.h"
+#include "loot/DiceTumble.h"
 #include "loot/GambleHighRoll.h"
 #include "loot/SideGameButton.h"
 #include "screens/Build.h"
@@ -52,9 +53,13 @@ void buildDicePickScreen(tw::Engine& e) {
   auto* logic = root->addComponent<DicePickLogic>();
   logic->dicePickParent = root;
   logic->markerScale = 2;  // the markers are made for the gamble's half-size frame
+  logic->markerLean = 0.26f;
   auto* bar = build::object(e, "DicePickBar", {0, 0.45f, 0}, root);
   logic->sizeRefDicePick = build::sprite(bar, "gamble/roll_bar", "UI", 1);
   logic->sizeRefDicePick->size = {3.8f, 0.4f};
+  auto* band = build::object(e, "DicePickGoal", {0, 0.45f, 0}, root);
+  logic->goalBand = build::sprite(band, "gamble/goal_band", "UI", 2, {255, 255, 255, 230});
+  logic->goalBand->size = {0.4f, 0.3f};
   auto* pointer = build::object(e, "DicePickPointer", {-1.8f, 0.5f, 0}, root);
   build::sprite(pointer, "gamble/pointer", "UI", 6)->size = {0.2f, 0.33f};
   logic->dicePickCurrentThreshold = pointer;
@@ -64,23 +69,39 @@ void buildDicePickScreen(tw::Engine& e) {
                  std::to_string(v), 0.08f, "UI", 2, {220, 228, 255, 255}, 0.1f);
   logic->gemsText = text(e, "Gems", {1.6f, 0.92f, 0}, 0.11f);
   logic->dicePickCurrentRollTextUi = text(e, "Total", {0, -0.05f, 0}, 0.2f, kGold);
+  // The fight's own dice, so the side game looks like the rest of the game.
   const struct {
     const char* name;
     const char* art;
+    int faces;
     float x;
     tw::Ref<tw::TextLabel>* label;
-  } dice[] = {{"D6 Pick", "gamble/pick_d6", -1.35f, &logic->d6Text},
-              {"D8 Pick", "gamble/pick_d8", -0.45f, &logic->d8Text},
-              {"D10 Pick", "gamble/pick_d10", 0.45f, &logic->d10Text},
-              {"D20 Pick", "gamble/pick_d20", 1.35f, &logic->d20Text}};
+    tw::Ref<DiceTumble>* die;
+  } dice[] = {{"D6 Pick", "dice/d6", 6, -1.35f, &logic->d6Text, &logic->d6Die},
+              {"D8 Pick", "dice/d8", 8, -0.45f, &logic->d8Text, &logic->d8Die},
+              {"D10 Pick", "dice/d10", 10, 0.45f, &logic->d10Text, &logic->d10Die},
+              {"D20 Pick", "dice/d20", 20, 1.35f, &logic->d20Text, &logic->d20Die}};
   for (const auto& d : dice) {
-    auto* o = build::object(e, d.name, {d.x, -0.5f, 0});
-    build::sprite(o, d.art, "UI", 2)->size = {0.6f, 0.6f};
-    *d.label =
-        build::label(build::object(e, "Value", {0, 0.03f, 0}, o), "?", 0.17f, "UI", 3, kInk, 0);
+    auto* o = build::object(e, d.name, {d.x, -0.42f, 0});
+    // The die turns as it tumbles; its caption under it stays still.
+    auto* body = build::object(e, "Die", {}, o);
+    build::sprite(body, std::string(d.art) + "_plain", "UI", 2)->size = {0.6f, 0.6f};
+    build::sprite(build::object(e, "Shine", {}, body), std::string(d.art) + "_shine", "UI", 3)
+        ->size = {0.6f, 0.6f};
+    tw::TextLabel* value =
+        build::label(build::object(e, "Value", {0, 0.01f, 0}, body), "?", 0.2f, "UI", 4);
+    *d.label = value;
+    auto* tumble = body->addComponent<DiceTumble>();
+    tumble->faces = d.faces;
+    tumble->spins = d.faces >= 10 ? 3 : 2;
+    tumble->showFace = [l = tw::Ref<tw::TextLabel>(value)](int f) {
+      if (tw::TextLabel* t = l.get()) t->text = std::to_string(f);
+    };
+    *d.die = tumble;
     build::label(build::object(e, "Caption", {0, -0.42f, 0}, o), std::string(d.name).substr(0, 3),
-                 0.09f, "UI", 3);
+                 0.1f, "UI", 3);
     o->addComponent<tw::BoxCollider>(tw::Vec2{0.6f, 0.6f});
+    o->addComponent<DiceTumble>();  // a tap rattles the die's object
     PickClick* click = nullptr;
     const std::string n = d.name;
     if (n == "D6 Pick")
@@ -93,11 +114,12 @@ void buildDicePickScreen(tw::Engine& e) {
       click = o->addComponent<D20PickClick>();
     click->dicePickLogic = logic;
   }
-  logic->playerMSGText = text(e, "Message", {0, -1.08f, 0}, 0.13f, kGold);
+  // Before the first throw the message line says how to win.
+  logic->playerMSGText = text(e, "Message", {0, -1.07f, 0}, 0.13f, kGold);
+  logic->playerMSGText->text = "A total in the goal wins";
   logic->startAndQuitButton =
       button(e, "startAndQuitBTN", {0, -1.38f, 0}, "gamble/button_keep", "START", 1.1f);
   e.scene().find("startAndQuitBTN")->addComponent<StartPickClick>()->dicePickLogic = logic;
-  build::label(build::object(e, "Hint", {0, 0.95f, 0}), "A total in the goal wins", 0.09f, "UI", 2);
 }
 
 void buildHighRollScreen(tw::Engine& e) {
@@ -114,6 +136,13 @@ void buildHighRollScreen(tw::Engine& e) {
     auto* s = build::sprite(d, "gamble/die_face6", "UI", 2);
     s->size = {0.7f, 0.7f};
     (i == 0 ? logic->die1 : logic->die2) = s;
+    auto* tumble = d->addComponent<DiceTumble>();
+    tumble->spins = i == 0 ? 2 : 3;
+    tumble->hop = 0.28f;
+    tumble->showFace = [logic, s = tw::Ref<tw::SpriteRenderer>(s)](int f) {
+      if (tw::SpriteRenderer* r = s.get()) r->sprite = logic->sideSprites[f - 1];
+    };
+    (i == 0 ? logic->tumble1 : logic->tumble2) = tumble;
   }
   logic->currentRollText = text(e, "CurrentRoll", {0, -0.5f, 0}, 0.14f);
   logic->playerMSGText = text(e, "Message", {0, -0.85f, 0}, 0.16f, kGold);
