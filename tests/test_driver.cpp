@@ -198,6 +198,9 @@ TEST(Driver, StateGivesWhatIsDrawnAndWhere) {
   sprite("Turned", {-1, 0}, {1, 0.5f})->transform().localRotation = 90;
   sprite("Faded", {1, 0}, {1, 1})->getComponent<tw::SpriteRenderer>()->color.a = 0;
   sprite("Away", {10, 0}, {1, 1});
+  auto* squeezed = scene.createObject("Squeezed");
+  squeezed->transform().localPosition = {0, 1, 0};
+  squeezed->addComponent<tw::TextLabel>("A line far wider than its room", 0.2f)->fitSize = {1, 1};
   auto* big = scene.createObject("Big");
   big->transform().localScale = {2, 2, 1};
   big->addComponent<tw::TextLabel>("", 0.2f);
@@ -229,6 +232,9 @@ TEST(Driver, StateGivesWhatIsDrawnAndWhere) {
   const double cap = objs["Caption"]["textHeight"];
   EXPECT_NEAR(cap, 0.2 * 225, 0.2 * 225 * 0.25);
   EXPECT_NEAR(objs["Big"]["textHeight"].get<double>(), 2 * cap, 0.2);
+  // A label with a room is drawn smaller until it fits it, and its height says so.
+  EXPECT_LE(box("Squeezed")[2], 225.1);
+  EXPECT_LT(objs["Squeezed"]["textHeight"].get<double>(), cap * 0.8);
   label->transform().localScale = {0.5f, 0.5f, 1};
   const json after = d.state();
   for (const json& o : after["objects"]) {

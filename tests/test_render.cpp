@@ -231,11 +231,11 @@ TEST(FramePrefetch, PreparesTheFirstDrawsTextAndArt) {
       EXPECT_TRUE(samePixels(e->assets().sprite(*c.sprite), plain.sprite(*c.sprite))) << *c.sprite;
       continue;
     }
-    const std::string key = tw::labelKey(*c.label, list.ppu);
+    const std::string key = tw::labelKey(*c.label, list.textPpu);
     SDL_Surface* got = frame.takeText(key);
     if (!got) continue;  // a second label with the same picture
     ++texts;
-    SDL_Surface* want = tw::renderLabelSurface(plain, *c.label, list.ppu);
+    SDL_Surface* want = tw::renderLabelSurface(plain, *c.label, list.textPpu);
     EXPECT_TRUE(samePixels(got, want)) << c.label->text;
     EXPECT_EQ(frame.takeText(key), nullptr);
     SDL_FreeSurface(got);

@@ -204,6 +204,8 @@ void itemObjectBehavior::setUp(const item& itemToDisplay, const std::string& sta
   setSprite(background, art.panel);
   setSprite(rarityMark, markFor(myItemData.rarity));
   shownRarity = rarityWord(myItemData.rarity);
+  if (tw::GameObject* b = infoBadge.get(); b && !named_)
+    b->name = status == "preview" ? "Offered Info" : "Worn Info";
   setText(rarityText, shownRarity);
 
   shownTitle = slot == "book"
@@ -385,6 +387,8 @@ void itemObjectBehavior::onRelease() {
 
 void itemObjectBehavior::nameButtons(const std::string& cardName) {
   gameObject().name = cardName;
+  named_ = true;
+  if (tw::GameObject* b = infoBadge.get()) b->name = cardName + " Info";
   if (tw::GameObject* b = sellButton.get()) b->name = cardName + " Sell";
   if (tw::GameObject* b = upgradeButton.get()) b->name = cardName + " Upgrade";
 }

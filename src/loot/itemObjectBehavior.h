@@ -77,6 +77,8 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
 
   // Parts.
   tw::ObjectRef sellButton, upgradeButton, spellInfoHolder, newNoteObject, setIconObject;
+  // The info badge that opens the item's detail view.
+  tw::ObjectRef infoBadge;
   tw::Ref<SellButtonBehavior> sellButtonScript;
   tw::Ref<tw::Animator> animator;
 
@@ -99,7 +101,8 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
   void onRelease() override;
 
   // Names the card for taps ("Card 2") and its buttons after it ("Card 2 Sell",
-  // "Card 2 Upgrade").
+  // "Card 2 Upgrade", "Card 2 Info"). A card not named so calls its info badge "Offered Info"
+  // when it offers an item and "Worn Info" otherwise.
   void nameButtons(const std::string& cardName);
 
   // The card's texts, as set-up writes them.
@@ -119,6 +122,7 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
 
  private:
   InventoryScreenBehavior* inventory() const;
+  bool named_ = false;
   LootHost* host();
   const RarityArt& artFor(int rarity) const;
   const std::string& markFor(int rarity) const;

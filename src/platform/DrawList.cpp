@@ -94,6 +94,7 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
                             nullptr,
                             {},
                             {},
+                            {},
                             q,
                             false,
                             &s->gameObject()});
@@ -107,8 +108,9 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
                  0.5f};
       Quad q = place(tr.position().xy(), 0, 0, pivot, tr.rotation(), false, false,
                      {255, 255, 255, 255}, false);
-      commands.push_back(
-          {DrawCommand::Kind::Text, it.layer, nullptr, l, sc, pivot, q, false, &l->gameObject()});
+      const Vec2 fit{l->fitSize.x * std::fabs(sc.x) * ppu, l->fitSize.y * std::fabs(sc.y) * ppu};
+      commands.push_back({DrawCommand::Kind::Text, it.layer, nullptr, l, sc, pivot, fit, q, false,
+                          &l->gameObject()});
     } else {
       auto* p = static_cast<ParticleEmitter*>(it.c);
       if (p->particles.empty() || p->sprite.empty()) continue;
@@ -131,6 +133,7 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
                               nullptr,
                               {},
                               {},
+                              {},
                               q,
                               true,
                               &p->gameObject()});
@@ -143,6 +146,11 @@ Quad textQuad(const DrawCommand& c, int textW, int textH) {
   Quad q = c.quad;
   float wpx = float(textW) * std::fabs(c.textScale.x),
         hpx = float(textH) * std::fabs(c.textScale.y);
+  float k = 1;
+  if (c.textFit.x > 0 && wpx > c.textFit.x) k = c.textFit.x / wpx;
+  if (c.textFit.y > 0 && hpx * k > c.textFit.y) k = c.textFit.y / hpx;
+  wpx *= k;
+  hpx *= k;
   q.x = q.cx - c.textPivot.x * wpx;
   q.y = q.cy - (1 - c.textPivot.y) * hpx;
   q.wpx = wpx;

@@ -31,6 +31,7 @@ struct DrawCommand {
   const std::string* sprite;          // Sprite: the art name
   const TextLabel* label;             // Text: placed by the backend once it knows the text's size
   Vec2 textScale, textPivot;          // Text: the label's world scale and its anchor
+  Vec2 textFit;                       // Text: the room it has in output pixels (0: any)
   Quad quad;                          // Sprite: final; Text: anchor (cx, cy) and angle only
   bool transientTint = false;         // a particle: its tint changes every frame
   const GameObject* owner = nullptr;  // the object whose component this is
@@ -48,7 +49,7 @@ struct DrawList {
   void build(Scene& scene, const Camera& camera, Assets& assets, int outW, int outH);
 };
 
-// A text command's quad once its rendered size is known.
+// A text command's quad once its rendered size is known, shrunk into its room when it has one.
 Quad textQuad(const DrawCommand& c, int textW, int textH);
 
 }  // namespace tw

@@ -28,6 +28,7 @@ void DrawnBounds::measure(Scene& scene, const Camera& camera, Assets& assets, in
   ++pass_;
   list_.build(scene, camera, assets, w, h);
   boxes_.clear();
+  fitted_.clear();
   for (const DrawCommand& c : list_.commands) {
     if (c.transientTint || !c.owner) continue;
     Quad q = c.quad;
@@ -36,6 +37,9 @@ void DrawnBounds::measure(Scene& scene, const Camera& camera, Assets& assets, in
       if (s.w == 0) continue;
       q = textQuad(c, s.w, s.h);
       if (q.wpx < 0.5f || q.hpx < 0.5f) continue;
+      // What fitting it into its room took off its size.
+      const float full = float(s.h) * std::fabs(c.textScale.y);
+      fitted_[c.label] = full > 0 ? q.hpx / full : 1;
     }
     Box b{q.x, q.y, q.x + q.wpx, q.y + q.hpx};
     if (q.angle != 0) {
@@ -74,7 +78,9 @@ float DrawnBounds::textHeight(Assets& assets, const TextLabel& label) {
   auto it = capHeights_.find(key);
   if (it == capHeights_.end())
     it = capHeights_.emplace(key, capHeightPx(assets, label, list_.textPpu)).first;
-  return it->second * std::fabs(label.transform().lossyScale().y);
+  auto fit = fitted_.find(&label);
+  return it->second * std::fabs(label.transform().lossyScale().y) *
+         (fit == fitted_.end() ? 1.0f : fit->second);
 }
 
 }  // namespace tw

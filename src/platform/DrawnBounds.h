@@ -31,7 +31,8 @@ class DrawnBounds {
   void measure(Scene& scene, const Camera& camera, Assets& assets, int w, int h);
   // Null when nothing of `object` (or its children) is drawn.
   const Box* boxOf(const GameObject& object) const;
-  // The height of a capital letter of `label` on the screen, in pixels (its scale included).
+  // The height of a capital letter of `label` on the screen, in pixels (its scale included, and
+  // what fitting it into its room took off, as measured).
   float textHeight(Assets& assets, const TextLabel& label);
 
  private:
@@ -47,7 +48,8 @@ class DrawnBounds {
   DrawList list_;
   std::unordered_map<const GameObject*, Box> boxes_;
   std::unordered_map<const TextLabel*, Sized> sizes_;
-  std::unordered_map<int, float> capHeights_;  // by the label's font size in pixels x 100
+  std::unordered_map<const TextLabel*, float> fitted_;  // drawn labels shrunk into their room
+  std::unordered_map<int, float> capHeights_;           // by the label's font size in pixels x 100
   std::uint64_t pass_ = 0;
 };
 

@@ -52,6 +52,9 @@ class TextLabel : public Component, public DrawOrder {
   Color outlineColor{27, 35, 64, 255};
   float outline = 0;  // outline thickness as a fraction of fontSize (0 = none)
   float lineSpacing = 1.0f;
+  // The room the label has, world units at its scale (0: any): text that would be larger,
+  // long or drawn large by the player's text size, is drawn smaller until it fits.
+  Vec2 fitSize{0, 0};
 };
 
 // One run of text in one colour, as parsed from the tags.

@@ -155,6 +155,7 @@ tw::GameObject* button(tw::Engine& e, const std::string& name, const std::string
   auto* face = build::object(e, "Art", {}, b);
   build::sprite(face, art, "Popup", 16)->size = {0.62f, 0.2f};
   *text = build::label(build::object(e, "Label", {0, 0.022f, 0}, face), "", 0.065f, "Popup", 17);
+  (*text)->fitSize = {0.5f, 0.17f};
   b->addComponent<tw::BoxCollider>(tw::Vec2{0.62f, 0.2f});
   return b;
 }
@@ -202,11 +203,13 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
   build::sprite(goal, "gamble/gem_plate", "Popup", 5)->size = {0.6f, 0.17f};
   g->goalText =
       build::label(build::object(e, "Text", {0, 0.017f, 0}, goal), "", 0.068f, "Popup", 6);
+  g->goalText->fitSize = {0.54f, 0.15f};
   auto* chance = build::object(e, "ChancePlate", {0.66f, -0.26f, 0}, holder);
   build::sprite(chance, "gamble/chance_plate", "Popup", 5)->size = {0.66f, 0.21f};
   g->chanceText = build::label(build::object(e, "Text", {0.07f, -0.012f, 0}, chance), "", 0.046f,
                                "Popup", 6, {40, 44, 80, 255}, 0);
   g->chanceText->lineSpacing = 1.25f;
+  g->chanceText->fitSize = {0.5f, 0.19f};
 
   auto* barObj = build::object(e, "RollBar", {0, 0.04f, 0}, holder);
   auto* bar = build::sprite(barObj, "gamble/roll_bar", "Popup", 5);

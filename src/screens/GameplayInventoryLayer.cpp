@@ -7,6 +7,7 @@
 // "Popup", and the three overlays on "Overlay".
 #include "loot/InventoryBackButtonBehavior.h"
 #include "loot/InventoryScreenBehavior.h"
+#include "loot/ItemDetailBehavior.h"
 #include "loot/MageAnimation.h"
 #include "loot/SpellInfoScript.h"
 #include "loot/SpellToggleBTNBehavior.h"
@@ -41,7 +42,8 @@ tw::GameObject* edgeButton(tw::Engine& e, tw::GameObject* parent, const char* na
   auto* b = build::object(e, name, {}, parent);
   build::sprite(b, sprite, kLayer, 6)->size = {0.5f, 0.52f};
   build::label(build::object(e, "Label", {0, -0.34f, 0}, b), caption, 0.085f, kLayer, 7, kWhite,
-               0.16f);
+               0.16f)
+      ->fitSize = {0.72f, 0.16f};
   b->addComponent<tw::BoxCollider>(tw::Vec2{0.54f, 0.54f});
   b->addComponent<ButtonEffects>();
   b->addComponent<tw::ScreenAnchor>(anchor, inset);
@@ -65,9 +67,11 @@ void buildCounters(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior*
                                -10, kWhite, 0.14f);
   // What the two counts are, under the pill (between the top cards).
   build::label(build::object(e, "gemsCaption", {-0.3f, -0.26f, 0}, c), "GEMS", 0.085f, kLayer, -10,
-               kGold, 0.14f);
+               kGold, 0.14f)
+      ->fitSize = {0.42f, 0.2f};
   build::label(build::object(e, "dustCaption", {0.3f, -0.26f, 0}, c), "DUST", 0.085f, kLayer, -10,
-               kGold, 0.14f);
+               kGold, 0.14f)
+      ->fitSize = {0.42f, 0.2f};
 }
 
 void buildStats(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior* inv) {
@@ -88,6 +92,7 @@ void buildStats(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior* in
   inv->healthBarFill = fill;
   inv->healthBarText = build::label(build::object(e, "healthBarText", {0, -0.11f, 0}, s), "",
                                     0.085f, kLayer, -9, kWhite, 0.2f);
+  inv->healthBarText->fitSize = {0.8f, 0.16f};
 }
 
 void buildSpellPage(tw::Engine& e, tw::GameObject* root, InventoryScreenBehavior* inv) {
@@ -247,8 +252,55 @@ void buildCraftingTutorial(tw::Engine& e, tw::GameObject* root, InventoryScreenB
 
 }  // namespace
 
+// The item detail view: a dimmed screen with a large panel, hidden until a card's info badge
+// opens it. It takes every tap while it shows (a tap closes it).
+ItemDetailBehavior* buildItemDetail(tw::Engine& e) {
+  constexpr const char* kTop = "Top";
+  // The script stays active (cards find it); its view shows only while open.
+  auto* holder = build::object(e, "ItemDetail");
+  auto* d = holder->addComponent<ItemDetailBehavior>();
+  auto* root = build::object(e, "ItemDetailView", {}, holder);
+  d->view = root;
+  root->addComponent<ItemDetailTapCatcher>()->detail = d;
+  build::sprite(root, "ui/white_square", kTop, 0, {10, 12, 30, 200})->size = {8, 3.6f};
+  root->addComponent<tw::BoxCollider>(tw::Vec2{8, 3.6f});
+  build::sprite(build::object(e, "Panel", {0, 0, 0}, root), "ui/panel", kTop, 1)->size = {4.0f,
+                                                                                          2.9f};
+  auto* icon = build::sprite(build::object(e, "Icon", {-1.35f, 0.6f, 0}, root), "", kTop, 2);
+  icon->size = {0.85f, 0.85f};
+  d->icon = icon;
+  auto label = [&](const char* name, tw::Vec3 at, float size, tw::Color c, tw::Vec2 fit) {
+    auto* l = build::label(build::object(e, name, at, root), "", size, kTop, 3, c, 0);
+    l->fitSize = fit;
+    return l;
+  };
+  d->title = label("Title", {0.4f, 0.98f, 0}, 0.13f, kInk, {2.7f, 0.36f});
+  d->title->maxWidth = 2.6f;
+  d->rarityLine = label("Rarity", {0.4f, 0.6f, 0}, 0.1f, {120, 90, 160, 255}, {2.7f, 0.2f});
+  auto* statIcon =
+      build::sprite(build::object(e, "StatIcon", {-0.5f, 0.2f, 0}, root), "", kTop, 3);
+  statIcon->size = {0.22f, 0.22f};
+  d->statIcon = statIcon;
+  d->statLine = label("Stat", {-0.3f, 0.2f, 0}, 0.12f, kInk, {1.4f, 0.26f});
+  auto* arrow = build::sprite(build::object(e, "DeltaArrow", {-0.5f, -0.16f, 0}, root),
+                              "gamble/tier_arrow", kTop, 3);
+  arrow->size = {0.2f, 0.2f};
+  d->deltaArrow = arrow;
+  d->deltaText = label("Delta", {-0.3f, -0.16f, 0}, 0.11f, kWhite, {2.2f, 0.24f});
+  d->deltaText->outline = 0.16f;
+  d->statLine->align = d->deltaText->align = tw::TextAlign::Left;
+  d->perk = label("Perk", {0, -0.72f, 0}, 0.1f, kInk, {3.6f, 0.8f});
+  d->perk->maxWidth = 3.5f;
+  auto* close = build::object(e, "itemDetailCloseBTN", {1.8f, 1.3f, 0}, root);
+  build::sprite(close, "store/button_exit", kTop, 4)->size = {0.5f, 0.5f};
+  close->addComponent<tw::BoxCollider>(tw::Vec2{0.54f, 0.54f});
+  close->addComponent<ItemDetailCloseButton>()->detail = d;
+  return d;
+}
+
 InventoryLayer buildInventoryLayer(tw::Engine& e) {
   InventoryLayer layer;
+  layer.detail = buildItemDetail(e);
   auto* root = build::object(e, "Inventory");
   layer.root = root;
   // Components first, so that the screen's awake sees its labels.

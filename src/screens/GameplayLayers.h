@@ -21,6 +21,7 @@ class BattleBarManager;
 class HealthBarBehavior;
 class GambleLogic;
 class ShopScript;
+class ItemDetailBehavior;
 class InventoryScreenBehavior;
 class GemStore;
 class MapStoreButton;
@@ -79,6 +80,8 @@ ShopLayer buildShopLayer(tw::Engine& e);
 struct InventoryLayer {
   tw::GameObject* root = nullptr;
   InventoryScreenBehavior* script = nullptr;
+  // The large view of one item, over every screen that shows cards.
+  ItemDetailBehavior* detail = nullptr;
 };
 InventoryLayer buildInventoryLayer(tw::Engine& e);
 

@@ -12,11 +12,12 @@ tw::GameObject* menuButton(tw::Engine& e, const std::string& name, tw::Vec3 at,
                            const std::string& caption, tw::GameObject* menu,
                            PauseMenuBehavior* menuScript) {
   auto* b = build::object(e, name, at, menu);
-  build::sprite(b, "ui/button_wide", "Overlay", 2);
+  build::sprite(b, "ui/button_wide", "Overlay", 2)->size = {1.62f, 0.48f};
   // Room on the button for its longest caption in large text.
   auto* text =
-      build::label(build::object(e, "Label", {0, 0.04f, 0}, b), caption, 0.13f, "Overlay", 3);
-  b->addComponent<tw::BoxCollider>(tw::Vec2{1.4f, 0.45f});
+      build::label(build::object(e, "Label", {0, 0.04f, 0}, b), caption, 0.12f, "Overlay", 3);
+  text->fitSize = {1.5f, 0.4f};
+  b->addComponent<tw::BoxCollider>(tw::Vec2{1.62f, 0.48f});
   auto* script = b->addComponent<MenuButtonBehavior>();
   script->menuScript = menuScript;
   script->myText = text;
@@ -39,11 +40,11 @@ PauseMenuLayer buildPauseMenuLayer(tw::Engine& e) {
   menu.script = menu.root->addComponent<PauseMenuBehavior>();
   // Two columns of three: the run on the left, the settings on the right. The speed's and the
   // text size's captions name the setting in force (set when the buttons start).
-  menuButton(e, "resumeBTN", {-0.85f, 0.5f, 0}, "RESUME", menu.root, menu.script);
-  menuButton(e, "diceGamesBTN", {-0.85f, -0.1f, 0}, "Dice games", menu.root, menu.script);
-  menuButton(e, "quitBTN", {-0.85f, -0.7f, 0}, "QUIT", menu.root, menu.script);
-  menuButton(e, "muteBTN", {0.85f, 0.5f, 0}, "MUTE", menu.root, menu.script);
-  menuButton(e, "speedBTN", {0.85f, -0.1f, 0}, "", menu.root, menu.script);
-  menuButton(e, "textSizeBTN", {0.85f, -0.7f, 0}, "", menu.root, menu.script);
+  menuButton(e, "resumeBTN", {-0.9f, 0.5f, 0}, "RESUME", menu.root, menu.script);
+  menuButton(e, "diceGamesBTN", {-0.9f, -0.1f, 0}, "Dice games", menu.root, menu.script);
+  menuButton(e, "quitBTN", {-0.9f, -0.7f, 0}, "QUIT", menu.root, menu.script);
+  menuButton(e, "muteBTN", {0.9f, 0.5f, 0}, "MUTE", menu.root, menu.script);
+  menuButton(e, "speedBTN", {0.9f, -0.1f, 0}, "", menu.root, menu.script);
+  menuButton(e, "textSizeBTN", {0.9f, -0.7f, 0}, "", menu.root, menu.script);
   return menu;
 }

@@ -42,11 +42,13 @@ Offer offer(tw::Engine& e, const std::string& name, tw::Vec3 at, ShopScript* sho
   auto* header =
       build::label(build::object(e, "Header", {0, -0.2f, 0}, o), "", 0.08f, kLayer, 34, kInk, 0);
   header->maxWidth = 0.84f;
+  header->fitSize = {0.92f, 0.2f};
   auto* tag = build::object(e, "PriceTag", {0, -0.5f, 0}, o);
   build::sprite(tag, "shop/price_tag", kLayer, 35);
   build::sprite(build::object(e, "Gem", {-0.17f, 0.01f, 0}, tag), "ui/gem", kLayer, 36);
   auto* price = build::label(build::object(e, "Price", {0.09f, 0.0f, 0}, tag), "", 0.13f, kLayer,
                              37, kCream, 0.14f);
+  price->fitSize = {0.34f, 0.22f};
   button(o, buttonName, shop, {1.12f, 1.2f});
   return {o, header, price};
 }
@@ -89,12 +91,14 @@ ShopLayer buildShopLayer(tw::Engine& e) {
   auto* keeperLine = build::label(build::object(e, "Line", {0.04f, 0.04f, 0}, keeperBubble), "",
                                   0.1f, kLayer, 41, kInk, 0);
   keeperLine->maxWidth = 1.4f;
+  keeperLine->fitSize = {1.45f, 0.42f};  // inside the bubble in either text size
   shop->shopGirlText = keeperLine;
   auto* birdBubble = build::object(e, "BirdBubble", {-1.48f, 0.93f, 0}, root);
   build::sprite(birdBubble, "shop/bubble_small", kLayer, 40);
   auto* birdLine = build::label(build::object(e, "Line", {0, 0.035f, 0}, birdBubble), "", 0.09f,
                                 kLayer, 41, kInk, 0);
   birdLine->maxWidth = 0.9f;
+  birdLine->fitSize = {0.95f, 0.28f};
   shop->birdText = birdLine;
 
   // The three offers.
@@ -144,7 +148,8 @@ ShopLayer buildShopLayer(tw::Engine& e) {
 
   auto* exit = build::object(e, "exit", {-1.68f, 1.38f, 0}, root);
   build::sprite(exit, "shop/button_exit", kLayer, 43);
-  build::label(build::object(e, "Label", {0.1f, 0.0f, 0}, exit), "EXIT", 0.11f, kLayer, 44);
+  build::label(build::object(e, "Label", {0.1f, 0.0f, 0}, exit), "EXIT", 0.11f, kLayer, 44)
+      ->fitSize = {0.46f, 0.3f};  // clear of the arrow
   button(exit, "exit", shop, {0.8f, 0.4f});
 
   // The compare view's close control on its top right corner, over the view.

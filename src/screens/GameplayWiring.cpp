@@ -14,6 +14,7 @@
 #include "loot/GemStore.h"
 #include "loot/InventoryButtonBehavior.h"
 #include "loot/InventoryScreenBehavior.h"
+#include "loot/ItemDetailBehavior.h"
 #include "loot/MapStoreButton.h"
 #include "loot/ShopScript.h"
 #include "map/LevelGenerator.h"
@@ -158,6 +159,7 @@ int wireGameplay(const GameplayLayers& l) {
     s->gameLoop = game;
     s->gemStore = l.gemStore.script;
   }
+  if (auto* d = l.inventory.detail) d->host = game;
   if (auto* i = l.inventory.script) {
     i->gameLoop = game;
     i->invButtonScript = l.hud.inventoryButtonScript;

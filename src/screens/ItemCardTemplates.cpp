@@ -4,6 +4,7 @@
 // A card is 0.9 wide and 1.3 tall around its origin: the icon window on top, the rarity ribbon
 // (mark and word) across the middle, the name, main bonus and perk or spells on the text panel
 // below. It draws on "Popup" from order 2 up, so it sits on any panel of the game screen.
+#include "loot/ItemDetailBehavior.h"
 #include "loot/ItemObjectAnimation.h"
 #include "loot/SellButtonBehavior.h"
 #include "loot/UpgradeButtonBehavior.h"
@@ -127,14 +128,17 @@ void buildSellButton(tw::Engine& e, tw::GameObject* card, itemObjectBehavior* b)
   art(e, face, "Disc", {}, "cards/btn_sell", 20, {0.6f, 0.6f});
   art(e, face, "Gem", {0, 0.1f, 0}, "ui/gem", 21, {0.18f, 0.18f});
   build::label(build::object(e, "Label", {0, -0.1f, 0}, face), "SELL", 0.09f, kLayer, 22, kWhite,
-               0.14f);
+               0.14f)
+      ->fitSize = {0.5f, 0.16f};
 
   auto* confirm = build::object(e, "ConfirmFace", {}, sell);
   art(e, confirm, "Disc", {}, "cards/btn_confirm", 20, {0.6f, 0.6f});
   build::label(build::object(e, "Label", {0, 0.1f, 0}, confirm), "SURE?", 0.085f, kLayer, 22,
-               kWhite, 0.14f);
+               kWhite, 0.14f)
+      ->fitSize = {0.5f, 0.15f};
   art(e, confirm, "Gem", {-0.08f, -0.1f, 0}, "ui/gem", 21, {0.15f, 0.15f});
   b->sellValueText = text(e, confirm, "SellValue", {0.08f, -0.1f, 0}, 0.09f, 22, kWhite, 0.14f);
+  b->sellValueText->fitSize = {0.26f, 0.15f};
   confirm->setActive(false);
   sell->setActive(false);
 }
@@ -211,32 +215,39 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   // Few lines, each at a size a phone shows clearly: level, rarity, name (up to two lines),
   // the main bonus, and a line of the perk.
   art(e, face, "LevelPill", {-0.22f, 0.52f, 0}, "cards/level_pill", 5, {0.42f, 0.21f});
+  // Each line has its room on the card: large text grows only as far as it fits.
   b->itemLevelText = text(e, face, "LevelText", {-0.22f, 0.52f, 0}, 0.08f, 6, kWhite);
+  b->itemLevelText->fitSize = {0.38f, 0.19f};
   b->equipmentStatus = art(e, face, "Status", {0.3f, 0.53f, 0}, "", 5, {0.2f, 0.2f});
 
   b->background = art(e, face, "Panel", {0, -0.37f, 0}, "", 3, {0.8f, 0.62f});
   art(e, face, "Ribbon", {0, -0.02f, 0}, "cards/ribbon", 5, {0.9f, 0.19f});
   b->rarityMark = art(e, face, "RarityMark", {-0.34f, -0.02f, 0}, "", 6, {0.14f, 0.14f});
   b->rarityText = text(e, face, "RarityText", {0.04f, -0.02f, 0}, 0.08f, 6, kWhite);
+  b->rarityText->fitSize = {0.6f, 0.17f};
 
-  b->name = text(e, face, "Name", {0, -0.2f, 0}, 0.08f, 6, kInk);
+  b->name = text(e, face, "Name", {0, -0.22f, 0}, 0.08f, 6, kInk);
   b->name->maxWidth = 0.78f;
   b->name->lineSpacing = 0.9f;
+  b->name->fitSize = {0.8f, 0.22f};
   b->statIconRenderer = art(e, face, "StatIcon", {-0.15f, -0.41f, 0}, "", 6, {0.14f, 0.14f});
   b->statDescription = text(e, face, "Stat", {0.06f, -0.41f, 0}, 0.085f, 6, kInk);
+  b->statDescription->fitSize = {0.5f, 0.15f};
   b->spellDescription = text(e, face, "Perk", {0, -0.58f, 0}, 0.045f, 6, kSoftInk);
   b->spellDescription->maxWidth = 0.76f;
+  b->spellDescription->fitSize = {0.78f, 0.14f};
   b->spellDescription->lineSpacing = 0.9f;
 
   auto* setBadge = art(e, face, "SetBadge", {-0.32f, 0.3f, 0}, "cards/badge_set", 7, {0.2f, 0.22f});
   b->setIconObject = &setBadge->gameObject();
   setBadge->gameObject().setActive(false);
 
-  // Over the top of the icon, clear of the level and the slot.
-  auto* badge = build::object(e, "NewBadge", {0.04f, 0.62f, 0}, face);
+  // On the icon's right, clear of the level, the slot and a set item's badge.
+  auto* badge = build::object(e, "NewBadge", {0.24f, 0.3f, 0}, face);
   badge->transform().localRotation = 12;
   art(e, badge, "Burst", {}, "cards/badge_new", 8, {0.42f, 0.26f});
-  build::label(build::object(e, "Label", {0, 0.005f, 0}, badge), "NEW", 0.08f, kLayer, 9, kInk);
+  build::label(build::object(e, "Label", {0, 0.005f, 0}, badge), "NEW", 0.08f, kLayer, 9, kInk)
+      ->fitSize = {0.34f, 0.2f};
   b->newNoteObject = badge;
   badge->setActive(false);
 
@@ -249,9 +260,19 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
     const float x = -0.27f + 0.18f * float(i);
     *icons[i] = art(e, spells, "Spell", {x, 0.02f, 0}, "", 6, {0.16f, 0.16f});
     *levels[i] = text(e, spells, "Level", {x + 0.06f, -0.07f, 0}, 0.08f, 7, kWhite, 0.2f);
+    (*levels[i])->fitSize = {0.16f, 0.2f};
   }
   b->spellInfoHolder = spells;
   spells->setActive(false);
+
+  // The info badge on the card's right edge opens the large detail view.
+  auto* info = build::object(e, "Info", {0.42f, 0.12f, 0}, card);
+  art(e, info, "Disc", {}, "ui/button_round", 14, {0.24f, 0.24f});
+  build::label(build::object(e, "Label", {0, 0.01f, 0}, info), "i", 0.13f, kLayer, 15, kWhite,
+               0.14f);
+  info->addComponent<tw::BoxCollider>(tw::Vec2{0.28f, 0.28f});
+  info->addComponent<ItemInfoBadge>();
+  b->infoBadge = info;
 
   buildSellButton(e, card, b);
   buildUpgradeButton(e, card, b);
