@@ -125,6 +125,7 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   auto* scroll = build::object(e, "QuestScroll", {}, quest);
   build::sprite(scroll, "battle/quest_plaque", "UI", 21)->size = {1.5f, 0.4f};
   b->questText = build::label(scroll, "", 0.086f, "UI", 22, {255, 255, 255, 255}, 0.18f);
+  b->questText->fitSize = {1.44f, 0.42f};  // on the scroll in either text size
   scroll->setActive(false);
   gateToFight(quest, *b, false);
   // Equipment procs; their callouts rise over the hero.

@@ -222,9 +222,9 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
 
   b->background = art(e, face, "Panel", {0, -0.37f, 0}, "", 3, {0.8f, 0.62f});
   art(e, face, "Ribbon", {0, -0.02f, 0}, "cards/ribbon", 5, {0.9f, 0.19f});
-  b->rarityMark = art(e, face, "RarityMark", {-0.34f, -0.02f, 0}, "", 6, {0.14f, 0.14f});
-  b->rarityText = text(e, face, "RarityText", {0.04f, -0.02f, 0}, 0.08f, 6, kWhite);
-  b->rarityText->fitSize = {0.6f, 0.17f};
+  b->rarityMark = art(e, face, "RarityMark", {-0.37f, -0.02f, 0}, "", 6, {0.12f, 0.12f});
+  b->rarityText = text(e, face, "RarityText", {0.07f, -0.02f, 0}, 0.08f, 6, kWhite);
+  b->rarityText->fitSize = {0.8f, 0.17f};
 
   b->name = text(e, face, "Name", {0, -0.22f, 0}, 0.08f, 6, kInk);
   b->name->maxWidth = 0.78f;
