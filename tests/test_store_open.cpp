@@ -313,7 +313,11 @@ TEST_F(StoreOpen, AValueThatMetAFullDiskLandsWithTheNextSave) {
       if (line.find("phase \"player\"") != std::string::npos && ++heroTurns == 2)
         FaultyDisk::set(FaultyDisk::Fault::Full);
       if (line.find("phase \"rewards\"") != std::string::npos) {
-        EXPECT_GE(log.count("could not store '" + cleared + "'"), 1) << log.all();
+        // Written alone, the room's write fails; in the frame's one save, that save does.
+        EXPECT_GE(log.count("could not store '" + cleared + "'") +
+                      log.count("a save did not reach the disk"),
+                  1)
+            << log.all();
         FaultyDisk::set(FaultyDisk::Fault::None);
       }
     }

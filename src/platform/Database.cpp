@@ -382,7 +382,10 @@ void Database::copyLastGood() {
   if (s.ok()) s = syncPath(fresh, O_RDONLY);
   if (s.ok()) {
     fs::rename(fresh, copy, ec);
-    if (ec) s = {SQLITE_IOERR, ec.message()};
+    if (ec)
+      s = {SQLITE_IOERR, ec.message()};
+    else
+      ++lastGoodCopies_;
   }
   if (s.ok())
     s = syncPath(file_.has_parent_path() ? file_.parent_path() : fs::path("."),
@@ -403,6 +406,16 @@ Database::Transaction::Transaction(Database& db) : db_(db) {
   ++db_.depth_;
 }
 
+Database::Batch::Batch(Database& db) : db_(db) {
+  ++db_.depth_;
+  ++db_.batches_;
+}
+
+Database::Batch::~Batch() {
+  --db_.batches_;
+  if (--db_.depth_ == 0) db_.commit();
+}
+
 Database::Transaction::~Transaction() {
   if (--db_.depth_ == 0) db_.commit();
 }
@@ -410,6 +423,7 @@ Database::Transaction::~Transaction() {
 bool Database::prepareWrite() {
   if (!db_) return false;
   if (depth_ == 0) return true;
+  if (depth_ > batches_) groupWrote_ = true;
   if (broken_) return false;
   if (!began_) {
     Step s = query(db_, "BEGIN IMMEDIATE");
@@ -438,6 +452,7 @@ void Database::commit() {
   // Values an earlier save could not store are written again by this one, whatever it holds.
   const bool flushing = waiting_ && !broken_;
   if (flushing) {
+    groupWrote_ = true;  // what waited is written as a save of its own
     ++depth_;
     for (auto& [id, f] : flushers_) f();
     --depth_;
@@ -453,10 +468,12 @@ void Database::commit() {
       ok = false;
     }
   }
+  const bool group = groupWrote_;
   began_ = false;
   broken_ = false;
+  groupWrote_ = false;
   if (ok && flushing) waiting_ = false;
-  if (ok && wrote && !inMemory_) copyLastGood();
+  if (ok && wrote && group && !inMemory_) copyLastGood();
   for (auto& [id, f] : commitListeners_) f(ok);
 }
 

@@ -9,9 +9,11 @@
 // back, and savingDisabled() says why, so the screen can tell the player.
 //
 // Writes: each store write is one statement; a Transaction groups the writes of one save so
-// that they reach the disk all or nothing, as one durable write.
+// that they reach the disk all or nothing, as one durable write. A Batch around one frame (one
+// player action) joins every save made in it into one commit, so an action costs one sync.
 //
-// Last-good copy: after every save group that lands on the file, the database is copied to
+// Last-good copy: after every commit that lands on the file with a save group in it (never a
+// lone write alone, and once for a whole Batch), the database is copied to
 // `<file>.lastgood` (SQLite's backup, written to `<file>.lastgood-new`, synced, then renamed
 // over the old copy), so a kill leaves the old copy or the new one, never a broken one. When
 // the file is damaged at open, it is moved aside as before and a healthy last-good copy takes
@@ -80,6 +82,24 @@ class Database {
   };
   bool inTransaction() const { return depth_ > 0; }
 
+  // The writes made while it lives, lone ones and save groups alike, are one commit at its
+  // end, followed by at most one last-good copy (only when a save group wrote in it). The
+  // engine holds one around each frame. Nested in a Transaction, it just joins it. Batches
+  // may end in any order.
+  class Batch {
+   public:
+    explicit Batch(Database& db);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Database& db_;
+  };
+
+  // Last-good copies made since open.
+  std::uint64_t lastGoodCopies() const { return lastGoodCopies_; }
+
   // For the stores. Before a write statement: starts the open save's transaction; false when
   // the statement must not run (the save has already failed, or there is no store at all).
   bool prepareWrite();
@@ -115,7 +135,10 @@ class Database {
   bool inMemory_ = false;
   std::string savingDisabled_;
   std::uint64_t durableWrites_ = 0;
+  std::uint64_t lastGoodCopies_ = 0;
   int depth_ = 0;
+  int batches_ = 0;          // open Batches; the rest of depth_ are save groups
+  bool groupWrote_ = false;  // a save group wrote in the open commit
   bool began_ = false;
   bool broken_ = false;
   bool waiting_ = false;         // a store holds values that did not reach the disk

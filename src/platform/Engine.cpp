@@ -196,6 +196,8 @@ GameObject* Engine::pressTarget(Vec2 world, const std::vector<BoxCollider*>& col
 }
 
 void Engine::runFrame(float dt) {
+  // Every save the frame makes, whatever set it off, is one commit and one last-good copy.
+  Database::Batch oneWrite(*db_);
   if (beforeFrame) beforeFrame(dt);
   ++frame_;
   // The one place game time is made: everything timed below runs on dt_, while sound and the
