@@ -18,7 +18,6 @@ namespace {
 using tw::AnimProperty;
 
 const char* kLayer = "Popup";
-const tw::Color kInk{40, 44, 80, 255};
 
 tw::AnimTrack keys(const std::string& target, AnimProperty p,
                    std::initializer_list<tw::AnimKey> k) {
