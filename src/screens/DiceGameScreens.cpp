@@ -13,7 +13,6 @@
 namespace {
 
 const tw::Color kGold{255, 226, 122, 255};
-const tw::Color kInk{40, 44, 80, 255};
 
 tw::TextLabel* button(tw::Engine& e, const std::string& name, tw::Vec3 at, const std::string& art,
                       const std::string& caption, float width = 1.3f) {
