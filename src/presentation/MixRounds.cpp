@@ -120,7 +120,7 @@ Figures play(const SoundBank& bank, Kind kind, int count, std::uint32_t seed) {
 
 double percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
-  std::ranges::sort(values);
+  std::sort(values.begin(), values.end());
   const double at = std::clamp(p, 0.0, 100.0) / 100 * double(values.size() - 1);
   const std::size_t lo = std::size_t(at), hi = std::min(values.size() - 1, lo + 1);
   return values[lo] + (values[hi] - values[lo]) * (at - double(lo));
@@ -128,7 +128,7 @@ double percentile(std::vector<double> values, double p) {
 
 double shareAbove(const std::vector<double>& values, double level) {
   if (values.empty()) return 0;
-  return double(std::ranges::count_if(values, [&](double v) { return v > level; })) /
+  return double(std::count_if(values.begin(), values.end(), [&](double v) { return v > level; })) /
          double(values.size());
 }
 
