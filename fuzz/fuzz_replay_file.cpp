@@ -39,17 +39,6 @@ const fs::path& folder() {
   return dir;
 }
 
-std::vector<std::string> fields(const std::string& data) {
-  std::vector<std::string> out(1);
-  for (char c : data) {
-    if (c == '\0')
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
-
 void built(const fs::path& file, const std::vector<std::string>& f) {
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return sqlite3_close(db), void();
@@ -98,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] % 2 == 0)
     std::ofstream(file, std::ios::binary) << rest;
   else
-    built(file, fields(rest));
+    built(file, nulFields(rest));
   // A long replay is a long run, not a finding: the player itself has no frame limit.
   tw::ReplayRecord rec;
   std::string error;

@@ -28,17 +28,6 @@
 
 namespace {
 
-std::vector<std::string> fields(const std::string& data) {
-  std::vector<std::string> out(1);
-  for (char c : data) {
-    if (c == '\0')
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
-
 tw::Engine& engine() {
   static std::unique_ptr<tw::Engine> e = [] {
     spdlog::set_level(spdlog::level::off);  // every damaged input logs; that is not news
@@ -119,10 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 4) {
     case 0:
-      for (const item& it : saved::itemsFromList(fields(rest))) check(it.savedForm().size() == 7);
+      for (const item& it : saved::itemsFromList(nulFields(rest)))
+        check(it.savedForm().size() == 7);
       break;
     case 1:
-      if (auto it = saved::itemFromSavedForm(fields(rest))) check(it->savedForm().size() == 7);
+      if (auto it = saved::itemFromSavedForm(nulFields(rest))) check(it->savedForm().size() == 7);
       break;
     case 2: {
       nlohmann::json j = nlohmann::json::parse(tw::validUtf8(rest), nullptr, false);
@@ -131,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     default:
-      storedRows(fields(rest));
+      storedRows(nulFields(rest));
       break;
   }
   return 0;
