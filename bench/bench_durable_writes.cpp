@@ -1,5 +1,6 @@
 // Durable store writes per player action, beside the time one durable write takes on this disk:
-// a level start (the game screen opened for a returning player) and a won battle. Each write
+// a level start (the game screen opened for a returning player), a won battle, and every action
+// of tests/scripts/one_write_per_action.tw. Each write
 // is one SQLite transaction (WAL, synchronous=FULL); the count is of commits on the database,
 // and `copies` of the last-good copies that followed them (target: 1 commit, at most 1 copy).
 #include <benchmark/benchmark.h>
@@ -10,11 +11,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "app/Driver.h"
 #include "core/GameLoop.h"
 #include "map/NodeBehavior.h"
 #include "platform/Database.h"
@@ -160,5 +164,51 @@ void BM_DurableWritesWonBattle(benchmark::State& state) {
   report(state, writes, copies);
 }
 BENCHMARK(BM_DurableWritesWonBattle)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Every action of the one-write-per-action script played through the driver: a level start, the
+// shop's walk, purchases and exit, a gamble kept, a won fight, an item sold. Each of its
+// `expectwrites` lines closes one action; the counters are the most any action made.
+void BM_DurableWritesPerAction(benchmark::State& state) {
+  std::ifstream in(TW_ACTIONS_SCRIPT);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.empty()) {
+    state.SkipWithError("cannot read " TW_ACTIONS_SCRIPT);
+    return;
+  }
+  long actions = 0, mostCommits = 0, mostCopies = 0, commits = 0, copies = 0;
+  for (auto _ : state) {
+    Game g;
+    std::ostringstream out;
+    tw::Driver driver(*g.e, out);
+    actions = mostCommits = mostCopies = commits = copies = 0;
+    g.startCounting();
+    for (const std::string& line : lines) {
+      if (line.rfind("expectwrites", 0) == 0) {
+        // The set-up's own writes are not an action.
+        if (line.find('*') == std::string::npos) {
+          ++actions;
+          mostCommits = std::max(mostCommits, g.commits);
+          mostCopies = std::max(mostCopies, g.copies());
+          commits += g.commits;
+          copies += g.copies();
+        }
+        g.startCounting();
+        continue;
+      }
+      std::string error;
+      if (!driver.runLine(line, error)) {
+        state.SkipWithError(("the actions script: " + error).c_str());
+        return;
+      }
+    }
+  }
+  state.counters["actions"] = double(actions);
+  state.counters["most_commits"] = double(mostCommits);
+  state.counters["most_copies"] = double(mostCopies);
+  state.counters["commits"] = double(commits);
+  state.counters["copies"] = double(copies);
+}
+BENCHMARK(BM_DurableWritesPerAction)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

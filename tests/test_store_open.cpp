@@ -291,9 +291,10 @@ TEST_F(StoreOpen, EverySaveGroupIsOneDurableWrite) {
   EXPECT_EQ(e->prefs().getInt(keys::worldLevel), 2);
 }
 
-// The disk fills up as a battle is won and has room again before the next save: the won room,
-// stored only in memory meanwhile, lands with that save (which itself covers only the stats and
-// the inventory), so a restart finds the node cleared and it cannot be fought again.
+// The disk is full when a won fight's one save is made (the room cleared, the reward, the stats)
+// and has room again before the next save: what the fight stored, kept in memory meanwhile,
+// lands with that save (the items screen's first opening, which itself stores only its hint),
+// so a restart finds the node cleared and it cannot be fought again.
 TEST_F(StoreOpen, AValueThatMetAFullDiskLandsWithTheNextSave) {
   FaultyDisk disk(FaultyDisk::Fault::None);
   const std::string cleared = keys::saveRoom(1, keys::roomCleared);
@@ -309,18 +310,17 @@ TEST_F(StoreOpen, AValueThatMetAFullDiskLandsWithTheNextSave) {
     int heroTurns = 0;
     for (int n = 1; std::getline(script, line); ++n) {
       ASSERT_TRUE(d.runLine(line, error)) << "line " << n << ": " << error;
-      // The hero's second turn is the winning one: the disk is full for it.
-      if (line.find("phase \"player\"") != std::string::npos && ++heroTurns == 2)
+      if (line.find("phase \"player\"") != std::string::npos) ++heroTurns;
+      // The chest is dropping: the fight's save is still open, and the disk fills up.
+      if (line.find("phase \"rewards\"") != std::string::npos)
         FaultyDisk::set(FaultyDisk::Fault::Full);
-      if (line.find("phase \"rewards\"") != std::string::npos) {
-        // Written alone, the room's write fails; in the frame's one save, that save does.
-        EXPECT_GE(log.count("could not store '" + cleared + "'") +
-                      log.count("a save did not reach the disk"),
-                  1)
-            << log.all();
+      if (line.find("inBattle false") != std::string::npos) {
+        EXPECT_GE(log.count("a save did not reach the disk"), 1) << log.all();
         FaultyDisk::set(FaultyDisk::Fault::None);
       }
     }
+    ASSERT_TRUE(d.runLine("tap inventoryButton", error)) << error;
+    d.frames(2);
     EXPECT_EQ(heroTurns, 2);
     EXPECT_GE(log.count("kept in memory since a failed save reached the disk"), 1) << log.all();
   }

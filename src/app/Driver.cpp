@@ -9,6 +9,7 @@
 
 #include "app/DriverCommands.h"
 #include "platform/Assets.h"
+#include "platform/Database.h"
 #include "platform/DrawnBounds.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
@@ -77,7 +78,13 @@ const nlohmann::json* lookupPath(const nlohmann::json& root, const std::string& 
 }
 
 Driver::Driver(Engine& e, std::ostream& out, int w, int h)
-    : engine_(e), out_(out), shotW_(w), shotH_(h), bounds_(std::make_unique<DrawnBounds>()) {}
+    : commitsSeen(e.database().durableWrites()),
+      copiesSeen(e.database().lastGoodCopies()),
+      engine_(e),
+      out_(out),
+      shotW_(w),
+      shotH_(h),
+      bounds_(std::make_unique<DrawnBounds>()) {}
 
 Driver::~Driver() = default;
 

@@ -4,6 +4,7 @@
 // in DriverCommands.cpp.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -40,6 +41,9 @@ class Driver {
   // Sees each command that writes the stores or changes the screen directly ("pref", "save",
   // "load"), before it runs: a replay records those lines and runs them again.
   std::function<void(const std::string& line)> onDirectCommand;
+
+  // Where `expectwrites` counts the store's commits and last-good copies from.
+  std::uint64_t commitsSeen = 0, copiesSeen = 0;
 
   // What the commands act on.
   Engine& engine() { return engine_; }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "app/Driver.h"
+#include "platform/Database.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -364,6 +365,32 @@ bool clock(Driver& d, const Args& a, std::string& error) {
   return true;
 }
 
+// "expectwrites COMMITS COPIES": what the store wrote since the last one (or the start): its
+// commits (each one durable write) and the last-good copies that followed them; "*" takes any.
+bool expectWrites(Driver& d, const Args& a, std::string& error) {
+  const Database& db = d.engine().database();
+  const std::uint64_t commits = db.durableWrites() - d.commitsSeen;
+  const std::uint64_t copies = db.lastGoodCopies() - d.copiesSeen;
+  d.commitsSeen = db.durableWrites();
+  d.copiesSeen = db.lastGoodCopies();
+  std::uint64_t want[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const std::string& w = a[std::size_t(i)];
+    if (w == "*") {
+      want[i] = i == 0 ? commits : copies;
+      continue;
+    }
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), want[i]);
+    if (ec != std::errc() || end != w.data() + w.size())
+      return error = "expectwrites: \"" + w + "\" is not a count", false;
+  }
+  if (commits != want[0] || copies != want[1])
+    return error = "expectwrites " + a[0] + " " + a[1] + ": got " + std::to_string(commits) +
+                   " commits and " + std::to_string(copies) + " copies",
+           false;
+  return true;
+}
+
 constexpr DriverCommand kCommands[] = {
     {"pref", "pref KEY VALUE", words<2>, pref},
     {"save", "save KEY TYPE VALUE", words<3>, save},
@@ -385,6 +412,7 @@ constexpr DriverCommand kCommands[] = {
     {"dump", "dump FILE|-", words<1>, dump},
     {"expect", "expect PATH VALUE", words<2>, expect},
     {"clock", "clock wall SECONDS | clock pass SECONDS | clock reboot", clockWords, clock},
+    {"expectwrites", "expectwrites COMMITS COPIES", exactly<2>, expectWrites},
 };
 
 }  // namespace

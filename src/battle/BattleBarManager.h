@@ -12,6 +12,7 @@
 // BattleDisplay.cpp (labels and roll texts).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "battle/BattleHost.h"
 #include "items/playerSpell.h"
 #include "platform/Component.h"
+#include "platform/Database.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
@@ -124,6 +126,10 @@ class BattleBarManager : public tw::Component, public tw::StateSource, public Tu
   // ---- rewards -----------------------------------------------------------------------------
   tw::ObjectRef rewardChest;
   std::string deathEffect;  // template of the enemy's death effect
+  // From the last blow until the run takes over again, the won fight's saves (the node
+  // cleared, the rewards, the run's stats) are one commit: a kill during the chest drop leaves
+  // the fight to be won again, never a cleared node without its reward.
+  std::unique_ptr<tw::Database::Batch> winSave;
 
   // ---- references set on the screen --------------------------------------------------------
   tw::Ref<BattleHost> gameLoop;

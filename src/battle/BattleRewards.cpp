@@ -35,6 +35,7 @@ void dropToken(BattleBarManager& b, int amount, const std::string& kind) {
 }  // namespace
 
 void BattleBarManager::endBattle() {
+  winSave = std::make_unique<tw::Database::Batch>(engine().database());
   BattleHost* g = gameLoop.get();
   if (NodeBehavior* node = g ? g->currentNode() : nullptr)
     engine().save().setBool(keys::saveRoom(node->nodeNumber, keys::roomCleared), true);
@@ -117,6 +118,7 @@ void BattleBarManager::rewardDropComplete() {
   phase = "setup";
   if (!isBoss) setOutOfBattle();
   if (BattleHost* g = gameLoop.get()) g->battleWon(isBoss, false);
+  winSave.reset();
 }
 
 void BattleBarManager::killCharacterActors() {

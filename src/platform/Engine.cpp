@@ -78,9 +78,17 @@ void Engine::setGameSpeed(int percent) {
   readGameSpeed();
 }
 
+// A screen is built in one frame and its objects' own starts run in the next (the map stores
+// its layout there): both frames' saves are one commit, one action.
+struct Engine::HeldSave {
+  explicit HeldSave(Database& db) : batch(db) {}
+  Database::Batch batch;
+};
+
 Engine::~Engine() {
   if (scene_) scene_->clearAll();
   scene_.reset();
+  screenStart_.reset();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -103,8 +111,8 @@ void Engine::loadScreen(const std::string& name) {
   pendingScreen_ = name;
 }
 
-void Engine::applyScreenChange() {
-  if (pendingScreen_.empty()) return;
+bool Engine::applyScreenChange() {
+  if (pendingScreen_.empty()) return false;
   std::string name = std::move(pendingScreen_);
   pendingScreen_.clear();
   scene_->clearForScreenChange();
@@ -115,6 +123,7 @@ void Engine::applyScreenChange() {
   // Its components start before the frame ends: what reads the game between frames (the
   // driver's state, a replay's digest) never sees a screen that is built but not started.
   scene_->runStarts();
+  return true;
 }
 
 GameObject* Engine::instantiate(const std::string& path, Vec3 position, GameObject* parent) {
@@ -198,6 +207,8 @@ GameObject* Engine::pressTarget(Vec2 world, const std::vector<BoxCollider*>& col
 void Engine::runFrame(float dt) {
   // Every save the frame makes, whatever set it off, is one commit and one last-good copy.
   Database::Batch oneWrite(*db_);
+  // A new screen's first frame ends the save its building began (with this frame's).
+  std::unique_ptr<HeldSave> screenStart = std::move(screenStart_);
   if (beforeFrame) beforeFrame(dt);
   ++frame_;
   // The one place game time is made: everything timed below runs on dt_, while sound and the
@@ -238,7 +249,7 @@ void Engine::runFrame(float dt) {
   scene_->runTimers(dt_);
   scene_->sweep(dt_);
   input_->endFrame();
-  applyScreenChange();
+  if (applyScreenChange()) screenStart_ = std::make_unique<HeldSave>(*db_);
   if (afterFrame) afterFrame();
 }
 

@@ -123,8 +123,11 @@ class Engine {
   bool hasFocus() const { return focus_; }
 
  private:
-  void applyScreenChange();
+  // True when it built a new screen.
+  bool applyScreenChange();
   void readGameSpeed();
+  // The save a screen change opened, held into the new screen's first frame.
+  struct HeldSave;
 
   EngineConfig cfg_;
   Random random_;
@@ -139,6 +142,7 @@ class Engine {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<GameObject> fallbackCameraObject_;
+  std::unique_ptr<HeldSave> screenStart_;
   double time_ = 0;
   float dt_ = 0;
   int speedPercent_ = 100;
