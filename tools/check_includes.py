@@ -4,7 +4,7 @@
 Folders sit on layers; a file may include its own folder and any folder on a lower layer:
 
     platform  <-  items, presentation  <-  map, battle, loot, login, story  <-  core
-              <-  screens  <-  app
+              <-  screens  <-  sim  <-  app
 
 Folders on one layer may include each other as long as no circle forms between them.
 Prints every offending include line and exits 1; exits 0 when the graph is clean.
@@ -20,6 +20,7 @@ LAYERS = [
     ["map", "battle", "loot", "login", "story"],
     ["core"],
     ["screens"],
+    ["sim"],
     ["app"],
 ]
 LEVEL = {folder: i for i, layer in enumerate(LAYERS) for folder in layer}

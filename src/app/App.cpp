@@ -27,10 +27,11 @@
 
 namespace tw {
 
-void setUpLogging() {
+void setUpLogging(bool errorsOnly) {
   auto logger = spdlog::stderr_color_mt("tumblewick");
   spdlog::set_default_logger(logger);
   spdlog::set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+  if (errorsOnly) spdlog::set_level(spdlog::level::err);
 }
 
 std::filesystem::path dataFolder(const AppOptions& opt) {

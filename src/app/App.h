@@ -29,7 +29,8 @@ int runHeadless(const AppOptions& opt);
 
 // The save folder: the override, or SDL's preference path for this game.
 std::filesystem::path dataFolder(const AppOptions& opt);
-// Sends log lines to standard error (standard output belongs to the driver's answers).
-void setUpLogging();
+// Sends log lines to standard error (standard output belongs to the driver's answers); only
+// errors with `errorsOnly` (the simulator's thousands of runs would bury them).
+void setUpLogging(bool errorsOnly = false);
 
 }  // namespace tw

@@ -108,34 +108,7 @@ void Driver::tapWorld(float x, float y) {
 
 bool Driver::tapPoint(const GameObject& o, Vec2& at,
                       const std::vector<BoxCollider*>* colliders) const {
-  if (o.destroyed() || !o.activeInHierarchy()) return false;
-  const auto* col = o.getComponent<BoxCollider>();
-  if (!col || !col->enabled) return false;
-  // The cheap answers first: the state asks this of every object, on every frame of a wait.
-  const Affine m = o.transform().worldMatrix();
-  if (m.a * m.d - m.b * m.c == 0) return false;  // shrunk to nothing
-  if (engine_.pressGate && !engine_.pressGate(o)) return false;
-  Camera* cam = engine_.mainCamera();
-  const int w = engine_.outputWidth, h = engine_.outputHeight;
-  std::vector<BoxCollider*> found;
-  if (!colliders) found = engine_.scene().findComponents<BoxCollider>();
-  const auto& all = colliders ? *colliders : found;
-  auto reaches = [&](Vec2 local) {
-    Vec2 p = m.apply(local);
-    Vec2 s = cam->worldToScreen(p, w, h);
-    if (s.x < 0 || s.y < 0 || s.x >= float(w) || s.y >= float(h)) return false;
-    if (engine_.pressTarget(p, all) != &o) return false;
-    at = p;
-    return true;
-  };
-  if (reaches(col->offset)) return true;
-  // Another target over its middle (a badge on a card): a point of a 5 x 5 grid over it.
-  for (int i = 0; i < 25; ++i) {
-    const Vec2 local{col->offset.x + col->size.x * (float(i % 5) - 2) / 5,
-                     col->offset.y + col->size.y * (float(i / 5) - 2) / 5};
-    if (reaches(local)) return true;
-  }
-  return false;
+  return engine_.tapPoint(o, at, colliders);
 }
 
 nlohmann::json Driver::state() const {

@@ -1,5 +1,6 @@
 // tumblewick: the game in a window, or headless under a script.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "app/App.h"
 #include "app/ReplayPlayer.h"
+#include "sim/Simulation.h"
 
 namespace {
 
@@ -57,6 +59,21 @@ int main(int argc, char** argv) {
   cli.add_option("--dump-at", dumpAt, "Replay: state JSON after frame N to FILE")->expected(2);
   cli.add_flag("--check", replay.check,
                "Replay: exit 1 when the state differs from the recording, naming the frame");
+  tw::sim::SimOptions sim;
+  std::string simRuns, policy = "greedy", fromWorld, worlds, jobs;
+  auto* simOpt = cli.add_option("--simulate", simRuns,
+                                "Play RUNS whole runs headless per policy and print the balance "
+                                "table");
+  auto* policyOpt = cli.add_option(
+      "--policy", policy, "Simulate: greedy, cautious, random, a comma list of them, or all");
+  auto* fromOpt = cli.add_option("--from-world", fromWorld,
+                                 "Simulate: start with the restart stats of world W (default 1)");
+  auto* worldsOpt =
+      cli.add_option("--worlds", worlds, "Simulate: a run ends after K worlds beaten (default 8)");
+  auto* jobsOpt = cli.add_option("--jobs", jobs, "Simulate: worker processes (default 1)");
+  auto* csvOpt = cli.add_option("--csv", sim.csvFile, "Simulate: one CSV line per run to FILE");
+  auto* plotOpt =
+      cli.add_option("--plot", sim.plotFile, "Simulate: the share of runs alive to FILE.png");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -125,6 +142,47 @@ int main(int argc, char** argv) {
     }
     tw::setUpLogging();
     return tw::playReplay(replay);
+  }
+  const bool simOnly = *policyOpt || *fromOpt || *worldsOpt || *jobsOpt || *csvOpt || *plotOpt;
+  if (simOnly && !*simOpt)
+    return usage("--policy, --from-world, --worlds, --jobs, --csv and --plot need --simulate RUNS");
+  if (*simOpt) {
+    std::uint64_t n = 0;
+    auto count = [&](const std::string& text, std::uint64_t lo, std::uint64_t hi) {
+      return wholeNumber(text, n) && n >= lo && n <= hi;
+    };
+    if (!count(simRuns, 1, 1000000))
+      return usage("--simulate must be a number of runs from 1 to 1000000, not '" + simRuns + "'");
+    sim.runs = int(n);
+    if (*fromOpt && !count(fromWorld, 1, 999))
+      return usage("--from-world must be a world from 1 to 999, not '" + fromWorld + "'");
+    if (*fromOpt) sim.fromWorld = int(n);
+    if (*worldsOpt && !count(worlds, 1, 999))
+      return usage("--worlds must be a number of worlds from 1 to 999, not '" + worlds + "'");
+    if (*worldsOpt) sim.worlds = int(n);
+    if (*jobsOpt && !count(jobs, 1, 256))
+      return usage("--jobs must be a number of processes from 1 to 256, not '" + jobs + "'");
+    if (*jobsOpt) sim.jobs = int(n);
+    if (opt.seed) sim.seed = *opt.seed;
+    sim.policies.clear();
+    const auto& known = tw::sim::policyNames();
+    if (policy == "all") sim.policies = known;
+    for (std::size_t at = 0; policy != "all" && at <= policy.size();) {
+      const std::size_t comma = std::min(policy.find(',', at), policy.size());
+      const std::string one = policy.substr(at, comma - at);
+      if (std::find(known.begin(), known.end(), one) == known.end())
+        return usage(
+            "--policy must be greedy, cautious, random, a comma list of them or all, "
+            "not '" +
+            policy + "'");
+      if (std::find(sim.policies.begin(), sim.policies.end(), one) == sim.policies.end())
+        sim.policies.push_back(one);
+      at = comma + 1;
+    }
+    if (sim.plotFile.empty() && *plotOpt) return usage("--plot must name a file");
+    if (sim.csvFile.empty() && *csvOpt) return usage("--csv must name a file");
+    tw::setUpLogging(true);
+    return tw::sim::runSimulation(sim);
   }
   tw::setUpLogging();
   if (opt.headless) {

@@ -130,6 +130,15 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
   openFile();
 }
 
+Database::Database(Scratch) {
+  inMemory_ = true;
+  Step s;
+  db_ = openConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, s);
+  std::vector<std::string> ignored;
+  if (db_) s = check(db_, true, ignored);
+  if (!db_ || !s.ok()) tw::log::error("Database: no scratch store in memory ({})", s.why);
+}
+
 void Database::openFile() {
   std::error_code ec;
   const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");

@@ -42,6 +42,11 @@ class Database {
  public:
   // Opens (or creates) `file`; never throws.
   explicit Database(const std::filesystem::path& file);
+  // A scratch store that lives in memory only, empty at the start and never written to a
+  // file (no lock, no last-good copy, nothing for the player to be told): the balance
+  // simulator plays its runs on one.
+  struct Scratch {};
+  explicit Database(Scratch);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/TextSize.h"
+#include "platform/UsageEvents.h"
 
 namespace tw {
 
@@ -34,14 +35,19 @@ Engine::Engine(EngineConfig cfg) : Engine(std::move(cfg), nullptr) {}
 Engine::Engine(EngineConfig cfg, std::unique_ptr<AudioDevice> audio)
     : cfg_(std::move(cfg)), audio_(std::move(audio)) {
   if (cfg_.seeded) random_.seed(cfg_.seed);
-  std::error_code ec;
-  std::filesystem::create_directories(cfg_.dataDir, ec);
-  db_ = std::make_unique<Database>(cfg_.dataDir / "tumblewick.db");
+  if (cfg_.scratchStore) {
+    db_ = std::make_unique<Database>(Database::Scratch{});
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(cfg_.dataDir, ec);
+    db_ = std::make_unique<Database>(cfg_.dataDir / "tumblewick.db");
+  }
   prefs_ = std::make_unique<Preferences>(*db_);
   save_ = std::make_unique<SaveFile>(*db_);
   if (!audio_) audio_ = cfg_.silentAudio ? makeSilentAudioDevice() : makeMixerAudioDevice();
   assets_ = std::make_unique<Assets>(cfg_.assetDir);
   services_ = makeDesktopServices(*prefs_, cfg_.dataDir, cfg_.silentAudio, TW_AD_UNIT_ID);
+  if (cfg_.scratchStore) services_->usageEvents = std::make_unique<DroppedUsageEvents>();
   screens_ = std::make_unique<Screens>();
   templates_ = std::make_unique<Templates>();
   input_ = std::make_unique<Input>();
@@ -202,6 +208,37 @@ GameObject* Engine::pressTarget(Vec2 world, const std::vector<BoxCollider*>& col
   }
   if (top && pressGate && !pressGate(*top)) top = nullptr;
   return top;
+}
+
+bool Engine::tapPoint(const GameObject& o, Vec2& at, const std::vector<BoxCollider*>* colliders) {
+  if (o.destroyed() || !o.activeInHierarchy()) return false;
+  const auto* col = o.getComponent<BoxCollider>();
+  if (!col || !col->enabled) return false;
+  // The cheap answers first: the driver's state asks this of every object, on every frame.
+  const Affine m = o.transform().worldMatrix();
+  if (m.a * m.d - m.b * m.c == 0) return false;  // shrunk to nothing
+  if (pressGate && !pressGate(o)) return false;
+  Camera* cam = mainCamera();
+  const int w = outputWidth, h = outputHeight;
+  std::vector<BoxCollider*> found;
+  if (!colliders) found = scene_->findComponents<BoxCollider>();
+  const auto& all = colliders ? *colliders : found;
+  auto reaches = [&](Vec2 local) {
+    Vec2 p = m.apply(local);
+    Vec2 s = cam->worldToScreen(p, w, h);
+    if (s.x < 0 || s.y < 0 || s.x >= float(w) || s.y >= float(h)) return false;
+    if (pressTarget(p, all) != &o) return false;
+    at = p;
+    return true;
+  };
+  if (reaches(col->offset)) return true;
+  // Another target over its middle (a badge on a card): a point of a 5 x 5 grid over it.
+  for (int i = 0; i < 25; ++i) {
+    const Vec2 local{col->offset.x + col->size.x * (float(i % 5) - 2) / 5,
+                     col->offset.y + col->size.y * (float(i / 5) - 2) / 5};
+    if (reaches(local)) return true;
+  }
+  return false;
 }
 
 void Engine::runFrame(float dt) {

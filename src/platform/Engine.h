@@ -37,6 +37,9 @@ struct EngineConfig {
   // The developer keys ("p" restocks an open shop, "r" a new battlefield, "u" a better hood,
   // space clears the crafting hints) act only when set: a player's build ignores them.
   bool devKeys = false;
+  // The stores live in memory only and nothing is written to dataDir (no database, no usage
+  // events): the balance simulator's runs.
+  bool scratchStore = false;
   std::filesystem::path assetDir = TW_ASSET_DIR;
 };
 
@@ -110,6 +113,12 @@ class Engine {
   GameObject* pressTarget(Vec2 world);
   // The same among `colliders`, the scene's enabled ones found once for many questions.
   GameObject* pressTarget(Vec2 world, const std::vector<BoxCollider*>& colliders);
+  // A world point where a press goes to `object` itself: the middle of its collider, else
+  // another point of it that nothing else covers. False when there is none (no enabled
+  // collider, off the screen, covered, shrunk to nothing, or refused by the press gate).
+  // `colliders`, when given, are the scene's as findComponents lists them now.
+  bool tapPoint(const GameObject& object, Vec2& at,
+                const std::vector<BoxCollider*>* colliders = nullptr);
 
   // Watch every frame (the replay recorder): before it runs, with its time step, and after.
   std::function<void(float dt)> beforeFrame;

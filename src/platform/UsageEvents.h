@@ -32,4 +32,11 @@ class FileUsageEvents : public UsageEvents {
   bool failed_ = false;  // the failure has been logged
 };
 
+// Drops every event: a run that leaves nothing behind (the balance simulator's).
+class DroppedUsageEvents : public UsageEvents {
+ public:
+  void report(const std::string&) override {}
+  void report(const std::string&, const nlohmann::json&) override {}
+};
+
 }  // namespace tw
