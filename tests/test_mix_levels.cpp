@@ -2,7 +2,7 @@
 // the loudest music once the speaker has lost everything below 150 Hz, every clip under
 // -2 dBTP, impacts no quieter than what leads up to them, the cues a player must tell apart
 // far apart, hits with a noisy crack, and the fight's rounds through the real mixer never
-// past -1 dBTP with the limiter idle most of the time.
+// past -1 dBTP with the limiter idle most of the time, and no louder than 3 dB over the map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "platform/SoftMixer.h"
 #include "presentation/AudioManager.h"
+#include "presentation/EffectCues.h"
 #include "presentation/Loudness.h"
 #include "presentation/MixRounds.h"
 #include "presentation/MusicTracks.h"
@@ -33,15 +34,18 @@ loudness::Figures figures(const tw::ClipPtr& clip) {
 
 TEST(MixLevels, EveryEffectIsSixDecibelsOverTheLoudestMusicAndUnderMinusTwoDbtp) {
   const SoundBank& bank = sharedSoundBank();
-  double loudestMusic = -200, quietest = 0, loudest = -200;
+  double loudestMusic = -200;
   for (const synth::MusicTrack& t : synth::musicTracks()) {
     const loudness::Figures f = figures(bank.get(t.name));
     loudestMusic = std::max(loudestMusic, f.phoneLoudest);
-    quietest = std::min(quietest, f.loudness);
-    loudest = std::max(loudest, f.loudness);
     EXPECT_LE(f.truePeakDb, -2.0) << t.name;
+    // Tracks are levelled by their loudest moment, none past the level the effects are set
+    // over; the map's, heard alone the longest, right at it.
+    EXPECT_LE(f.phoneLoudest, synth::kMusicPhoneLoudest + 0.05) << t.name;
+    if (t.name == std::string("mapMusic")) {
+      EXPECT_NEAR(f.phoneLoudest, synth::kMusicPhoneLoudest, 0.1) << t.name;
+    }
   }
-  EXPECT_LE(loudest - quietest, 1.0) << "every track at one level";
   int effects = 0;
   for (auto& [name, clip] : bank.clips) {
     if (isMusic(name)) continue;
@@ -117,6 +121,9 @@ TEST(MixLevels, FightRoundsThroughTheMixerNeverPassMinusOneDbtpAndRarelyWakeTheL
   EXPECT_LE(mixrounds::percentile(f.reductionDb, 50), 0.5);
   EXPECT_GE(f.loudness, -18.0);
   EXPECT_LE(f.loudness, -15.0);
+  // Leaving the map for a fight is no jump in level.
+  const double map = figures(sharedSoundBank().get("mapMusic")).loudness;
+  EXPECT_LE(f.loudness - map, 3.0) << "fight " << f.loudness << ", map " << map << " LUFS";
   // Bursts pile cues up: the limiter works, and still holds the ceiling.
   const mixrounds::Figures b = mixrounds::play(sharedSoundBank(), mixrounds::Kind::Burst, 200, 2);
   EXPECT_EQ(mixrounds::shareAbove(b.truePeakDb, -1.0), 0.0);

@@ -129,6 +129,34 @@ TEST(SoftMixer, CrossFadeBetweenTracksStartedTogetherStaysInStep) {
   EXPECT_TRUE(a->isPlaying() && b->isPlaying());
 }
 
+// The same clip started again while its last start is fresh comes in lower, and keeps that
+// share through a volume change; another clip, or the same one later, adds in full.
+TEST(SoftMixer, SameClipAgainWithinTheRepeatWindowPlaysLower) {
+  constexpr int kLevel = 4000;
+  const int window = int(tw::SoftMixer::kRepeatWindow * kRate);
+  struct Case {
+    const char* what;
+    int gap;  // frames between the two starts
+    bool sameClip;
+    double second;  // the second copy's share of the first
+  };
+  const Case cases[] = {{"at once", 0, true, tw::SoftMixer::kRepeatGain},
+                        {"inside the window", window - 200, true, tw::SoftMixer::kRepeatGain},
+                        {"after the window", window + 200, true, 1.0},
+                        {"another clip", 300, false, 1.0}};
+  for (const Case& c : cases) {
+    tw::SoftMixer mixer(kRate);
+    auto fx = mixer.createSource();
+    const ClipPtr first = constantClip(1.0f, kLevel);
+    fx->playOneShot(first);
+    if (c.gap) renderLeft(mixer, c.gap);
+    fx->playOneShot(c.sameClip ? first : constantClip(1.0f, kLevel));
+    EXPECT_NEAR(renderLeft(mixer, 100).back(), kLevel * (1 + c.second), 2) << c.what;
+    fx->setVolume(0.5f);
+    EXPECT_NEAR(renderLeft(mixer, 4000).back(), 0.5 * kLevel * (1 + c.second), 2) << c.what;
+  }
+}
+
 TEST(SoftMixer, LoudestPossibleSumStaysUnderTheCeiling) {
   tw::SoftMixer mixer(kRate);
   auto music = mixer.createSource();

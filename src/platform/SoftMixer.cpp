@@ -98,6 +98,16 @@ class MixCore {
     if (s.main) end(s.owner, true, kStop);
     if (voices_.size() >= kMaxVoices) dropOldestOneShot();
     Voice v;
+    // The same clip again while its last start is still fresh is heard as part of it, a
+    // little lower: a flurry of dice lands as one clatter, and two starts at once do not
+    // double up.
+    const std::uint64_t fresh =
+        std::uint64_t(SoftMixer::kRepeatWindow * float(s.clip->sampleRate)) * kOne;
+    if (!s.main && std::any_of(voices_.begin(), voices_.end(), [&](const Voice& o) {
+          return !o.main && o.clip == s.clip && o.pos < fresh;
+        })) {
+      v.scale = SoftMixer::kRepeatGain;
+    }
     v.id = ++lastId_;
     v.group = group_ ? group_ : v.id;
     // A group begins as one, on the next mixing step; a stream heard from its first block.
@@ -119,8 +129,8 @@ class MixCore {
     v.channels = std::max(1, s.clip->channels);
     v.step = step;
     v.loop = s.loop;
-    v.target = s.gain;
-    v.gain = s.fadeIn > 0 ? 0.0f : s.gain;
+    v.target = s.gain * v.scale;
+    v.gain = s.fadeIn > 0 ? 0.0f : v.target;
     v.rate = ramp(v.gain, v.target, s.fadeIn);
     if (v.frames == 0 || v.step == 0 || (!unmade && !stream && !pcm)) return 0;
     voices_.push_back(std::move(v));
@@ -200,8 +210,8 @@ class MixCore {
     std::lock_guard g(lock);
     for (Voice& v : voices_) {
       if (v.owner != owner || v.ending) continue;
-      v.target = gain;
-      v.rate = ramp(v.gain, gain, seconds);
+      v.target = gain * v.scale;
+      v.rate = ramp(v.gain, v.target, seconds);
       if (v.feed) {
         v.feed->heard = v.feed->heard || gain > 0;
         poke();
@@ -268,6 +278,7 @@ class MixCore {
     std::uint64_t pos = 0, step = kOne;
     bool loop = false;
     float gain = 0, target = 0, rate = 0;  // gain moves toward target by rate per frame
+    float scale = 1;                       // of the source's gain: below 1 for a repeat
     bool ending = false, done = false;
   };
 

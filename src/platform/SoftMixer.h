@@ -22,6 +22,9 @@ class MixCore;
 class SoftMixer : public AudioDevice {
  public:
   static constexpr float kEdgeFade = 0.03f;  // seconds, on every start, stop and volume step
+  // A one-shot of a clip that a one-shot began less than kRepeatWindow seconds ago plays at
+  // kRepeatGain of its source's volume (-4.4 dB).
+  static constexpr float kRepeatWindow = 0.25f, kRepeatGain = 0.6f;
 
   explicit SoftMixer(int sampleRate = 44100);
   ~SoftMixer() override;

@@ -13,7 +13,7 @@ namespace synth {
 namespace {
 
 const EffectRecipe kOthers[] = {
-    {"dieRolled", 0.55f, 6.5f,
+    {"dieRolled", 0.55f, 6.2f,
      [](Fx& fx) {
        // A die tumbling: a run of knocks, irregular and fading.
        Noise rng(29);
@@ -24,7 +24,7 @@ const EffectRecipe kOthers[] = {
        }
        fx.drive(2.0f);
      }},
-    {"dieLand", 0.25f, 6.5f,
+    {"dieLand", 0.25f, 6.2f,
      [](Fx& fx) {
        // A die landing: a woody knock and one small bounce after it.
        impact(fx, 0, 520, 0.035f, 3000, 0.012f, 1.0f, 40);
@@ -32,7 +32,7 @@ const EffectRecipe kOthers[] = {
        knock(fx, 0.075f, 560, 0.5f, 41, 0.1f);
        fx.drive(4.0f);
      }},
-    {"diceDestroyed", 0.55f, 7.0f,
+    {"diceDestroyed", 0.55f, 6.6f,
      [](Fx& fx) {
        // Crunch: falling noise, debris crackle, a low body.
        fx.hiss(0, 0.45f,
@@ -56,14 +56,14 @@ const EffectRecipe kOthers[] = {
        impact(fx, 0, 250, 0.06f, 2000, 0.03f, 0.8f, 141);
        fx.drive(3.5f);
      }},
-    {"diceHit", 0.25f, 7.0f,
+    {"diceHit", 0.25f, 6.4f,
      [](Fx& fx) {
        // A die striking the foe: one sharp crack with a hard, punchy body.
        impact(fx, 0, 330, 0.09f, 2600, 0.03f, 1.0f, 44);
        thump(fx, 0, 140, 80, 0.05f, 0.2f, 0.2f);
        fx.drive(3.5f);
      }},
-    {"chestLand", 0.55f, 7.0f,
+    {"chestLand", 0.55f, 6.6f,
      [](Fx& fx) {
        // A heavy box set down: a thud, the lid rattling, then coins settling inside.
        thump(fx, 0, 110, 55, 0.08f, 0.3f, 0.4f);
@@ -78,7 +78,7 @@ const EffectRecipe kOthers[] = {
        }
        fx.drive(2.5f);
      }},
-    {"statAwareded", 0.6f, 7.0f,
+    {"statAwareded", 0.6f, 6.6f,
      [](Fx& fx) {
        // A warm wooden "ding-dong" up a fifth, mellow rather than metallic.
        for (auto [at, m] : {std::pair{0.0f, 79.f}, {0.13f, 86.f}}) {
@@ -95,7 +95,7 @@ const EffectRecipe kOthers[] = {
          fx.tone(at, 0.3f, Tone{.hz = mtof(m + 12), .attack = 0.002f, .tau = 0.08f, .gain = 0.12f});
        }
      }},
-    {"itemFound", 1.0f, 7.0f,
+    {"itemFound", 1.0f, 6.6f,
      [](Fx& fx) {
        // Sparkly major arpeggio with glitter on top.
        const float notes[] = {84, 88, 91, 96, 100};
@@ -111,7 +111,7 @@ const EffectRecipe kOthers[] = {
        }
        fx.echo(0.11f, 0.28f);
      }},
-    {"rollPressed", 0.18f, 6.5f,
+    {"rollPressed", 0.18f, 6.2f,
      [](Fx& fx) {
        // Quick flick: a tiny whoosh and a click.
        fx.hiss(0, 0.18f,
@@ -170,7 +170,7 @@ const EffectRecipe kOthers[] = {
                     .gain = 0.3f});
        fx.drive(2.5f);
      }},
-    {"victoryStomp", 1.0f, 8.5f,
+    {"victoryStomp", 1.0f, 7.5f,
      [](Fx& fx) {
        // One heavy stomp, then a bright major fanfare running up to a held top note.
        thump(fx, 0, 90, 45, 0.12f, 0.55f, 0.5f);
@@ -227,7 +227,7 @@ const EffectRecipe kOthers[] = {
        for (float m : {64.f, 69.f, 76.f}) horn(0.5f, 0.5f, m, 0.22f);
        fx.drive(2.0f);
      }},
-    {"startDiceAttack", 0.35f, 6.5f,
+    {"startDiceAttack", 0.35f, 6.2f,
      [](Fx& fx) {
        // Wind-up whoosh that snaps.
        fx.hiss(0, 0.24f,

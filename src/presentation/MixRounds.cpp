@@ -115,6 +115,7 @@ Figures play(const SoundBank& bank, Kind kind, int count, std::uint32_t seed) {
     }
   }
   f.loudness = loudness::loudnessOf(allL, allR, loudness::Window::Whole, false);
+  f.phoneLoudness = loudness::loudnessOf(allL, allR, loudness::Window::Whole, true);
   return f;
 }
 

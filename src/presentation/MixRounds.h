@@ -18,6 +18,7 @@ struct Figures {
   std::vector<double> reductionDb;  // each round's deepest limiter gain reduction, dB
   std::vector<double> inputPeakDb;  // each round's plain sum before the limiter, dBTP
   double loudness = -200;           // LUFS, integrated over the first rounds' output
+  double phoneLoudness = -200;      // the same after the 150 Hz high-pass
 };
 
 // `count` rounds of that kind, drawn from `seed`, back to back over the fight music.

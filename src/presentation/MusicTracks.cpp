@@ -329,10 +329,13 @@ const Grid kOverworldGrid{kRate * 2 / 3, 3, 16};  // 90 bpm waltz, two sections 
 const Grid kGambleGrid{kRate * 3 / 5, 4, 8};      // 100 bpm swing, two sections of four bars
 constexpr float kFightSection = 32, kOverworldSection = 24, kGambleSection = 16;  // beats
 
-// Each track's level (full scale per unit of its mixed signal), set so every track measures
-// -22 LUFS over its whole loop; the effects are levelled above the loudest moment of any.
-constexpr float kBattleLevel = 0.22909f, kBossLevel = 0.25058f, kMapLevel = 0.25490f,
-                kOverworldLevel = 0.31692f, kGambleLevel = 0.25733f;
+// Each track's level (full scale per unit of its mixed signal), set by its loudest moment on a
+// phone (its loudest 400 ms after the 150 Hz high-pass), at or just under the level every
+// effect is measured against: a steady track plays louder over its loop than a jumpy one
+// with the same peak moment, and no cue is lost under it. The fight tracks need not reach
+// it: in a fight the cues carry the level.
+constexpr float kBattleLevel = 0.22909f, kBossLevel = 0.25058f, kMapLevel = 0.28177f,
+                kOverworldLevel = 0.31692f, kGambleLevel = 0.28085f;
 const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[16] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE,
@@ -493,7 +496,8 @@ void mapTrack(Track& t) {
   t.level = kMapLevel;
   drumLoop(t, g, [&](Part& m) {
     // Light kit: soft kick, rim on the backbeat, shaker eighths.
-    for (float b : {0.f, 2.f, 2.5f}) kick(m, g, b, 0.55f, 55);
+    for (float b : {0.f, 2.f}) kick(m, g, b, 0.55f, 55);
+    kick(m, g, 2.5f, 0.3f, 55);
     for (float b : {1.f, 3.f}) {
       note(m, g, b, 0.06f, -0.2f,
            Tone{.hz = 1700, .attack = 0.0005f, .tau = 0.012f, .release = 0.01f, .gain = 0.3f});
@@ -526,16 +530,22 @@ void mapTrack(Track& t) {
       },
       8, 16);
   perChord(t, g, kFightChords, 0.4f, [&](Part& m, const Chord& c) {
-    // Round bass on 1 and 3, plucked arpeggio running up and down the chord.
+    // Round bass on 1 and 3, held to the next so the floor under the tune never drops out,
+    // all of it in the lowest octave so no chord's bass is louder than another's; and a
+    // plucked arpeggio running up and down the chord.
     for (float b : {0.f, 2.f}) {
-      note(m, g, b, 0.9f, 0,
+      note(m, g, b, 1.0f, 0,
            Tone{.wave = tables().soft.data(),
-                .hz = mtof(c.bass),
+                .hz = mtof(c.bass > 45 ? c.bass - 12 : c.bass),
                 .attack = 0.005f,
-                .tau = 0.35f,
-                .release = 0.08f,
+                .tau = 0.6f,
+                .sustain = 0.4f,
+                .release = 0.1f,
                 .gain = 0.6f});
     }
+    // A soft bed of the chord under it all: the map's steady air, with no edge to stand out.
+    pad(m, g, 0, g.seconds(4), {c.tones[0], c.tones[1], c.tones[2]}, tables().soft.data(), 1600,
+        0.08f, 0.4f);
     const float up[8] = {c.tones[0], c.tones[1], c.tones[2],      c.tones[0] + 12,
                          c.tones[2], c.tones[1], c.tones[0] + 12, c.tones[1] + 12};
     for (int k = 0; k < 8; ++k) {
@@ -555,10 +565,10 @@ void mapTrack(Track& t) {
                    .attack = 0.04f,
                    .tau = 0.8f,
                    .sustain = 0.6f,
-                   .gain = 0.2f};
+                   .gain = 0.24f};
   melody(t, g, tune, lead, 0.1f, 0.75f);
   // The second section: the tune an octave down, like a second voice taking it over.
-  lead.gain *= 1.3f;
+  lead.gain *= 1.0f;
   melody(t, g, tune, lead, 0.1f, 0.75f, kFightSection, -12);
 }
 

@@ -10,7 +10,7 @@ namespace synth {
 namespace {
 
 const EffectRecipe kSpells[] = {
-    {"attackUpCharge", 0.65f, 6.5f,
+    {"attackUpCharge", 0.65f, 6.2f,
      [](Fx& fx) {
        // Rising growl that opens up as it climbs.
        for (float det : {1.0f, 1.007f}) {
@@ -27,7 +27,7 @@ const EffectRecipe kSpells[] = {
                       .gain = 0.5f});
        }
      }},
-    {"attackUpCast", 0.45f, 7.5f,
+    {"attackUpCast", 0.45f, 6.6f,
      [](Fx& fx) {
        // Power surging in: a punch, then a bright power chord climbing a fourth as its filter
        // opens, over a rising rush of air.
@@ -58,7 +58,7 @@ const EffectRecipe kSpells[] = {
                     .gain = 0.6f});
        fx.drive(2.0f);
      }},
-    {"critCharge", 0.55f, 6.5f,
+    {"critCharge", 0.55f, 6.2f,
      [](Fx& fx) {
        // Tension winding up: a growl climbing through an opening filter, ticks speeding up.
        fx.tone(0, 0.55f,
@@ -81,7 +81,7 @@ const EffectRecipe kSpells[] = {
        }
        fx.drive(1.5f);
      }},
-    {"critHit", 1.1f, 9.0f,
+    {"critHit", 1.1f, 8.5f,
      [](Fx& fx) {
        // A critical strike: a double blow, deeper and heavier than a die's, then a bright
        // metal ring and sparks flying off.
@@ -103,7 +103,7 @@ const EffectRecipe kSpells[] = {
                     .gain = 0.9f});
        fx.drive(2.0f);
      }},
-    {"fireCharge", 0.7f, 6.5f,
+    {"fireCharge", 0.7f, 6.2f,
      [](Fx& fx) {
        // Kindling: a swelling rush with pops inside.
        fx.hiss(0, 0.7f,
@@ -127,7 +127,7 @@ const EffectRecipe kSpells[] = {
                     .gain = 0.6f});
        fx.drive(2.0f);
      }},
-    {"fireCast", 0.6f, 7.5f,
+    {"fireCast", 0.6f, 6.6f,
      [](Fx& fx) {
        // Crackling whoosh falling away, with a low roar under it.
        fx.hiss(0, 0.65f,
@@ -160,7 +160,7 @@ const EffectRecipe kSpells[] = {
                     .gain = 0.6f});
        fx.drive(1.5f);
      }},
-    {"healCharge", 0.6f, 6.5f,
+    {"healCharge", 0.6f, 6.2f,
      [](Fx& fx) {
        // Soft, shimmering swell.
        for (float m : {72.f, 79.f, 84.f}) {
@@ -177,7 +177,7 @@ const EffectRecipe kSpells[] = {
                       .gain = 0.3f});
        }
      }},
-    {"healCast", 0.9f, 7.0f,
+    {"healCast", 0.9f, 6.6f,
      [](Fx& fx) {
        // Rising gentle arpeggio, F major.
        const float notes[] = {77, 81, 84, 89};
@@ -194,7 +194,7 @@ const EffectRecipe kSpells[] = {
        }
        fx.echo(0.12f, 0.25f);
      }},
-    {"iceCharge", 0.6f, 6.5f,
+    {"iceCharge", 0.6f, 6.2f,
      [](Fx& fx) {
        // Frost gathering: a hiss and ever denser glass pings.
        fx.hiss(0, 0.6f,
@@ -212,7 +212,7 @@ const EffectRecipe kSpells[] = {
          bell(fx, at, 2000 + 2500 * rng.uniform(), 3.5f, 0.8f, 0.08f, 0.25f, 0.15f);
        }
      }},
-    {"iceCast", 1.0f, 7.0f,
+    {"iceCast", 1.0f, 6.6f,
      [](Fx& fx) {
        // Cracking frost, then falling glassy chimes.
        fx.hiss(0, 0.06f,
@@ -228,7 +228,7 @@ const EffectRecipe kSpells[] = {
        }
        fx.echo(0.09f, 0.3f);
      }},
-    {"lightningCharge", 0.5f, 6.5f,
+    {"lightningCharge", 0.5f, 6.2f,
      [](Fx& fx) {
        // Static building up.
        fx.hiss(0, 0.5f,
@@ -253,7 +253,7 @@ const EffectRecipe kSpells[] = {
                     .release = 0.06f,
                     .gain = 0.5f});
      }},
-    {"lightningCast", 0.6f, 7.5f,
+    {"lightningCast", 0.6f, 6.6f,
      [](Fx& fx) {
        // The zap: chopped bright noise, a falling buzz, and a short boom after.
        fx.hiss(0, 0.4f,
@@ -277,7 +277,7 @@ const EffectRecipe kSpells[] = {
        body(fx, 0.03f, 180, 0.1f, 0.5f);
        fx.drive(2.0f);
      }},
-    {"reflectCharge", 0.5f, 6.5f,
+    {"reflectCharge", 0.5f, 6.2f,
      [](Fx& fx) {
        // A mirror humming: high glassy partials shimmering in place, never climbing.
        for (auto [hz, gain] : {std::pair{1568.f, 0.35f}, {2093.f, 0.25f}, {3136.f, 0.12f}}) {
@@ -293,7 +293,7 @@ const EffectRecipe kSpells[] = {
                       .gain = gain});
        }
      }},
-    {"reflectCast", 0.6f, 7.0f,
+    {"reflectCast", 0.6f, 6.6f,
      [](Fx& fx) {
        // A metallic ping ricocheting away: three bounces, each quicker and higher.
        bell(fx, 0, 1320, 1.41f, 2.0f, 0.12f, 0.5f, 0.4f);
@@ -311,7 +311,7 @@ const EffectRecipe kSpells[] = {
                     .gain = 0.3f});
        fx.echo(0.1f, 0.3f);
      }},
-    {"rollUpCharge", 0.4f, 6.5f,
+    {"rollUpCharge", 0.4f, 6.2f,
      [](Fx& fx) {
        // Quick climbing blips.
        for (int k = 0; k < 6; ++k) {
@@ -325,7 +325,7 @@ const EffectRecipe kSpells[] = {
                       .gain = 0.5f});
        }
      }},
-    {"rollUpCast", 0.5f, 7.0f,
+    {"rollUpCast", 0.5f, 6.6f,
      [](Fx& fx) {
        // Upward sweep of arpeggiated blips ending in a sparkle.
        const float notes[] = {72, 76, 79, 84, 88, 91, 96};
@@ -341,7 +341,7 @@ const EffectRecipe kSpells[] = {
        bell(fx, 0.25f, mtof(100), 3.0f, 1.0f, 0.12f, 0.2f, 0.25f);
        fx.echo(0.07f, 0.25f);
      }},
-    {"shieldCharge", 0.5f, 6.5f,
+    {"shieldCharge", 0.5f, 6.2f,
      [](Fx& fx) {
        // A force field powering up: a bright buzzing pulse rising as it fills.
        fx.tone(0, 0.5f,
@@ -368,7 +368,7 @@ const EffectRecipe kSpells[] = {
                     .release = 0.08f,
                     .gain = 0.2f});
      }},
-    {"shieldCast", 1.2f, 7.5f,
+    {"shieldCast", 1.2f, 6.6f,
      [](Fx& fx) {
        // A shield raised: one solid, low metal clang that rings on, with a dull thud behind.
        bell(fx, 0, 262, 2.76f, 1.6f, 0.8f, 0.6f, 1.2f);
@@ -377,7 +377,7 @@ const EffectRecipe kSpells[] = {
        impact(fx, 0, 160, 0.06f, 1200, 0.015f, 0.5f, 24);
        fx.drive(1.5f);
      }},
-    {"vampCharge", 0.65f, 6.5f,
+    {"vampCharge", 0.65f, 6.2f,
      [](Fx& fx) {
        // A slow heartbeat under a dark, sinking breath.
        for (float at : {0.0f, 0.32f}) {
@@ -409,7 +409,7 @@ const EffectRecipe kSpells[] = {
                     .gain = 0.3f});
        fx.drive(2.0f);
      }},
-    {"vampCast", 0.7f, 8.0f,
+    {"vampCast", 0.7f, 7.5f,
      [](Fx& fx) {
        // A resonant slurp and a minor dyad.
        fx.hiss(0, 0.35f,
@@ -441,7 +441,7 @@ const EffectRecipe kSpells[] = {
                       .gain = 0.3f});
        }
      }},
-    {"ultimateCast", 1.2f, 9.0f,
+    {"ultimateCast", 1.2f, 8.0f,
      [](Fx& fx) {
        // The big one: power gathering in a quick rising swell, then the crack and a sub
        // drop, and a bright major chord ringing out, crowned by a high bell.

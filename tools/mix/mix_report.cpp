@@ -72,8 +72,18 @@ void printMix(const SoundBank& bank, mixrounds::Kind kind, int n) {
   std::printf("  limiter gain reduction: median %.2f, p95 %.2f, max %.2f dB\n",
               percentile(f.reductionDb, 50), percentile(f.reductionDb, 95),
               percentile(f.reductionDb, 100));
-  std::printf("  loudness of the fight (first %d %s, integrated): %.1f LUFS\n", std::min(n, 100),
-              what, f.loudness);
+  std::printf("  loudness of the fight (first %d %s, integrated): %.1f LUFS, %.1f on a phone\n",
+              std::min(n, 100), what, f.loudness, f.phoneLoudness);
+  if (kind != mixrounds::Kind::Round) return;
+  // The screens with music alone, against the fight a player walks into from them.
+  for (const char* track : {"mapMusic", "overworldMusic", "gambleMusic"}) {
+    const tw::ClipPtr clip = bank.get(track);
+    const loudness::Figures m =
+        loudness::measure(clip->samples(), clip->channels, loudness::Window::Whole);
+    std::printf("  %s alone: %.1f LUFS (%.1f dB under the fight), %.1f on a phone (%.1f under)\n",
+                track, m.loudness, f.loudness - m.loudness, m.phoneLoudness,
+                f.phoneLoudness - m.phoneLoudness);
+  }
 }
 
 }  // namespace
