@@ -93,6 +93,12 @@ class Greedy : public Policy {
   bool equip(const item& found, const item& worn) override {
     return itemWorth(found) > itemWorth(worn);
   }
+  // A spare that will never be worn is worth its price now.
+  bool sell(const item& spare, const item& worn) override {
+    return itemWorth(spare) <= itemWorth(worn);
+  }
+  // The staff first (power ends fights sooner), then the book.
+  std::string upgrade(const UpgradeView&) override { return "weapon"; }
   ReviveMove revive(const ReviveView&) override { return ReviveMove::Video; }
 };
 
@@ -128,6 +134,14 @@ class Cautious : public Policy {
   bool equip(const item& found, const item& worn) override {
     return itemWorth(found) > itemWorth(worn);
   }
+  bool sell(const item& spare, const item& worn) override {
+    return itemWorth(spare) <= itemWorth(worn);
+  }
+  // Health first, and only with the revive's gems kept.
+  std::string upgrade(const UpgradeView& v) override {
+    if (v.gems < v.gemCost + kReserve || v.worn.size() < 2) return "";
+    return v.worn[0].healthBonus <= v.worn[1].healthBonus ? "head" : "body";
+  }
   ReviveMove revive(const ReviveView& v) override {
     return v.gems >= v.gemCost ? ReviveMove::Gems : ReviveMove::Video;
   }
@@ -154,6 +168,11 @@ class Random : public Policy {
     return legal[pick(legal.size())];
   }
   bool equip(const item&, const item&) override { return pick(2) == 0; }
+  bool sell(const item&, const item&) override { return pick(2) == 0; }
+  std::string upgrade(const UpgradeView&) override {
+    static const char* slots[] = {"", "head", "body", "weapon", "book"};
+    return slots[pick(5)];
+  }
   ReviveMove revive(const ReviveView& v) override {
     std::vector<ReviveMove> legal{ReviveMove::Video, ReviveMove::Decline};
     if (v.gems >= v.gemCost) legal.push_back(ReviveMove::Gems);

@@ -69,6 +69,11 @@ struct ShopView {
   item offered, worn;
 };
 
+struct UpgradeView {
+  int gems = 0, dust = 0, gemCost = 4, dustCost = 2;
+  std::vector<item> worn;  // hood, robe, staff, book
+};
+
 enum class ReviveMove { Gems, Video, Decline };
 struct ReviveView {
   int gems = 0, gemCost = 5;
@@ -88,6 +93,11 @@ class Policy {
   virtual ShopMove shop(const ShopView& view) = 0;
   // Whether to wear `found` instead of `worn` (same slot).
   virtual bool equip(const item& found, const item& worn) = 0;
+  // Whether to sell `spare` (not worn) for its gems and a dust, beside `worn` of its slot.
+  virtual bool sell(const item& spare, const item& worn) = 0;
+  // The slot of the worn piece to upgrade for gems and dust ("" none); asked only when both
+  // suffice.
+  virtual std::string upgrade(const UpgradeView& view) = 0;
   virtual ReviveMove revive(const ReviveView& view) = 0;
 };
 

@@ -284,12 +284,10 @@ class RunPlayer {
     } else if (top == "shop") {
       chooseInShop(*g);
     } else if (top == "inventory") {
-      equipStep(*g);
+      leaveInventory(*g);  // left open by a visit that did not go as planned
     } else if (top == "map") {
-      if (equipping_)
-        equipStep(*g);
-      else if (!newItems_.empty())
-        considerItem(*g);
+      if (!newItems_.empty())
+        visitInventory(*g);
       else
         chooseNode(*g);
     }
@@ -469,82 +467,147 @@ class RunPlayer {
     tapNamed(name);
   }
 
-  // A found item: worn at once when the policy wants it (the inventory lists the newest first).
-  void considerItem(GameLoop& g) {
-    item found = newItems_.front();
-    newItems_.erase(newItems_.begin());
-    if (!policy_.equip(found, worn(g, found.slot))) return;
-    equipping_ = true;
-    equipStage_ = 0;
-    equipTarget_ = found.savedForm();
-    equipSlot_ = found.slot;
-    equipSince_ = engine_.frameCount();
+  // Steps frames until `done` holds, at most `seconds` of play; false when it never did.
+  template <class Done>
+  bool waitFor(Done done, float seconds) {
+    const std::uint64_t until = engine_.frameCount() + std::uint64_t(seconds * kFps);
+    while (!done_ && engine_.frameCount() < until) {
+      if (done()) return true;
+      step();
+    }
+    return done();
+  }
+  // A press and release on the middle of the screen, where the overlays take "a touch".
+  void touchScreen() {
+    const Vec2 mid{float(engine_.outputWidth) / 2, float(engine_.outputHeight) / 2};
+    if (trace_) trace("a touch");
+    engine_.input().pointerDown(mid);
+    step();
+    engine_.input().pointerUp(mid);
+    step();
+    acted();
   }
 
-  void equipStep(GameLoop& g) {
+  static const char* slotCard(const std::string& slot) {
+    return slot == "head"     ? "Head Card"
+           : slot == "body"   ? "Body Card"
+           : slot == "weapon" ? "Weapon Card"
+                              : "Book Card";
+  }
+  itemObjectBehavior* listedCard(const std::vector<std::string>& saved) {
+    for (itemObjectBehavior* c : engine_.scene().findComponents<itemObjectBehavior>())
+      if (c->myCurrentStatus == "forReplace" && !c->sold && sameItem(c->myItemData, saved))
+        return c;
+    return nullptr;
+  }
+  // The slot's list, open on the inventory's slots view.
+  bool openList(InventoryScreenBehavior& inv, const std::string& slot) {
+    if (inv.shownSlot == slot) return true;
+    return tapNamed(slotCard(slot)) && waitFor([&] { return inv.shownSlot == slot; }, 2);
+  }
+  bool backToSlots(InventoryScreenBehavior& inv) {
+    if (inv.shownSlot.empty()) return true;
+    engine_.input().keyDown("escape");  // the list's back, as the phone's back key
+    step();
+    return waitFor([&] { return inv.shownSlot.empty(); }, 2);
+  }
+  // Sells the listed piece: its sell button, then the confirming second tap.
+  bool sell(InventoryScreenBehavior& inv, const std::string& slot,
+            const std::vector<std::string>& saved) {
+    itemObjectBehavior* card = openList(inv, slot) ? listedCard(saved) : nullptr;
+    if (!card) return false;
+    Ref<itemObjectBehavior> held(card);
+    if (!tap(card->sellButton.get())) return false;
+    if (!held || !tap(held->sellButton.get())) return false;
+    waitFor([&] { return !held || held->sold; }, 2);
+    return backToSlots(inv);
+  }
+
+  // A found piece: worn when the policy likes it better, else perhaps sold; what the policy
+  // no longer wears perhaps sold too; then an upgrade if the policy wants one. All through
+  // the inventory screen, as a player does it.
+  void visitInventory(GameLoop& g) {
+    item found = newItems_.front();
+    newItems_.erase(newItems_.begin());
     InventoryScreenBehavior* inv = g.theInventoryScript.get();
-    if (!equipping_ || !inv || engine_.frameCount() > equipSince_ + 20 * kFps) {
-      // Nothing to do here (or it would not go): back to the map.
-      equipping_ = false;
-      if (g.inventoryOpen) {
-        if (!inv || !inv->shownSlot.empty()) {
-          engine_.input().keyDown("escape");
-          step();
-        }
-        tap(g.inventoryButton.get());
-      }
-      acted();
+    if (!inv || g.mapInputLocked()) return;
+    const item before = worn(g, found.slot);
+    const bool wear = policy_.equip(found, before);
+    const bool sellFound = !wear && policy_.sell(found, before);
+    const bool sellOld = wear && policy_.sell(before, found);
+    const int dust = engine_.prefs().getInt(keys::dust);
+    if (!wear && !sellFound && dust < itemObjectBehavior::kDustUpgradeCost) return;
+    if (!tap(g.inventoryButton.get()) || !waitFor([&] { return bool(g.inventoryOpen); }, 2)) {
+      leaveInventory(g);
       return;
     }
-    switch (equipStage_) {
-      case 0:
-        if (g.inventoryOpen)
-          equipStage_ = 1;
-        else if (!g.mapInputLocked())
-          tap(g.inventoryButton.get());
-        return;
-      case 1: {
-        if (inv->shownSlot == equipSlot_) {
-          equipStage_ = 2;
-          return;
-        }
-        const std::string card = equipSlot_ == "head"     ? "Head Card"
-                                 : equipSlot_ == "body"   ? "Body Card"
-                                 : equipSlot_ == "weapon" ? "Weapon Card"
-                                                          : "Book Card";
-        tapNamed(card);
-        return;
+    if (inv->upgradeTutorialOpen || inv->lockedOutForUpgrade) touchScreen();
+    const std::vector<std::string> saved = found.savedForm();
+    if (wear) {
+      itemObjectBehavior* card = openList(*inv, found.slot) ? listedCard(saved) : nullptr;
+      if (card && tap(&card->gameObject()) && waitFor([&] { return inv->shownSlot.empty(); }, 2)) {
+        equipDirty_ = true;
+        if (sellOld) sell(*inv, found.slot, before.savedForm());
       }
-      case 2:
-        if (inv->shownSlot.empty()) {
-          equipStage_ = 3;
-          equipDirty_ = true;
-          return;
-        }
-        for (itemObjectBehavior* c : engine_.scene().findComponents<itemObjectBehavior>())
-          if (c->myCurrentStatus == "forReplace" && sameItem(c->myItemData, equipTarget_)) {
-            tap(&c->gameObject());
-            return;
-          }
-        equipSince_ = 0;  // not in the list: give up
-        return;
-      default:
-        if (!g.inventoryOpen) {
-          equipping_ = false;
-          return;
-        }
-        tap(g.inventoryButton.get());
-        return;
+    } else if (sellFound) {
+      sell(*inv, found.slot, saved);
     }
+    backToSlots(*inv);
+    // A first sale from world 2, level 2 on shows the crafting hint; a touch closes it.
+    if (waitFor([&] { return inv->upgradeTutorialOpen; }, 0.3f)) touchScreen();
+    upgrade(g, *inv);
+    leaveInventory(g);
+  }
+
+  void upgrade(GameLoop& g, InventoryScreenBehavior& inv) {
+    GameObject* toggle = inv.upgradeToggleButton.get();
+    if (!toggle || !toggle->activeInHierarchy()) return;  // upgrades come with the crafting hint
+    UpgradeView v;
+    v.gems = g.gemCount;
+    v.dust = engine_.prefs().getInt(keys::dust);
+    v.gemCost = itemObjectBehavior::kGemUpgradeCost;
+    v.dustCost = itemObjectBehavior::kDustUpgradeCost;
+    v.worn = {g.headSlot, g.bodySlot, g.weaponSlot, g.spellBook};
+    if (v.gems < v.gemCost || v.dust < v.dustCost) return;
+    const std::string slot = policy_.upgrade(v);
+    if (slot.empty()) return;
+    if (!inv.upgradeToggleOn && (!tap(toggle) || !waitFor([&] { return inv.upgradeToggleOn; }, 1)))
+      return;
+    if (tapNamed(std::string(slotCard(slot)) + " Upgrade") &&
+        waitFor([&] { return inv.lockedOutForUpgrade && inv.upgradeComplete; }, 6)) {
+      ++out_.upgrades;
+      touchScreen();
+      waitFor([&] { return !inv.lockedOutForUpgrade; }, 2);
+    }
+  }
+
+  void leaveInventory(GameLoop& g) {
+    for (int tries = 0; tries < 3 && g.inventoryOpen && !done_; ++tries) {
+      if (InventoryScreenBehavior* inv = g.theInventoryScript.get()) {
+        if (inv->lockedOutForUpgrade || inv->upgradeTutorialOpen) touchScreen();
+        backToSlots(*inv);
+      }
+      tap(g.inventoryButton.get());
+      waitFor([&] { return !g.inventoryOpen; }, 1);
+    }
+    acted();
   }
 
   // TW_SIM_TRACE set: every tap on standard error, with the frame, level, mode and health.
   void trace(const std::string& what) {
     GameLoop* g = game();
-    std::fprintf(stderr, "sim %llu %d-%d %s hp %d/%d gems %d: %s\n",
+    const BattleBarManager* b = g && g->inBattle ? g->theBattleScript.get() : nullptr;
+    std::fprintf(stderr, "sim %llu %d-%d %s hp %d/%d power %d gems %d%s%s%s: %s\n",
                  static_cast<unsigned long long>(engine_.frameCount()), g ? g->worldLevel : 0,
                  g ? g->currentLevel : 0, g ? g->modes().top().c_str() : "-",
-                 g ? g->playerHealthCurrent : 0, g ? g->playerHealthMax : 0, g ? g->gemCount : 0,
+                 g ? g->playerHealthCurrent : 0, g ? g->playerHealthMax : 0, g ? g->playerPower : 0,
+                 g ? g->gemCount : 0, b ? " vs " : "", b ? b->enemyName.c_str() : "",
+                 b ? (" hp " + std::to_string(b->enemyHealthCurrent) + "/" +
+                      std::to_string(b->enemyHealthMax) + " power " +
+                      std::to_string(b->enemyPower) + " rolls " + std::to_string(b->enemyTotal()) +
+                      " vs " + std::to_string(b->playerTotal()))
+                         .c_str()
+                   : "",
                  what.c_str());
   }
   const bool trace_ = std::getenv("TW_SIM_TRACE") != nullptr;
@@ -572,11 +635,6 @@ class RunPlayer {
   std::uint64_t reviveSince_ = 0;
   std::uint64_t videoAskedAt_ = 0;
   int shopMoves_ = 0;
-  bool equipping_ = false;
-  int equipStage_ = 0;
-  std::vector<std::string> equipTarget_;
-  std::string equipSlot_;
-  std::uint64_t equipSince_ = 0;
 };
 
 }  // namespace

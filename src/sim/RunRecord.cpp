@@ -13,7 +13,7 @@ const char* const kRarityColumns[7] = {"items_common",    "items_uncommon", "ite
 std::string csvHeader() {
   std::string h =
       "run,seed,policy,world,level,fights_won,rounds,deaths,revives_used,revives_by_video,"
-      "gems_earned,gems_spent";
+      "gems_earned,gems_spent,upgrades";
   for (const char* c : kRarityColumns) h += std::string(",") + c;
   return h + ",end,killer";
 }
@@ -24,7 +24,7 @@ std::string csvLine(const RunRecord& r) {
                   std::to_string(r.fightsWon) + "," + std::to_string(r.rounds) + "," +
                   std::to_string(r.deaths) + "," + std::to_string(r.revivesUsed) + "," +
                   std::to_string(r.revivesByVideo) + "," + std::to_string(r.gemsEarned) + "," +
-                  std::to_string(r.gemsSpent);
+                  std::to_string(r.gemsSpent) + "," + std::to_string(r.upgrades);
   for (int n : r.itemsByRarity) s += "," + std::to_string(n);
   return s + "," + r.end + "," + r.killer;
 }
@@ -43,6 +43,7 @@ std::string encode(const RunRecord& r) {
   j["vv"] = r.revivesByVideo;
   j["ge"] = r.gemsEarned;
   j["gs"] = r.gemsSpent;
+  j["u"] = r.upgrades;
   j["it"] = r.itemsByRarity;
   j["e"] = r.end;
   j["k"] = r.killer;
@@ -69,6 +70,7 @@ bool decode(const std::string& line, RunRecord& r) {
     r.revivesByVideo = j.at("vv").get<int>();
     r.gemsEarned = j.at("ge").get<int>();
     r.gemsSpent = j.at("gs").get<int>();
+    r.upgrades = j.at("u").get<int>();
     r.itemsByRarity = j.at("it").get<std::array<int, 7>>();
     r.end = j.at("e").get<std::string>();
     r.killer = j.at("k").get<std::string>();

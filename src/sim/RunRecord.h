@@ -28,6 +28,7 @@ struct RunRecord {
   int revivesUsed = 0;  // by gems or by video
   int revivesByVideo = 0;
   int gemsEarned = 0, gemsSpent = 0;
+  int upgrades = 0;                    // worn pieces upgraded for gems and dust
   std::array<int, 7> itemsByRarity{};  // rarity 1 (common) .. 7 (set relic)
   // "killed" (by `killer`), "cleared" (beat every world asked for) or "stuck" (the game gave
   // the policy nothing to do for too long: a fault to look at, never a balance figure).
