@@ -16,13 +16,14 @@ namespace tw::sim {
 
 class Hands {
  public:
-  static constexpr float kFrame = 1.0f / 60.0f;
-  static constexpr int kFps = 60;
+  // Frames of 1/30 s, a common phone's rate (the game's own waits all run, in fewer frames).
+  static constexpr int kFps = 30;
+  static constexpr float kFrame = 1.0f / float(kFps);
 
   explicit Hands(Engine& engine);
 
   Engine& engine() { return engine_; }
-  // One frame of 1/60 s, then afterFrame.
+  // One frame of kFrame, then afterFrame.
   void step();
   // A choice was carried out now; the next one waits `frames` frames.
   void acted(int frames = 2);
