@@ -334,8 +334,8 @@ constexpr float kFightSection = 32, kOverworldSection = 24, kGambleSection = 16;
 // effect is measured against: a steady track plays louder over its loop than a jumpy one
 // with the same peak moment, and no cue is lost under it. The fight tracks need not reach
 // it: in a fight the cues carry the level.
-constexpr float kBattleLevel = 0.22909f, kBossLevel = 0.25058f, kMapLevel = 0.28177f,
-                kOverworldLevel = 0.31692f, kGambleLevel = 0.28085f;
+constexpr float kBattleLevel = 0.22909f, kBossLevel = 0.25058f, kMapLevel = 0.27970f,
+                kOverworldLevel = 0.33247f, kGambleLevel = 0.35126f;
 const Chord kAm{45, {57, 60, 64}}, kF{41, {53, 57, 60}}, kC{48, {55, 60, 64}}, kG{43, {55, 59, 62}},
     kE{40, {56, 59, 64}};
 const Chord* const kFightChords[16] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kG, &kE,
@@ -510,7 +510,7 @@ void mapTrack(Track& t) {
                  .q = 1.2f,
                  .attack = 0.012f,
                  .tau = 0.03f,
-                 .gain = k % 2 ? 0.25f : 0.15f});
+                 .gain = k % 2 ? 0.35f : 0.21f});
     }
   });
   // The second section: a tambourine on the backbeat.
@@ -589,15 +589,17 @@ void overworldTrack(Track& t) {
                  .hz = 7000,
                  .attack = 0.01f,
                  .tau = 0.035f,
-                 .gain = k == 0 ? 0.18f : (k % 2 ? 0.1f : 0.14f)});
+                 .gain = k == 0 ? 0.26f : (k % 2 ? 0.14f : 0.2f)});
     }
   });
   perChord(t, g, chords, 0.6f, [&](Part& m, const Chord& c) {
-    note(m, g, 0, 1.6f, 0,
+    // The bass held through the bar, in the lowest octave, so the waltz floats on it evenly.
+    note(m, g, 0, g.seconds(3) + 0.1f, 0,
          Tone{.wave = tables().soft.data(),
-              .hz = mtof(c.bass),
+              .hz = mtof(c.bass > 45 ? c.bass - 12 : c.bass),
               .attack = 0.01f,
-              .tau = 0.6f,
+              .tau = 0.8f,
+              .sustain = 0.4f,
               .release = 0.2f,
               .gain = 0.5f});
     const float harp[6] = {c.tones[0] + 12, c.tones[1] + 12, c.tones[2] + 12,
@@ -629,7 +631,7 @@ void overworldTrack(Track& t) {
                    .gain = 0.18f};
   melody(t, g, tune, lead, 0.15f, 1.0f);
   // The second section: the tune an octave up, a flute high over the harp.
-  lead.gain *= 0.4f;
+  lead.gain *= 0.75f;
   melody(t, g, tune, lead, 0.15f, 1.0f, kOverworldSection, 12);
 }
 
@@ -659,7 +661,9 @@ void gambleTrack(Track& t) {
     kick(m, g, 0, 0.4f, 55);
     kick(m, g, 2 + kSwing, 0.3f, 55);
   });
-  // The bass walks the turnaround twice, the second time on other steps of the chords.
+  // The bass walks the turnaround twice, the second time on other steps of the chords. Its
+  // top notes are played softer (half a dB a step above A2): up there a phone speaker plays
+  // them in full, and they would poke out of the line.
   const float walk[32] = {38, 41, 45, 48, 43, 47, 50, 47, 36, 40, 43, 45, 45, 49, 52, 51,
                           38, 45, 41, 45, 43, 50, 47, 44, 36, 43, 40, 43, 45, 52, 49, 51};
   for (int k = 0; k < 32; ++k) {
@@ -670,7 +674,7 @@ void gambleTrack(Track& t) {
               .attack = 0.004f,
               .tau = 0.3f,
               .release = 0.08f,
-              .gain = 0.65f});
+              .gain = 0.65f * std::pow(10.0f, -0.025f * std::max(0.0f, walk[k] - 45))});
   }
   const std::array<float, 3> comp[4] = {{53, 57, 60}, {53, 59, 62}, {52, 55, 59}, {55, 61, 64}};
   for (int b = 0; b < 8; ++b) {
