@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunBinary.h"
+#include "ScreenStarts.h"
 #include "TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -45,10 +46,11 @@ std::vector<fs::path> replaysIn(const fs::path& data) {
 }
 
 // Records kSession on `seed` into scratch/data and returns its replay.
-fs::path record(const fs::path& scratch, int seed, const std::string& script = kSession) {
+fs::path record(const fs::path& scratch, int seed, const std::string& script = kSession,
+                const std::string& flags = "") {
   const fs::path file = scratch / "session.tw";
   std::ofstream(file) << script;
-  RunResult r = runGame("--headless --seed " + std::to_string(seed) + " --data-dir '" +
+  RunResult r = runGame(flags + " --headless --seed " + std::to_string(seed) + " --data-dir '" +
                             (scratch / "data").string() + "' --script '" + file.string() + "'",
                         "", scratch.string());
   EXPECT_EQ(r.code, 0) << r.err;
@@ -188,6 +190,35 @@ TEST(Replay, AWatchedVideoReplaysItsReportsAtTheirFrames) {
                                              "rewarded\treward", "closed\t", "loaded\t"}));
   RunResult r = replay(file, "--check", scratch);
   EXPECT_EQ(r.code, 0) << r.out << r.err;
+  fs::remove_all(scratch);
+}
+
+// A developer key acts only with --dev-keys, so the replay plays with them as recorded; a
+// replay from before the header named them plays without them.
+TEST(Replay, ASessionWithDeveloperKeysReplaysWithThem) {
+  auto scratch = freshTempDir("replay");
+  // The shop's "p" restocks it: a bought boost is on sale again.
+  const Start* shop = std::find_if(std::begin(kStarts), std::end(kStarts),
+                                   [](const Start& s) { return std::string(s.name) == "Shop"; });
+  const fs::path file =
+      record(scratch, 7,
+             shop->lines +
+                 "tap statboost\nwait 1\nexpect state.ShopScript[0].shopBoostBought true\n"
+                 "key p\nwait 0.5\nexpect state.ShopScript[0].shopBoostBought false\n",
+             "--dev-keys");
+  RunResult r = replay(file, "--check", scratch);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  ASSERT_EQ(
+      sqlite3_exec(db, "DELETE FROM replay_meta WHERE key = 'devKeys'", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(db);
+  r = replay(file, "", scratch);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  r = replay(file, "--check", scratch);
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("Replay differs from the recording"), std::string::npos) << r.out;
   fs::remove_all(scratch);
 }
 

@@ -44,6 +44,9 @@ std::string refusedReplay(const ReplayRecord& rec,
     if (auto it = rec.meta.find(key); it != rec.meta.end() && !sideText(it->second))
       return "frame 0: recorded " + std::string(key) + " \"" + it->second +
              "\" is not a whole number of 1 to " + std::to_string(kMaxReplaySide);
+  if (auto it = rec.meta.find("devKeys");
+      it != rec.meta.end() && it->second != "0" && it->second != "1")
+    return "frame 0: recorded devKeys \"" + it->second + "\" is neither 0 nor 1";
   if (auto it = rec.meta.find("screen");
       it != rec.meta.end() && !it->second.empty() && !knownScreen(it->second))
     return "frame 0: recorded first screen \"" + it->second + "\" is not one of the game's";

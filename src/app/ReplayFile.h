@@ -1,7 +1,8 @@
 // A replay file (.twr) is one SQLite file: a copy of the stores as they were when the run
 // started (made with SQLite's backup interface, so it opens as a save), and beside them the
 // run's record in tables of its own:
-//   replay_meta    version, seed, frame size, first screen, and at the end the final state
+//   replay_meta    version, seed, frame size, first screen, whether the developer keys act,
+//                  and at the end the final state
 //   replay_frames  each frame's time step and a digest of the state JSON after it
 //   replay_events  input (pointer down/move/up, keys, focus), output size changes, direct
 //                  driver lines and the rewarded video's reports, by frame

@@ -135,6 +135,9 @@ int playReplay(const ReplayOptions& opt) {
   cfg.seed = metaNumber(rec, "seed", 0);
   cfg.seeded = true;
   cfg.silentAudio = true;
+  // A replay recorded before the header named them was recorded without them.
+  if (auto keys = rec.meta.find("devKeys"); keys != rec.meta.end())
+    cfg.devKeys = keys->second == "1";
   const int w = int(metaNumber(rec, "width", 1280)), h = int(metaNumber(rec, "height", 720));
   Engine engine(cfg);
   engine.outputWidth = w;

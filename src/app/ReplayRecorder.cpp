@@ -138,6 +138,8 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
   putMeta(db_, "screen", info.firstScreen);
   putMeta(db_, "headless", info.headless ? "1" : "0");
   putMeta(db_, "digestEvery", std::to_string(digestEvery_));
+  // The developer keys change what a key press does, so a replay plays with them as recorded.
+  putMeta(db_, "devKeys", engine.config().devKeys ? "1" : "0");
   sqlite3_prepare_v2(db_, "INSERT INTO replay_frames VALUES(?, ?, ?)", -1, &frameRow_, nullptr);
   sqlite3_prepare_v2(db_,
                      "INSERT INTO replay_events(frame, kind, x, y, wx, wy, text)"
