@@ -59,6 +59,9 @@ inline const Start kStarts[] = {
     {"Inventory", kRun + roomsWith(1) +
                       "load Gameplay\nwait 1\ntap inventoryButton\n"
                       "expect state.GameLoop[0].inventoryOpen true\n"},
+    {"ItemList", kRun + roomsWith(1) +
+                     "load Gameplay\nwait 1\ntap inventoryButton\ntap Head Card\nwait 1\n"
+                     "expect state.InventoryScreenBehavior[0].shownSlot \"head\"\n"},
     {"GemStore", kRun + roomsWith(1) +
                      "load Gameplay\nwait 1\ntap MapStoreButton\n"
                      "expect state.GameLoop[0].modes [\"map\", \"gemStore\"]\n"},

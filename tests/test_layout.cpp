@@ -52,6 +52,7 @@ const std::map<std::string, std::vector<std::string>> kMustTap = {
     {"Shop", {"health", "statboost", "shopitem", "store", "exit"}},
     {"Inventory",
      {"Head Card", "Body Card", "Weapon Card", "Book Card", "spellInfoBTN", "inventoryButton"}},
+    {"ItemList", {"Card 1", "Card 1 Sell", "Card 1 Info", "Selected Card Info"}},
     {"GemStore", {"StoreAdButton", "StoreExitButton"}},
     {"Pause", {"resumeBTN", "muteBTN", "speedBTN", "textSizeBTN", "diceGamesBTN", "quitBTN"}},
     {"DicePick",
@@ -63,13 +64,6 @@ const std::map<std::string, std::vector<std::string>> kMustTap = {
     {"LoginOpened", {"closeBTN", "OpenSetButton", "LoginStoreButton"}},
     {"MapCountdown", {"Node 1", "inventoryButton", "pauseBTN", "MapStoreButton"}},
 };
-
-// Labels still drawn under the floor, each with what replaces it: the battle's spell-chance
-// strip becomes a row of spell icons; a card's perk line moves to the card's detail view.
-bool belowTheFloorForNow(const json& o) {
-  const std::string text = o["text"].get<std::string>();
-  return text.rfind("dmg: ", 0) == 0 || o["name"] == "Perk";
-}
 
 class Layout : public ::testing::TestWithParam<Case> {};
 
@@ -116,8 +110,7 @@ TEST_P(Layout, TappablesInsideTheSafeFrameAndLabelsTallEnough) {
                   b[1] + b[3] <= h + 0.5f)
           << o["name"] << " box " << o["box"] << " leaves the frame";
     }
-    if (o.contains("text") && !o["text"].get<std::string>().empty() && o["text"] != " " &&
-        !belowTheFloorForNow(o)) {
+    if (o.contains("text") && !o["text"].get<std::string>().empty() && o["text"] != " ") {
       EXPECT_GE(o["textHeight"].get<float>(), floorPx)
           << "LABEL " << c.start->name << " " << o["name"] << " \"" << o["text"].get<std::string>()
           << "\"";

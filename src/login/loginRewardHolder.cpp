@@ -197,6 +197,8 @@ void loginRewardHolder::showPreview(const item& it, float dx) {
     b->canTap = false;
     b->showOnly();
   }
+  // The card rises in front of its chest.
+  tw::moveToSortingLayer(*card, "Overlay");
 }
 
 void loginRewardHolder::giveLoginReward() {

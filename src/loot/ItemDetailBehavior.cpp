@@ -45,10 +45,12 @@ void ItemDetailTapCatcher::onPress() {
   if (ItemDetailBehavior* d = detail.get()) d->close();
 }
 
-void ItemDetailBehavior::open(const item& it, const std::string& cardTitle) {
+void ItemDetailBehavior::open(const item& it, const std::string& cardTitle,
+                              const std::string& cardPerk) {
   shown = true;
   shownTitle = cardTitle;
-  shownPerk = itemObjectBehavior::perkText(it);
+  // A spellbook's card shows its spells instead of a perk; the view gives the book's words.
+  shownPerk = cardPerk.empty() ? itemObjectBehavior::perkText(it) : cardPerk;
   const bool health = it.damageBonus == 0;
   const float bonus = health ? it.healthBonus : it.damageBonus;
   setText(title, shownTitle);
@@ -103,5 +105,5 @@ void ItemInfoBadge::onPress() {
   const tw::GameObject* card = transform().parent();
   auto* b = card ? card->getComponent<itemObjectBehavior>() : nullptr;
   ItemDetailBehavior* d = ItemDetailBehavior::find(scene());
-  if (b && d) d->open(b->myItemData, b->shownTitle);
+  if (b && d) d->open(b->myItemData, b->shownTitle, b->shownPerk);
 }

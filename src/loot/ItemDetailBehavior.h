@@ -34,8 +34,8 @@ class ItemDetailBehavior : public tw::Component, public tw::StateSource {
   TW_STATE(ItemDetailBehavior, shown, compared, shownTitle, shownPerk, statDelta)
 
   void start() override;
-  // Shows `it` (a card's item, with the title the card gives it).
-  void open(const item& it, const std::string& cardTitle);
+  // Shows `it` (a card's item, with the whole title and perk the card stands for).
+  void open(const item& it, const std::string& cardTitle, const std::string& cardPerk);
   void close();
   // The view on the current screen, or null.
   static ItemDetailBehavior* find(tw::Scene& scene);

@@ -4,6 +4,7 @@
 
 #include "items/SaveKeys.h"
 #include "loot/InventoryScreenBehavior.h"
+#include "loot/ItemCardText.h"
 #include "loot/ItemNumbers.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/TextLayout.h"
 #include "platform/UsageEvents.h"
 #include "presentation/AudioManager.h"
 
@@ -39,6 +41,17 @@ std::string setLine(bool active, const char* text) {
 }
 
 }  // namespace
+
+bool itemObjectBehavior::fitsOneLine(tw::TextLabel* label, const std::string& line) {
+  if (!label || label->fitSize.x <= 0) return true;
+  constexpr float kPpu = 300;
+  const std::string text = label->text;
+  label->text = line;
+  const tw::LabelSize size = tw::measureLabel(engine().assets(), *label, kPpu);
+  label->text = text;
+  // No font (a test without the art) measures nothing: everything fits.
+  return float(size.w) <= label->fitSize.x * kPpu;
+}
 
 LootHost* itemObjectBehavior::host() {
   if (!theGameScript)
@@ -222,21 +235,24 @@ void itemObjectBehavior::setUp(const item& itemToDisplay, const std::string& sta
   setText(statDescription, shownStat);
 
   std::string perk = perkText(myItemData);
+  // The card has room for a short form; the detail view shows the whole of it.
+  std::string cardPerk = cardtext::perk(myItemData);
   if (myItemData.rarity == 7) {
     shownTitle = myItemData.setName + "'s Set " + myItemData.slotFlavorName;
     show(setIconObject, true);
     InventoryScreenBehavior* inv = inventory();
     const bool ours = inv && inv->setName == myItemData.setName;
-    perk += setLine(inv && ours && !inv->setBonus1.empty() && inv->setBonus1 != "none",
-                    "\n\n2/3 Pieces: +1 roll per piece of set.");
-    perk += setLine(inv && ours && !inv->setBonus2.empty() && inv->setBonus2 != "none",
-                    "\n3/3 Pieces: Increase power of all spells.");
+    const bool first = inv && ours && !inv->setBonus1.empty() && inv->setBonus1 != "none";
+    const bool second = inv && ours && !inv->setBonus2.empty() && inv->setBonus2 != "none";
+    perk += setLine(first, "\n\n2/3 Pieces: +1 roll per piece of set.");
+    perk += setLine(second, "\n3/3 Pieces: Increase power of all spells.");
+    cardPerk = cardtext::setLines(first, second);
   }
-  setText(name, shownTitle);
+  setText(name, cardtext::title(myItemData, [this](const std::string& line) {
+            return fitsOneLine(name.get(), line);
+          }));
   shownPerk = perk;
-  setText(spellDescription, perk);
-  if (tw::TextLabel* l = spellDescription.get())
-    l->fontSize = myItemData.rarity == 7 ? setPerkFontSize : perkFontSize;
+  setText(spellDescription, cardPerk);
   if (slot == "book") showSpells();
 
   if ((status == "preview" || status == "forReplace") && myItemData.isNew == "yes") {

@@ -41,8 +41,6 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
       dustCostText, gemCostText, spell1LevelText, spell2LevelText, spell3LevelText, spell4LevelText;
   // The rarity's word, beside its mark.
   tw::Ref<tw::TextLabel> rarityText;
-  // A set item's perk carries its two set lines, so it is written smaller.
-  float perkFontSize = 0.045f, setPerkFontSize = 0.036f;
 
   // Data.
   item myItemData;
@@ -128,4 +126,6 @@ class itemObjectBehavior : public tw::Component, public tw::StateSource {
   const std::string& markFor(int rarity) const;
   std::string spellIconFor(const std::string& spell, std::string& level) const;
   void showSpells();
+  // Whether `line` fits `label`'s room in width at its size, in its font.
+  bool fitsOneLine(tw::TextLabel* label, const std::string& line);
 };

@@ -56,13 +56,16 @@ screen_lines() {
     map) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1.5" ;;
     battle) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1"; echo "tap Node 1"
       echo 'waituntil state.BattleBarManager[0].phase "player" 5'; echo "wait 0.5" ;;
+    # The goal markers pop in one after another: the shot waits until they stand.
     gamble) run_prefs; rooms 2; echo "load Gameplay"; echo "wait 1"; echo "tap Node 1"
-      echo "waituntil state.GambleLogic[0].gambleRoundStart true 3"; echo "wait 0.5" ;;
+      echo "waituntil state.GambleLogic[0].gambleRoundStart true 3"; echo "wait 1.5" ;;
     shop) run_prefs; rooms 4; echo "load Gameplay"; echo "wait 1"; echo "tap Node 1"
       echo 'waituntil state.GameLoop[0].modes[1] "shop" 3'; echo "wait 1" ;;
     items) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1"; echo "tap inventoryButton"; echo "wait 1" ;;
     itemlist) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1"; echo "tap inventoryButton"; echo "wait 1"
       echo "tap Head Card"; echo "wait 1" ;;
+    itemdetail) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1"; echo "tap inventoryButton"; echo "wait 1"
+      echo "tap Head Card"; echo "wait 1"; echo "tap Card 1 Info"; echo "wait 0.5" ;;
     spellbook) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1"; echo "tap inventoryButton"; echo "wait 1"
       echo "tap spellInfoBTN"; echo "wait 1" ;;
     gemstore) run_prefs; rooms 1; echo "load Gameplay"; echo "wait 1"; echo "tap MapStoreButton"; echo "wait 1" ;;
@@ -76,7 +79,7 @@ screen_lines() {
 }
 
 screens=("$@")
-[ ${#screens[@]} -eq 0 ] && screens=(title map battle gamble shop items itemlist spellbook gemstore pause dicepick highroll revive)
+[ ${#screens[@]} -eq 0 ] && screens=(title map battle gamble shop items itemlist itemdetail spellbook gemstore pause dicepick highroll revive)
 : > "$out.heights.tmp"
 for size in ${TW_SIZES:-1024x768 1280x720 2340x1080 2560x1080}; do
   for text in normal large; do
