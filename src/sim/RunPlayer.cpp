@@ -1,8 +1,6 @@
 #include "sim/RunPlayer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
 #include "battle/BattleBarManager.h"
@@ -13,16 +11,10 @@
 #include "items/SaveKeys.h"
 #include "loot/GambleButtons.h"
 #include "loot/GambleLogic.h"
-#include "loot/InventoryScreenBehavior.h"
 #include "loot/ShopScript.h"
-#include "loot/itemObjectBehavior.h"
-#include "map/MapBehavior.h"
 #include "map/NodeBehavior.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/GameSpeed.h"
-#include "platform/Graphics.h"
-#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -44,6 +36,7 @@ namespace {
 // Longer than any of the game's own waits between two choices: past it the run is stuck.
 constexpr int kStallFrames = 90 * Hands::kFps;
 constexpr std::uint64_t kMaxFrames = 6ull * 3600 * Hands::kFps;  // six hours of play
+constexpr int kGameSpeed = 200;  // percent: the fastest the pause menu offers
 
 class RunPlayer {
  public:
@@ -102,7 +95,7 @@ class RunPlayer {
           keys::firstTimeRun})
       prefs.setInt(k, 1);
     prefs.setInt(keys::wipeData, 0);  // a new hero: the starting stats, gems and equipment
-    engine_.setGameSpeed(200);
+    engine_.setGameSpeed(kGameSpeed);
     engine_.loadScreen("Gameplay");
     hands_.step();
     if (setup_.fromWorld > 1) {
@@ -156,7 +149,7 @@ class RunPlayer {
     if (g->playerInventory.size() > inventory_.size()) foundItems(g->playerInventory);
     if (g->playerInventory.size() != inventory_.size() || equipDirty_) {
       inventory_.clear();
-      for (const item& it : g->playerInventory) inventory_.push_back(it.savedForm());
+      for (const item& it : g->playerInventory) inventory_.push_back(pieceOf(it));
       equipDirty_ = false;
     }
     BattleBarManager* b = g->theBattleScript.get();
@@ -202,11 +195,18 @@ class RunPlayer {
     lastPhase_.clear();
   }
 
+  // A piece by its saved values but "isNew", which changes once the list has shown it.
+  static std::vector<std::string> pieceOf(const item& it) {
+    std::vector<std::string> f = it.savedForm();
+    if (!f.empty()) f.pop_back();
+    return f;
+  }
+
   void foundItems(const std::vector<item>& now) {
     std::map<std::vector<std::string>, int> before;
     for (const auto& f : inventory_) ++before[f];
     for (const item& it : now) {
-      auto f = it.savedForm();
+      auto f = pieceOf(it);
       auto hit = before.find(f);
       if (hit != before.end() && hit->second > 0) {
         --hit->second;
