@@ -41,14 +41,16 @@ void MapStoreButton::setShown(bool shown) {
 
 void MapStoreButton::setUpForRevive() {
   setLayer(reviveLayer);
-  transform().localScale = {1, 1, 1};
+  transform().localScale = {reviveScale, reviveScale, 1};
   onReviveScreen = true;
   if (tw::GameObject* c = battleCounter.get(); c && c->activeInHierarchy()) {
-    const tw::Vec3 at = c->transform().position();
-    transform().setPosition({at.x, at.y, transform().position().z});
-    transform().localScale = c->transform().localScale;
     c->setActive(false);
     battleCounterHidden_ = true;
+  }
+  if (const tw::GameObject* w = reviveWindow.get()) {
+    const tw::Vec3 at = w->transform().position();
+    transform().setPosition(
+        {at.x + reviveOffset.x, at.y + reviveOffset.y, transform().position().z});
   }
 }
 

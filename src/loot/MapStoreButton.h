@@ -7,6 +7,8 @@
 
 #include "loot/LootHost.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/StateSource.h"
 
@@ -31,6 +33,11 @@ class MapStoreButton : public tw::Component, public tw::StateSource {
   // The fight's own gem counter: over the revive window this counter stands in its place and
   // it is hidden, so one purse shows at a time.
   tw::ObjectRef battleCounter;
+  // Over the revive window the counter stands at this offset from the window and this size,
+  // beside the winged heart on top of its panel, inside the 4:3 frame.
+  tw::ObjectRef reviveWindow;
+  tw::Vec2 reviveOffset{1.6f, 1.38f};
+  float reviveScale = 0.85f;
 
   TW_STATE(MapStoreButton, mapParent, onRewardScreen, onReviveScreen, gemText)
 

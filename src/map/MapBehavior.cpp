@@ -1,6 +1,7 @@
 #include "map/MapBehavior.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "map/IslandGenerator.h"
@@ -68,6 +69,47 @@ void MapBehavior::mapFinished() {
     if (node->nodeType == "clear") node->handleClearNodes();
   }
   if (tw::GameObject* hero = playerActor.get()) hero->transform().localScale = {1, 1, 1};
+  standHeroClear();
+}
+
+void MapBehavior::standHeroClear() {
+  tw::GameObject* hero = playerActor.get();
+  if (!hero) return;
+  // The figures' and the hero's reach about where they stand, world units.
+  constexpr float kFigureHalf = 0.15f, kFigureUp = 0.5f, kHeroHalf = 0.18f, kHeroUp = 0.55f;
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  std::vector<Box> figures;
+  const NodeBehavior* own = nullptr;
+  float nearest = 1e9f;
+  const tw::Vec3 at = hero->transform().position();
+  for (tw::GameObject* o : scene().findAllWithTag("Node")) {
+    const auto* node = o->getComponent<NodeBehavior>();
+    if (!node) continue;
+    const tw::Vec3 p = o->transform().position();
+    const float d = std::fabs(p.x - at.x) + std::fabs(p.y - NodeBehavior::kHeroBelow - at.y);
+    if (d < nearest) nearest = d, own = node;
+    // Figures not shown yet count too: the nodes near the hero reveal theirs in a moment.
+    if (node->theCharacter)
+      figures.push_back({p.x - kFigureHalf, p.y - 0.05f, p.x + kFigureHalf, p.y + kFigureUp});
+  }
+  if (!own) return;
+  const tw::Vec3 home = own->transform().position();
+  auto covered = [&](float x) {
+    float area = 0;
+    for (const Box& b : figures) {
+      const float w = std::min(x + kHeroHalf, b.x1) - std::max(x - kHeroHalf, b.x0);
+      const float h = std::min(at.y + kHeroUp, b.y1) - std::max(at.y, b.y0);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+  };
+  // Where it stands now first: a hero already beside its own node's figure stays there.
+  float best = at.x, least = covered(at.x);
+  for (float dx : {0.0f, -NodeBehavior::kBesideFigure, NodeBehavior::kBesideFigure})
+    if (const float c = covered(home.x + dx); c + 1e-4f < least) best = home.x + dx, least = c;
+  hero->transform().setPosition({best, at.y, at.z});
 }
 
 void MapBehavior::keepFieldClear() {

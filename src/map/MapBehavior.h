@@ -55,6 +55,9 @@ class MapBehavior : public tw::Component, public tw::StateSource {
   // room) so that no node's figure stands under the level banner, and every decorative
   // island that would reach into a node, its figure or the HUD hidden.
   void keepFieldClear();
+  // The hero on its node steps to the side of it (the one whose figures it covers least) when
+  // it would stand into the figure of a node above or below.
+  void standHeroClear();
   // Where the banner ends and how far a node and its figure reach about its centre, world
   // units.
   static constexpr float kBannerBottom = 1.08f, kFigureTop = 0.62f, kNodeBelow = 0.42f,

@@ -172,7 +172,10 @@ void NodeBehavior::setAsStart() {
   MapHost* game = host();
   tw::GameObject* hero = game ? game->mapHero() : nullptr;
   if (!hero) return;
-  hero->transform().setPosition(transform().position());
+  // Where a visit leaves the hero: a little low on the island, so that its hood stays under
+  // the feet of a figure on the node above.
+  const tw::Vec3 here = transform().position();
+  hero->transform().setPosition({here.x, here.y - kHeroBelow, here.z});
   if (tw::GameObject* holder = characterHolder.get()) hero->transform().setParent(holder, true);
 }
 
@@ -198,7 +201,7 @@ void NodeBehavior::nodeVisited() {
   if (tw::GameObject* hero = game->mapHero()) {
     if (tw::GameObject* holder = characterHolder.get()) hero->transform().setParent(holder, true);
     const tw::Vec3 here = transform().position();
-    tw::Vec3 to{here.x, here.y - 0.1f, 1};
+    tw::Vec3 to{here.x, here.y - kHeroBelow, 1};
     // A node with a figure on it: the hero stops beside the figure, on the side it comes from.
     const tw::GameObject* figure = theCharacter.get();
     if (figure && figure->activeInHierarchy()) {

@@ -57,6 +57,8 @@ class NodeBehavior : public tw::Component, public tw::StateSource {
   static constexpr float kWalkSeconds = 1.0f, kTransitionAt = 1.26f, kFinishAt = 1.51f;
   // How far beside a node's figure the hero stops, world units.
   static constexpr float kBesideFigure = 0.3f;
+  // How far under a node's centre the hero stands on it.
+  static constexpr float kHeroBelow = 0.1f;
   static constexpr float kRevealDelay = 0.75f;
 
   void start() override;

@@ -277,6 +277,10 @@ void levelIntro(tw::Engine& e, CutSceneManager* manager) {
   level->cutSceneManger = manager;
   level->awake();  // the boss node's art exists only now
   BossSpeechBehavior* card = buildBossCard(e, root);
+  // Under the world's name and number, which stay in sight while the boss speaks, and inside
+  // the 4:3 frame.
+  if (tw::GameObject* face = card->gameObject().findChild("Card"))
+    face->transform().localPosition = {-0.75f, -0.12f, face->transform().localPosition.z};
   card->cutsceneData = root;
   level->bossSpeech = card;
 

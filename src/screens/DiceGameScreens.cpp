@@ -19,6 +19,7 @@ tw::TextLabel* button(tw::Engine& e, const std::string& name, tw::Vec3 at, const
   auto* b = build::object(e, name, at);
   build::sprite(b, art, "UI", 2)->size = {width, width * 56.0f / 170.0f};
   auto* text = build::label(build::object(e, "Label", {0, 0.05f, 0}, b), caption, 0.1f, "UI", 3);
+  text->fitSize = {width * 0.82f, width * 0.25f};  // on the button in either text size
   b->addComponent<tw::BoxCollider>(tw::Vec2{width, width * 0.33f});
   return text;
 }
@@ -29,7 +30,9 @@ void frameOf(tw::Engine& e, const std::string& title, const std::string& otherNa
   addCamera(e);
   build::sprite(build::object(e, "Backdrop"), "gamble/bg_dicegames", "Background")->size =
       frame::kBleed;
-  build::label(build::object(e, "Title", {0, 1.3f, 0}), title, 0.24f, "UI", 1, kGold);
+  // Between the two buttons in either text size.
+  build::label(build::object(e, "Title", {0, 1.3f, 0}), title, 0.24f, "UI", 1, kGold)->fitSize = {
+      2.0f, 0.44f};
   button(e, "diceGamesBackBTN", {-1.55f, 1.3f, 0}, "gamble/button_stop", "BACK", 0.9f);
   auto* back = e.scene().find("diceGamesBackBTN")->addComponent<SideGameButton>();
   back->screenName = "Gameplay";
@@ -39,9 +42,12 @@ void frameOf(tw::Engine& e, const std::string& title, const std::string& otherNa
   e.scene().find(otherName)->addComponent<SideGameButton>()->screenName = otherScreen;
 }
 
-tw::TextLabel* text(tw::Engine& e, const std::string& name, tw::Vec3 at, float size,
+// A line of text with its room on the screen (it shrinks to stay inside it in large text).
+tw::TextLabel* text(tw::Engine& e, const std::string& name, tw::Vec3 at, float size, tw::Vec2 room,
                     tw::Color c = {255, 255, 255, 255}) {
-  return build::label(build::object(e, name, at), "", size, "UI", 4, c);
+  auto* l = build::label(build::object(e, name, at), "", size, "UI", 4, c);
+  l->fitSize = room;
+  return l;
 }
 
 }  // namespace
@@ -66,8 +72,9 @@ void buildDicePickScreen(tw::Engine& e) {
     build::label(build::object(e, "Tick " + std::to_string(v),
                                {-1.8f + 3.6f * float(v) / 44.0f, 0.17f, 0}, root),
                  std::to_string(v), 0.08f, "UI", 2, {220, 228, 255, 255}, 0.1f);
-  logic->gemsText = text(e, "Gems", {1.6f, 0.92f, 0}, 0.11f);
-  logic->dicePickCurrentRollTextUi = text(e, "Total", {0, -0.05f, 0}, 0.2f, kGold);
+  logic->gemsText = text(e, "Gems", {1.6f, 0.92f, 0}, 0.11f, {0.9f, 0.24f});
+  // The total stands between the bar's numbers and the dice.
+  logic->dicePickCurrentRollTextUi = text(e, "Total", {0, -0.005f, 0}, 0.16f, {1.2f, 0.28f}, kGold);
   // The fight's own dice, so the side game looks like the rest of the game.
   const struct {
     const char* name;
@@ -114,7 +121,7 @@ void buildDicePickScreen(tw::Engine& e) {
     click->dicePickLogic = logic;
   }
   // Before the first throw the message line says how to win.
-  logic->playerMSGText = text(e, "Message", {0, -1.07f, 0}, 0.13f, kGold);
+  logic->playerMSGText = text(e, "Message", {0, -1.06f, 0}, 0.13f, {3.6f, 0.26f}, kGold);
   logic->playerMSGText->text = "A total in the goal wins";
   logic->startAndQuitButton =
       button(e, "startAndQuitBTN", {0, -1.38f, 0}, "gamble/button_keep", "START", 1.1f);
@@ -125,9 +132,10 @@ void buildHighRollScreen(tw::Engine& e) {
   frameOf(e, "High Roll", "dicePickBTN", "DicePick");
   auto* root = build::object(e, "HighRoll");
   auto* logic = root->addComponent<GambleHighRoll>();
-  logic->goalText = text(e, "Goal", {0, 0.85f, 0}, 0.16f, kGold);
-  logic->lootTierText = text(e, "LootLevel", {-1.5f, 0.85f, 0}, 0.12f);
-  logic->gemsText = text(e, "Gems", {1.5f, 0.85f, 0}, 0.12f);
+  // Three in a row, each inside its third of the 4:3 frame.
+  logic->goalText = text(e, "Goal", {0, 0.85f, 0}, 0.16f, {1.3f, 0.34f}, kGold);
+  logic->lootTierText = text(e, "LootLevel", {-1.45f, 0.85f, 0}, 0.12f, {1.2f, 0.28f});
+  logic->gemsText = text(e, "Gems", {1.45f, 0.85f, 0}, 0.12f, {1.2f, 0.28f});
   for (int v = 1; v <= 6; ++v) logic->sideSprites[v - 1] = "gamble/die_face" + std::to_string(v);
   for (int i = 0; i < 2; ++i) {
     auto* d = build::object(e, i == 0 ? "HighRollDie1" : "HighRollDie2",
@@ -143,8 +151,8 @@ void buildHighRollScreen(tw::Engine& e) {
     };
     (i == 0 ? logic->tumble1 : logic->tumble2) = tumble;
   }
-  logic->currentRollText = text(e, "CurrentRoll", {0, -0.5f, 0}, 0.14f);
-  logic->playerMSGText = text(e, "Message", {0, -0.85f, 0}, 0.16f, kGold);
+  logic->currentRollText = text(e, "CurrentRoll", {0, -0.5f, 0}, 0.14f, {3.6f, 0.3f});
+  logic->playerMSGText = text(e, "Message", {0, -0.85f, 0}, 0.16f, {3.6f, 0.34f}, kGold);
   button(e, "highRollRollBTN", {0, -1.3f, 0}, "gamble/button_keep", "ROLL", 1.1f);
   e.scene().find("highRollRollBTN")->addComponent<HighRollButton>()->highRoll = logic;
 }

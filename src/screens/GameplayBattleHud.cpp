@@ -164,7 +164,7 @@ BossSpeechBehavior* buildBossCard(tw::Engine& e, tw::GameObject* parent) {
                                      "Overlay", 2, {124, 20, 36, 255}, 0);
   auto* speech = build::label(build::object(e, "Speech", {0, -0.2f, 0}, card), "", 0.1f, "Overlay",
                               2, kNavy, 0);
-  speech->maxWidth = 2.1f;
+  speech->maxWidth = 2.3f;
   boss->bossSpeechText = speech;
   boss->figureScale = 1.35f;
   boss->figureLayer = "Overlay";

@@ -11,6 +11,7 @@
 #include "screens/Frame.h"
 #include "screens/GameplayLayers.h"
 #include "screens/PrizeBadge.h"
+#include "story/RoomForTutorialBox.h"
 
 namespace {
 
@@ -180,8 +181,8 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
   bossBg->setActive(false);
   g->bossBG = bossBg;
 
-  build::label(build::object(e, "Title", {0, 0.69f, 0}, root), "Chance Island", 0.085f, "Popup", 1,
-               {255, 226, 122, 255});
+  auto* title = build::object(e, "Title", {0, 0.69f, 0}, root);
+  build::label(title, "Chance Island", 0.085f, "Popup", 1, {255, 226, 122, 255});
 
   for (int n = 1; n <= 6; ++n) lootSlot(e, g, root, n);
   auto* marker = build::object(e, "LootTierMarker", {0, 0.22f, 0}, g->lootSlots[0].get());
@@ -274,5 +275,9 @@ GambleLayer buildGambleLayer(tw::Engine& e) {
   build::sprite(store, "gamble/button_store", "Popup", 6)->size = {0.16f, 0.16f};
   store->addComponent<tw::BoxCollider>(tw::Vec2{0.18f, 0.18f});
   store->addComponent<GambleShopButton>()->gambleLogic = g;
+  // The guide's box stands where the title row is; the row steps aside while it shows (its
+  // store button takes no tap during the guide anyway).
+  auto* room = root->addComponent<RoomForTutorialBox>();
+  room->covered = {title, purse, store};
   return layer;
 }

@@ -27,6 +27,7 @@
 #include "screens/GameplayLayers.h"
 #include "screens/RewardTemplates.h"
 #include "story/PauseMenu.h"
+#include "story/RoomForTutorialBox.h"
 #include "story/VsliceInstructions.h"
 
 namespace {
@@ -147,7 +148,10 @@ int wireGameplay(const GameplayLayers& l) {
     t->battleBarManager = l.battle.script;
     t->gambleLogic = l.gamble.script;
     t->host = game;
-    if (tw::GameObject* g = l.gamble.root) t->gambleStartButton = g->findChild("gambleRightBTN");
+    if (tw::GameObject* g = l.gamble.root) {
+      t->gambleStartButton = g->findChild("gambleRightBTN");
+      if (auto* room = g->getComponent<RoomForTutorialBox>()) room->tutorial = t;
+    }
   }
   if (auto* g = l.gamble.script) {
     g->gameLoop = game;
@@ -176,6 +180,7 @@ int wireGameplay(const GameplayLayers& l) {
     b->gameLoop = game;
     b->mapParent = l.map.root;
     b->battleCounter = l.hud.battleGemCounter;
+    b->reviveWindow = l.gemStore.reviveWindow;
   }
   if (auto* m = l.map.script) m->mapShopButton = l.gemStore.mapStoreButton;
   if (auto* b = l.battle.script) {

@@ -2,11 +2,12 @@
 # Screenshots to look at as a player: the fight (mid-fight, the chest dropping and paying, the
 # map after it, the super attack's hit and what follows, the revive window), the dice games
 # (the pick, a die rattled by a tap, a throw tumbling, the results) and the map (worlds 1 and
-# 8), each at 1024x768, 1280x720, 2340x1080 and 2560x1080.
+# 8), each at 1024x768, 1280x720, 2340x1080 and 2560x1080, in normal and large text.
 #
 #   tools/screens/look_play.sh BUILD/tumblewick OUT_DIR
 #
-# The shots land in OUT_DIR/WxH/. The fights replay the driver scripts' own set-ups, on the
+# The shots land in OUT_DIR/WxH-normal/ and OUT_DIR/WxH-large/, with OUT_DIR/heights.txt: the
+# smallest label drawn in each shot. The fights replay the driver scripts' own set-ups, on the
 # seed the script tests run with.
 set -euo pipefail
 bin=$(realpath "$1")
@@ -110,12 +111,34 @@ TW
 map 1 2 >"$work/map1.tw"
 map 8 4 >"$work/map8.tw"
 
-for size in 1024x768 1280x720 2340x1080 2560x1080; do
-  mkdir -p "$out/$size"
-  for script in battle super revive dice map1 map8; do
-    (cd "$out/$size" && "$bin" --headless --seed 7 --size "$size" --no-replay \
-      --data-dir "$work/data-$size-$script" --script "$work/$script.tw" 2>"$work/log") ||
-      { echo "$script at $size failed:"; tail -5 "$work/log"; exit 1; }
+# Each shot's state beside it: the smallest label drawn in it goes to heights.txt.
+with_dumps() {
+  sed -E 's|^screenshot (.+)\.png$|screenshot \1.png\ndump \1.json|' "$1"
+}
+: >"$work/heights"
+for size in ${TW_SIZES:-1024x768 1280x720 2340x1080 2560x1080}; do
+  for text in normal large; do
+    dir="$out/$size-$text"
+    mkdir -p "$dir"
+    for script in battle super revive dice map1 map8; do
+      { [ "$text" = large ] && echo "pref textSize 1"; with_dumps "$work/$script.tw"; } >"$work/run.tw"
+      (cd "$dir" && "$bin" --headless --seed 7 --size "$size" --no-replay \
+        --data-dir "$work/data-$size-$text-$script" --script "$work/run.tw" 2>"$work/log") ||
+        { echo "$script at $size ($text) failed:"; tail -5 "$work/log"; exit 1; }
+    done
+    for j in "$dir"/*.json; do
+      python3 - "$j" "$size $text $(basename "$j" .json)" >>"$work/heights" <<'PY'
+import json, sys
+objs = json.load(open(sys.argv[1]))["objects"]
+labels = [(o["textHeight"], o["name"], o["text"]) for o in objs
+          if o.get("drawn") and o.get("text", "").strip()]
+if labels:
+    h, name, text = min(labels)
+    print(f"{sys.argv[2]}: smallest label {h} px ({name} {text[:30]!r})")
+PY
+      rm "$j"
+    done
+    echo "$size $text: $(ls "$dir" | wc -l) shots"
   done
-  echo "$size: $(ls "$out/$size" | wc -l) shots"
 done
+mv "$work/heights" "$out/heights.txt"
