@@ -46,7 +46,7 @@ std::string perk(const item& it) {
   const std::string& p = it.prefix;
   const std::string& die = it.suffix;
   const bool known = die == "D6" || die == "D10" || die == "D20";
-  if (p == "Attacker") return "Deals damage\non a " + die;
+  if (p == "Attacker") return "Hits the foe\non a " + die;
   if (p == "Healer") return "Heals you\non a " + die;
   if (p == "Gambler")
     return "+" +

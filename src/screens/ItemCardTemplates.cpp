@@ -235,7 +235,7 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   b->statDescription = text(e, face, "Stat", {0.06f, -0.32f, 0}, 0.08f, 6, kInk);
   b->statDescription->fitSize = {0.36f, 0.13f};
   b->spellDescription = text(e, face, "Perk", {0, -0.495f, 0}, 0.08f, 6, kSoftInk);
-  b->spellDescription->fitSize = {0.83f, 0.23f};
+  b->spellDescription->fitSize = {0.76f, 0.23f};
   b->spellDescription->lineSpacing = 0.85f;
 
   auto* setBadge =

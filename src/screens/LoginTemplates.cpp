@@ -154,6 +154,7 @@ tw::GameObject* loginRewardScreen(tw::Engine& e, tw::GameObject* parent) {
   build::sprite(sign, "login/sign", kLayer, 1)->size = {2.0f, 0.56f};
   screen->streakText = build::label(build::object(e, "Streak", {0, 0.01f, 0}, sign),
                                     "Login Streak 1/6", 0.14f, kLayer, 2);
+  screen->streakText->fitSize = {1.8f, 0.4f};  // on the sign in either text size
 
   screen->treasureChestAnimator =
       chest(e, root, "FreeChest", -1.07f, "common", "Common", {190, 255, 170, 255});
