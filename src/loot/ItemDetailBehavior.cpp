@@ -4,6 +4,7 @@
 
 #include "loot/ItemNumbers.h"
 #include "loot/itemObjectBehavior.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/ModeStack.h"
@@ -86,7 +87,14 @@ void ItemDetailBehavior::open(const item& it, const std::string& cardTitle,
       arrow->transform().localRotation = statDelta > 0 ? 180.0f : 0.0f;
     }
   }
-  if (tw::GameObject* v = view.get()) v->setActive(true);
+  if (tw::GameObject* v = view.get()) {
+    // In front of whatever the camera looks at: the login chests stand away from the map.
+    if (const tw::Camera* cam = engine().mainCamera()) {
+      const tw::Vec3 c = cam->transform().position();
+      v->transform().setPosition({c.x, c.y, v->transform().position().z});
+    }
+    v->setActive(true);
+  }
   if (LootHost* h = host.get()) h->modes().open(kMode);
 }
 
