@@ -18,7 +18,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
   libsqlite3-dev libspdlog-dev libfmt-dev libtweeny-dev libcli11-dev
   nlohmann-json3-dev zlib1g-dev librsvg2-bin fonts-comfortaa)
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 clang-14
+  # xdotool: the window tests and the idle benchmark press keys and click through the X server.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 clang-14
     libclang-rt-14-dev)
 fi
 if [ "$mode" = web ]; then

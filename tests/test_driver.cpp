@@ -419,3 +419,50 @@ TEST(Window, OpensUnderXvfbAndQuitsByItself) {
       << check.err;
   std::filesystem::remove_all(dir);
 }
+
+// A window on the title rests (its idle loop shown at a low rate, most frames not drawn),
+// wakes for a real click that starts the game, and its replay, recorded while it rested,
+// still plays back headless to the same states frame for frame.
+TEST(Window, RestsOnCalmScreensAndItsReplayChecks) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  const bool click = std::system("command -v xdotool >/dev/null 2>&1") == 0;
+  auto dir = freshTempDir("window-rest");
+  const std::string game = std::string(TW_BINARY) + " --screen Title --fps-report --quit-after 6" +
+                           " --data-dir " + (dir / "data").string() + " 2>" +
+                           (dir / "err").string();
+  // The click lands once the title has rested a while; xdotool presses through the X server.
+  const std::string inside =
+      click ? game + " & sleep 3.5; xdotool mousemove 640 360 click 1; wait" : game;
+  std::ofstream(dir / "run.sh") << inside << "\n";
+  const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' sh " +
+                          (dir / "run.sh").string() + " >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  const std::string err = slurp((dir / "err").string());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+  const auto at = err.rfind("Frames in the last ");
+  ASSERT_NE(at, std::string::npos) << err;
+  double seconds = 0;
+  long run = 0, presented = 0, idle = 0, skipped = 0;
+  ASSERT_EQ(std::sscanf(err.c_str() + at,
+                        "Frames in the last %lf s: %ld run, %ld presented (%ld at the idle rate), "
+                        "%ld skipped",
+                        &seconds, &run, &presented, &idle, &skipped),
+            5)
+      << err.substr(at);
+  EXPECT_GT(skipped, 0) << err.substr(at);
+  EXPECT_GT(idle, 0) << err.substr(at);
+  EXPECT_EQ(run + 1, presented + skipped) << "the first frame is run before the loop";
+  if (click) {
+    EXPECT_NE(err.find("Screen \"Cutscenes\""), std::string::npos) << err;
+  }
+  std::error_code ec;
+  std::vector<std::filesystem::path> replays;
+  for (auto& f : std::filesystem::directory_iterator(dir / "data" / "replays", ec))
+    if (f.path().extension() == ".twr") replays.push_back(f.path());
+  ASSERT_EQ(replays.size(), 1u);
+  RunResult check = runGame("--replay " + replays[0].string() + " --check", "", dir.string());
+  EXPECT_EQ(check.code, 0) << check.err;
+  EXPECT_NE((check.out + check.err).find("Replay matches the recording"), std::string::npos)
+      << check.err;
+  std::filesystem::remove_all(dir);
+}

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -118,12 +119,14 @@ WindowLoop::WindowLoop(const AppOptions& opt, std::unique_ptr<WindowedGame> game
       win_(win),
       sdlr_(sdlr),
       t0_(t0),
-      last_(std::chrono::steady_clock::now()) {
+      last_(std::chrono::steady_clock::now()),
+      reportFrom_(last_) {
   renderer_.emplace(sdlr, game_->engine.assets());
   renderer_->adopt(std::move(game_->firstFrame));
 }
 
 WindowLoop::~WindowLoop() {
+  if (opt_.fpsReport) report(true);
   renderer_.reset();
   game_.reset();
   SDL_DestroyRenderer(sdlr_);
@@ -155,6 +158,11 @@ void WindowLoop::handle(const SDL_Event& ev) {
       engine.setFocus(true);
       break;
     case SDL_WINDOWEVENT:
+      // The window shows something else until it gets a frame again.
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+          ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          ev.window.event == SDL_WINDOWEVENT_RESTORED)
+        redraw_ = true;
       if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
       if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
       if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -169,6 +177,7 @@ void WindowLoop::handle(const SDL_Event& ev) {
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
       renderer_->dropTextures();
+      redraw_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.button == SDL_BUTTON_LEFT)
@@ -214,14 +223,34 @@ bool WindowLoop::pass(bool mayWait) {
   if (opt_.quitAfter >= 0 && !firstFrame_ &&
       std::chrono::duration<double>(now - t0_).count() >= opt_.quitAfter)
     return false;
-  if (background_) return going();
+  if (background_) {
+    redraw_ = true;  // what was shown before may be gone
+    return going();
+  }
   float dt = std::min(0.1f, std::chrono::duration<float>(now - last_).count());
   last_ = now;
+  const int oldW = engine.outputWidth, oldH = engine.outputHeight;
   SDL_GetRendererOutputSize(sdlr_, &engine.outputWidth, &engine.outputHeight);
-  if (!firstFrame_) engine.runFrame(dt);
-  renderer_->draw(engine.scene(), *engine.mainCamera());
-  SDL_RenderPresent(sdlr_);
-  drew_ = true;
+  if (engine.outputWidth != oldW || engine.outputHeight != oldH) redraw_ = true;
+  if (!firstFrame_) {
+    engine.runFrame(dt);
+    ++counts_.run;
+  }
+  // The game's frame has run either way; only drawing rests.
+  const double seconds = std::chrono::duration<double>(now - t0_).count();
+  const auto choice = present_.decide(engine.activity(), redraw_ || firstFrame_, seconds);
+  redraw_ = false;
+  if (choice == PresentPolicy::Choice::Skip) {
+    ++counts_.skipped;
+  } else {
+    ++(choice == PresentPolicy::Choice::Full ? counts_.full : counts_.paced);
+    const std::clock_t cpu = std::clock();
+    renderer_->draw(engine.scene(), *engine.mainCamera());
+    SDL_RenderPresent(sdlr_);
+    present_.presented(seconds, double(std::clock() - cpu) / CLOCKS_PER_SEC);
+    drew_ = true;
+  }
+  if (opt_.fpsReport && now - reportFrom_ >= std::chrono::minutes(1)) report(false);
   passMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   if (firstFrame_) {
@@ -239,11 +268,30 @@ bool WindowLoop::pass(bool mayWait) {
 
 void WindowLoop::pace() {
   Engine& engine = game_->engine;
-  if (engine.targetFrameRate <= 0) return;
-  auto frameEnd = last_ + std::chrono::microseconds(1000000 / engine.targetFrameRate);
+  if (background_) return;  // the next pass sleeps until an event
+  const int rate = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
+  auto frameEnd = last_ + std::chrono::microseconds(1000000 / rate);
   auto left = frameEnd - std::chrono::steady_clock::now();
-  if (left > std::chrono::milliseconds(1))
-    SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+  if (left <= std::chrono::milliseconds(1)) return;
+  const auto ms = Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+  // At rest the thread sleeps, and a touch wakes it for the next frame at once.
+  if (!drew_)
+    SDL_WaitEventTimeout(nullptr, int(ms));
+  else if (engine.targetFrameRate > 0)
+    SDL_Delay(ms);
+}
+
+void WindowLoop::report(bool last) {
+  const auto now = std::chrono::steady_clock::now();
+  const double seconds = std::chrono::duration<double>(now - reportFrom_).count();
+  spdlog::info(
+      "Frames in the last {:.0f} s: {} run, {} presented ({} at the idle rate), {} skipped; "
+      "idle frames every {:.2f} s",
+      seconds, counts_.run, counts_.full + counts_.paced, counts_.paced, counts_.skipped,
+      present_.idleInterval());
+  if (last) return;
+  counts_ = {};
+  reportFrom_ = now;
 }
 
 int runWindowed(const AppOptions& opt) {
@@ -304,7 +352,7 @@ int runWindowed(const AppOptions& opt) {
   }
   while (loop->going()) {
     if (!loop->pass(true)) break;
-    if (loop->drew()) loop->pace();
+    loop->pace();
   }
   return 0;
 }

@@ -20,8 +20,9 @@ struct AppOptions {
   int width = 1280, height = 720;
   double quitAfter = -1;  // windowed: quit by itself after this many seconds
   std::string firstScreen = "Start";
-  bool record = true;    // write a replay of the run beside the saves
-  bool devKeys = false;  // the developer keys act (--dev-keys)
+  bool record = true;      // write a replay of the run beside the saves
+  bool devKeys = false;    // the developer keys act (--dev-keys)
+  bool fpsReport = false;  // windowed: a log line each minute of frames presented and skipped
 };
 
 int runWindowed(const AppOptions& opt);

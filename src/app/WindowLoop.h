@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "app/ReplayRecorder.h"
 #include "platform/Engine.h"
 #include "platform/FramePrefetch.h"
+#include "platform/PresentPolicy.h"
 #include "platform/Renderer.h"
 
 namespace tw {
@@ -52,11 +54,14 @@ class WindowLoop {
 
   Engine& engine() { return game_->engine; }
   bool going() const;
-  // Handles the events waiting and draws a frame unless in the background; false when the
-  // game is to end. `mayWait`: asleep in the background until an event (the desktop); a
-  // browser stops calling instead.
+  // Handles the events waiting and runs a frame unless in the background, and draws and
+  // presents it when something on screen changed (PresentPolicy); false when the game is to
+  // end. `mayWait`: asleep in the background until an event (the desktop); a browser stops
+  // calling instead.
   bool pass(bool mayWait);
-  // Without vsync (software, some drivers) keeps to the target frame rate.
+  // Keeps to the target frame rate: after a presented frame without vsync (software, some
+  // drivers) by sleeping; after a frame not presented, asleep until the next frame is due or
+  // an event arrives, whichever comes first.
   void pace();
   // Whether the last pass drew a frame, and how long it took (events and frame), in ms.
   bool drew() const { return drew_; }
@@ -64,6 +69,8 @@ class WindowLoop {
 
  private:
   void handle(const SDL_Event& ev);
+  // --fps-report: the frames run, presented and skipped since the last line.
+  void report(bool last);
 
   const AppOptions opt_;
   std::unique_ptr<WindowedGame> game_;
@@ -74,7 +81,13 @@ class WindowLoop {
   // The first frame has run while the window opened; it is drawn in the first pass.
   bool background_ = false, running_ = true, firstFrame_ = true, firstGameplay_ = true;
   bool drew_ = false;
+  bool redraw_ = false;  // the window needs a frame whatever the game did
   double passMs_ = 0;
+  PresentPolicy present_;
+  struct Counts {
+    std::uint64_t run = 0, full = 0, paced = 0, skipped = 0;
+  } counts_;
+  std::chrono::steady_clock::time_point reportFrom_;
 };
 
 // The browser page's loop: hands the loop to the browser's animation frames and returns.

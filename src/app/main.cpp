@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--dev-keys", opt.devKeys,
                "Let the developer keys act (p: restock the shop, r: a new battlefield, u: a "
                "better hood, space: the crafting hints again)");
+  cli.add_flag("--fps-report", opt.fpsReport,
+               "Windowed: log the frames presented and skipped each minute");
   tw::ReplayOptions replay;
   std::string replayFile, untilFrame;
   std::vector<std::string> shotAt, dumpAt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleBarManager.h"
+#include "platform/Engine.h"
 #include "platform/Graphics.h"
 
 TW_STATE_DEFINE(BattleWidgetGate)
@@ -69,6 +70,7 @@ void BattleWidgetGate::beginFade() {
 }
 
 void BattleWidgetGate::stepFade(float dt) {
+  engine().activity().motion("widgets fading");
   fadeTime_ += dt;
   const float k = fadeSeconds > 0 ? std::clamp(1 - fadeTime_ / fadeSeconds, 0.0f, 1.0f) : 0.0f;
   for (Faded& f : fading_)
@@ -85,6 +87,7 @@ void BattleWidgetGate::stepFade(float dt) {
 void BattleWidgetGate::switchOff() {
   for (tw::Component* c : drawnParts(gameObject()))
     if (c->enabled) {
+      engine().activity().motion("widgets hidden");
       c->enabled = false;
       off_.emplace_back(c);
     }
@@ -97,5 +100,6 @@ void BattleWidgetGate::switchOn() {
   fadeTime_ = -1;
   for (auto& r : off_)
     if (tw::Component* c = r.get()) c->enabled = true;
+  if (!off_.empty()) engine().activity().motion("widgets shown");
   off_.clear();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Animator.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -24,6 +25,7 @@ void BattlefieldArtFrames::refresh() {
   if (!flag.empty() && anim->getBool(flag)) name += flagSuffix;
   if (name == applied_) return;
   applied_ = name;
+  engine().activity().motion("art frame");
   sprite->sprite = name;
 }
 

@@ -44,6 +44,7 @@ void BattlefieldColorGrade::update(float) {
   // A grade outside the table falls back to the first before it is drawn.
   if (grade < 0 || grade >= int(grades.size())) grade = 0;
   if (gradeSet) return;
+  engine().activity().motion("colour grade");
   SetColorGrade(grade);
   gradeSet = true;
 }

@@ -19,6 +19,7 @@ std::string ProcMasterScript::spellOfEffect(const std::string& effect) {
 
 void ProcMasterScript::update(float) {
   if (canShowProc && !procDisplayList.empty()) {
+    engine().activity().motion("proc shown");
     showProc(procDisplayList.front());
     procDisplayList.erase(procDisplayList.begin());
     canShowProc = false;

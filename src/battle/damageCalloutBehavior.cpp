@@ -33,6 +33,7 @@ void damageCalloutBehavior::start() {
 }
 
 void damageCalloutBehavior::update(float dt) {
+  engine().activity().motion("damage callout");
   vertSpeed = std::max(vertSpeed - dt * accel, vertSpeedMax);
   tw::Vec3 p = transform().localPosition;
   transform().localPosition = {p.x - horizSpeed * dt, p.y + vertSpeed * dt, p.z};

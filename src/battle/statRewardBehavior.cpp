@@ -29,6 +29,7 @@ void statRewardBehavior::setUp(int amount, const std::string& rewardType, float 
 
 void statRewardBehavior::update(float dt) {
   if (!falling) return;
+  engine().activity().motion("falling reward");
   currentVelocityY -= gravity * dt;
   tw::Vec3 p = transform().position();
   transform().setPosition({p.x + currentVelocityX * dt, p.y + currentVelocityY * dt, p.z});

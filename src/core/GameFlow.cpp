@@ -108,6 +108,8 @@ void GameLoop::initializePlay() {
 }
 
 void GameLoop::update(float) {
+  // A paused game's idle loops need not be shown: the menu over it is all that changes.
+  if (paused) engine().activity().paused();
   auto& in = engine().input();
   if (in.pointerPressed()) {
     tw::Camera* cam = theCamera ? theCamera.get() : engine().mainCamera();

@@ -84,9 +84,12 @@ void loginRewardHolder::update(float) {
   TimeStampLogic* t = timerLogic.get();
   if (t && mapShownNow() && rewardsOn()) {
     if (tw::TextLabel* label = timeRemainingText.get()) {
-      label->text = fmt::format("{:02}:{:02}:{:02}", t->hoursRemaining, t->minutesRemaining,
-                                t->secondsRemaining);
-      if (t->itemAvailable) label->text = "CLAIM!";
+      std::string shown = t->itemAvailable ? std::string("CLAIM!")
+                                           : fmt::format("{:02}:{:02}:{:02}", t->hoursRemaining,
+                                                         t->minutesRemaining, t->secondsRemaining);
+      // The countdown's tick is the only change the map makes by the clock alone.
+      if (shown != label->text) engine().activity().motion("countdown");
+      label->text = std::move(shown);
     }
     if (t->itemAvailable) beginReward();
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 TW_STATE_DEFINE(DiceTumble)
@@ -38,6 +39,7 @@ void DiceTumble::rattle() {
 
 void DiceTumble::update(float dt) {
   if (!tumbling && !rattling_) return;
+  engine().activity().motion("dice tumble");
   time_ += dt;
   const float k = std::fmin(time_ / length_, 1.0f);
   tw::Transform& t = transform();

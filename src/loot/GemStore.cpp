@@ -84,8 +84,11 @@ void GemStore::start() {
 
 void GemStore::update(float) {
   LootHost* g = gameLoop.get();
-  if (tw::TextLabel* t = storeGemCountText.get(); t && g)
-    t->text = std::to_string(g->runItems().gemCount);
+  if (tw::TextLabel* t = storeGemCountText.get(); t && g) {
+    std::string shown = std::to_string(g->runItems().gemCount);
+    if (shown != t->text) engine().activity().motion("gem count");
+    t->text = std::move(shown);
+  }
   if (setAdButtons) {
     setAdButtons = false;
     setButtonsForAds();

@@ -75,7 +75,9 @@ void MapStoreButton::update(float) {
   if (tw::TextLabel* t = gemText.get()) {
     const int gems =
         onRewardScreen || !g ? engine().prefs().getInt(keys::gems) : g->runItems().gemCount;
-    t->text = std::to_string(gems);
+    std::string shown = std::to_string(gems);
+    if (shown != t->text) engine().activity().motion("gem count");
+    t->text = std::move(shown);
   }
 }
 

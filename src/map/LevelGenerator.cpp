@@ -57,6 +57,7 @@ std::string LevelGenerator::nodeKindText(std::int16_t rType, bool cleared) {
 
 void LevelGenerator::update(float) {
   if (!generateMap) return;
+  engine().activity().motion("map made");
   if (minimumNumberOfRooms > 2 && maximumNumberOfRooms > 2) {
     WipeMap();
     OddCheck();

@@ -18,6 +18,7 @@ void OverworldColorGrader::start() {
 void OverworldColorGrader::update(float) {
   if (grade < 0 || grade >= int(grades.size())) grade = 0;
   if (gradeSet) return;
+  engine().activity().motion("colour grade");
   SetColorGrade(grade);
   gradeSet = true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 
@@ -26,6 +27,10 @@ void Animator::play(const std::string& s, float normalizedTime) {
     tw::log::warn("Animator on \"{}\" has no state \"{}\"", gameObject().name, s);
     return;
   }
+  if (idleLoop)
+    engine().activity().idle();
+  else
+    engine().activity().motion("animation");
   state_ = s;
   time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * it->second.length;
   loops_ = 0;
@@ -61,6 +66,13 @@ void Animator::update(float dt) {
   bool includeFrom = fresh_;
   fresh_ = false;
   time_ += dt * speed;
+  // A loop is an idle animation (at rest when nothing in it moves); a one-off pass is motion
+  // until its last pose is shown.
+  if ((c.loop && c.length > 0) || idleLoop) {
+    if (dt * speed != 0 && moves(c)) engine().activity().idle();
+  } else if (prev < c.length || includeFrom) {
+    engine().activity().motion("animation");
+  }
   if (c.loop && c.length > 0) {
     while (time_ >= c.length) {
       fire(c, prev, c.length, includeFrom);
@@ -122,6 +134,13 @@ void Animator::checkTransitions() {
       return;
     }
   }
+}
+
+bool Animator::moves(const AnimClip& c) {
+  for (const AnimTrack& t : c.tracks)
+    for (const AnimKey& k : t.keys)
+      if (k.value != t.keys.front().value) return true;
+  return false;
 }
 
 namespace {

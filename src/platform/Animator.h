@@ -82,6 +82,9 @@ class Animator : public Component {
   float normalizedTime() const;  // of the current pass, 0..1
   int loopsCompleted() const { return loops_; }
   float speed = 1;
+  // Every state is part of an idle loop (a figure that breathes, and now and then blinks or
+  // waves): it moves the screen no more than a looping clip does.
+  bool idleLoop = false;
 
   void setTrigger(const std::string& p) { triggers_[p] = true; }
   void resetTrigger(const std::string& p) { triggers_.erase(p); }
@@ -105,6 +108,7 @@ class Animator : public Component {
   }
   void fire(const AnimClip& c, float from, float to, bool includeFrom);
   void checkTransitions();
+  static bool moves(const AnimClip& c);  // some track takes more than one value
   void apply(const AnimClip& c, float t);
 
   std::map<std::string, AnimClip> clips_;

@@ -35,6 +35,9 @@ bool Component::isInvoking(const std::string& name) const {
 void Component::startSequence(Sequence seq) {
   scene().addSequence(*this, std::move(seq));
 }
+void Component::startIdleSequence(Sequence seq) {
+  scene().addSequence(*this, std::move(seq), true);
+}
 void Component::stopAllSequences() {
   scene().stopSequences(*this);
 }

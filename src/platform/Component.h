@@ -55,6 +55,9 @@ class Component {
 
   // Runs a timed sequence owned by this component; it ends when the component dies.
   void startSequence(Sequence seq);
+  // The same for a sequence that is part of an idle loop (a blink in a breath): it moves the
+  // screen no more than the loop does (see FrameActivity).
+  void startIdleSequence(Sequence seq);
   void stopAllSequences();
 
   std::shared_ptr<Life> lifeHandle() const { return life_; }

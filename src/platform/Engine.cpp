@@ -121,6 +121,7 @@ bool Engine::applyScreenChange() {
   if (pendingScreen_.empty()) return false;
   std::string name = std::move(pendingScreen_);
   pendingScreen_.clear();
+  activity_.motion("screen change");
   scene_->clearForScreenChange();
   pressGate = nullptr;  // it belonged to the screen that is gone
   screen_ = name;
@@ -248,6 +249,10 @@ void Engine::runFrame(float dt) {
   std::unique_ptr<HeldSave> screenStart = std::move(screenStart_);
   if (beforeFrame) beforeFrame(dt);
   ++frame_;
+  activity_.begin();
+  // Input read by this frame, or a finger still down (a drag in progress).
+  if (input_->anyEvent() || input_->pointerHeld()) activity_.motion("input");
+  if (!pendingScreen_.empty()) activity_.motion("screen change");
   // The one place game time is made: everything timed below runs on dt_, while sound and the
   // services keep real time (music keeps its pitch).
   readGameSpeed();
@@ -255,7 +260,7 @@ void Engine::runFrame(float dt) {
   dt_ = dt * static_cast<float>(speedPercent_) / 100.0f;
   time_ += dt;
   audio_->advance(dt);
-  services_->tick();
+  if (services_->tick()) activity_.motion("service report");
 
   scene_->runStarts();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameActivity.h"
 #include "platform/Math.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
@@ -87,6 +88,11 @@ class Engine {
   // The engine's own start-up splash; ours has none, so it is always finished.
   bool splashFinished() const { return true; }
 
+  // What the last frame may have changed on screen (see FrameActivity.h): a window presents
+  // from it; systems and game code report into it while the frame runs.
+  FrameActivity& activity() { return activity_; }
+  const FrameActivity& activity() const { return activity_; }
+
   // Runs one frame of dt real seconds (dt times the game speed of game time): screen change,
   // lifecycle, input dispatch, updates, scheduled calls, sequences, tweens, deferred destruction.
   void runFrame(float dt);
@@ -162,6 +168,7 @@ class Engine {
   bool quitRequested_ = false;
   Ref<GameObject> pressed_;
   bool focus_ = true;
+  FrameActivity activity_;
 };
 
 }  // namespace tw

@@ -126,6 +126,7 @@ std::string stripRichText(const std::string& text) {
 }
 
 void ParticleEmitter::emit(int n) {
+  if (n > 0) engine().activity().motion("particles");
   Random& rng = engine().random();
   Vec3 origin = transform().position();
   for (int i = 0; i < n && int(particles.size()) < maxParticles; ++i) {
@@ -144,6 +145,7 @@ void ParticleEmitter::emit(int n) {
 }
 
 void ParticleEmitter::update(float dt) {
+  if (!particles.empty() || (emitting && rate > 0)) engine().activity().motion("particles");
   for (auto& p : particles) {
     p.age += dt;
     p.vel = p.vel + gravity * dt;

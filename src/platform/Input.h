@@ -30,13 +30,15 @@ class Input {
   bool keyPressed(const std::string& key) const { return keys_.count(key) > 0; }
   bool focusLost() const { return focusLost_; }
   bool focusGained() const { return focusGained_; }
+  // Any event at all reached this frame (a pointer that only moved too).
+  bool anyEvent() const { return any_; }
 
   // Clears the this-frame flags; called by the engine after every frame.
   void endFrame();
 
  private:
   bool pressed_ = false, held_ = false, released_ = false;
-  bool focusLost_ = false, focusGained_ = false;
+  bool focusLost_ = false, focusGained_ = false, any_ = false;
   Vec2 screen_;
   std::set<std::string> keys_;
 };

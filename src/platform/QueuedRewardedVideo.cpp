@@ -54,7 +54,7 @@ void QueuedRewardedVideo::push(VideoEvent e) {
   queue_.push_back(std::move(e));
 }
 
-void QueuedRewardedVideo::deliver() {
+std::size_t QueuedRewardedVideo::deliver() {
   if (service_) service_->poll();
   std::vector<VideoEvent> now;
   {
@@ -83,6 +83,7 @@ void QueuedRewardedVideo::deliver() {
       tw::log::warn("Rewarded video: unknown report \"{}\", ignored", e.kind);
     }
   }
+  return now.size();
 }
 
 }  // namespace tw

@@ -33,8 +33,9 @@ class QueuedRewardedVideo : public RewardedVideo {
   bool isLoaded() const override { return loaded_; }
   void show() override;
 
-  // Frame start: steps the service, then hands every queued report to the handlers.
-  void deliver();
+  // Frame start: steps the service, then hands every queued report to the handlers; returns
+  // how many it handed over.
+  std::size_t deliver();
   // Queues a report as if the service had made it (any thread).
   void push(VideoEvent e);
   // Swaps the service (a replay drops it and pushes the recorded reports instead).

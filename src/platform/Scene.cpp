@@ -81,11 +81,11 @@ bool Scene::isScheduled(const Component& owner, const std::string& name) const {
   return false;
 }
 
-void Scene::addSequence(Component& owner, Sequence seq) {
+void Scene::addSequence(Component& owner, Sequence seq, bool idle) {
   auto s = std::make_unique<Sequence>(std::move(seq));
   s->start();
   if (!s->done())
-    sequences_.push_back({&owner, owner.lifeHandle(), std::move(s), engine_.frameCount()});
+    sequences_.push_back({&owner, owner.lifeHandle(), std::move(s), engine_.frameCount(), idle});
 }
 
 void Scene::stopSequences(const Component& owner) {
@@ -127,6 +127,7 @@ void Scene::runTimers(float dt) {
   // this frame's time yet: its delay counts from the next frame on, so a 0.4 s call made in
   // an update runs 24 frames later, and a delay of 0 still runs now.
   const std::uint64_t frame = engine_.frameCount();
+  FrameActivity& activity = engine_.activity();
   const std::size_t n = timers_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (timers_[i].cancelled) continue;
@@ -143,11 +144,26 @@ void Scene::runTimers(float dt) {
       timers_[i].left += timers_[i].repeat;
     else
       timers_[i].cancelled = true;
+    activity.motion("scheduled call");
     fn();
   }
   std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
+  // A call on its way is a change on its way; a repeating one (a clock's tick) only changes
+  // things on the frames it runs.
+  for (const Timer& t : timers_)
+    if (t.repeat <= 0) {
+      activity.motion("scheduled call");
+      break;
+    }
 
   const std::size_t ns = sequences_.size();
+  for (const Running& r : sequences_) {
+    if (!r.idle) {
+      activity.motion("sequence");
+      break;
+    }
+    activity.idle();
+  }
   for (std::size_t i = 0; i < ns; ++i) {
     auto life = sequences_[i].life.lock();
     if (!sequences_[i].seq || !life || life->dead) {
@@ -161,7 +177,9 @@ void Scene::runTimers(float dt) {
   }
   std::erase_if(sequences_, [](const Running& r) { return !r.seq || r.seq->done(); });
 
+  if (tweens_.count() > 0) activity.motion("tween");
   tweens_.tick(dt);
+  if (tweens_.count() > 0) activity.motion("tween");
 }
 
 void Scene::sweep(float dt) {

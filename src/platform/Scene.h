@@ -60,7 +60,8 @@ class Scene {
   void unscheduleAll(const Component& owner);
   bool isScheduled(const Component& owner, const std::string& name) const;
 
-  void addSequence(Component& owner, Sequence seq);
+  // `idle`: part of an idle loop (see Component::startIdleSequence).
+  void addSequence(Component& owner, Sequence seq, bool idle = false);
   void stopSequences(const Component& owner);
 
   // Frame passes, called by the engine in this order.
@@ -90,6 +91,7 @@ class Scene {
     std::weak_ptr<Life> life;
     std::unique_ptr<Sequence> seq;
     std::uint64_t frame;  // the frame it was started in
+    bool idle;
   };
   struct Doomed {
     GameObject* obj;

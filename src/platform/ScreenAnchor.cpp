@@ -42,6 +42,7 @@ float ScreenAnchor::scaleFor(const Camera& camera, int w, int h) const {
 
 void ScreenAnchor::place() {
   Engine& e = engine();
+  e.activity().motion("layout");
   Camera* cam = e.mainCamera();
   if (!cam) return;
   const int w = e.outputWidth, h = e.outputHeight;

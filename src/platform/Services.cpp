@@ -4,10 +4,11 @@
 
 namespace tw {
 
-void Services::tick() {
-  if (rewardedVideo) rewardedVideo->deliver();
-  if (!notifications) return;
-  notifications->tick(epochSeconds ? epochSeconds() : deviceClock.epochSeconds());
+bool Services::tick() {
+  const bool reported = rewardedVideo && rewardedVideo->deliver() > 0;
+  if (notifications)
+    notifications->tick(epochSeconds ? epochSeconds() : deviceClock.epochSeconds());
+  return reported;
 }
 
 std::unique_ptr<Services> makeDesktopServices(Preferences& prefs,

@@ -37,8 +37,8 @@ class Services {
   std::function<std::int64_t()> epochSeconds;
 
   // Per frame, at its start: hands over the rewarded video's reports and shows the
-  // notifications that are due.
-  void tick();
+  // notifications that are due. True when a report was handed over.
+  bool tick();
 };
 
 // Stand-ins for a desktop or headless run. Usage events go to <dataDir>/usage_events.jsonl;

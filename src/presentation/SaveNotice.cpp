@@ -31,5 +31,6 @@ void SaveNotice::update(float) {
       engine().time() < kRestoredSeconds)
     return;
   text.clear();
+  engine().activity().motion("notice gone");
   if (tw::TextLabel* l = label.get()) l->gameObject().setActive(false);
 }

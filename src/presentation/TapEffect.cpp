@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 
 void TapEffect::update(float dt) {
+  engine().activity().motion("tap effect");
   age_ += dt;
   float k = std::min(1.0f, age_ / lifetime);
   float s = 0.6f + (growTo - 0.6f) * tw::ease(tw::Ease::OutQuad, k);

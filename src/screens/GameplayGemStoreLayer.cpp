@@ -34,6 +34,7 @@ void addMascot(tw::Engine& e, tw::GameObject* store) {
 
   auto* idle = mascot->addComponent<StoreMascotAnimation>();
   auto* anim = mascot->addComponent<tw::Animator>();
+  anim->idleLoop = true;
   using P = tw::AnimProperty;
   tw::AnimClip breathe{"idle", 1.6f, false, {}, {}};
   breathe.tracks.push_back({"Figure", P::ScaleY, {{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}, {}, false});

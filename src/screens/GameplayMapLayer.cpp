@@ -44,7 +44,7 @@ tw::Animator* mageMotion(tw::GameObject* mage, tw::Ref<MageAnimation> look) {
       {"Figure", tw::AnimProperty::ScaleY, {{0, s}, {1, s * 1.03f}, {2, s}}, {}, false});
   idle.tracks.push_back({"Figure", tw::AnimProperty::PosY, {{0, y}, {2, y}}, {}, false});
   idle.events.push_back({0.5f, [look] {
-                           if (MageAnimation* m = look.get()) m->startSequence(m->EyeBlink());
+                           if (MageAnimation* m = look.get()) m->startIdleSequence(m->EyeBlink());
                          }});
   a->addClip(std::move(idle));
   tw::AnimClip move{"move", 0.25f, true, {}, {}};

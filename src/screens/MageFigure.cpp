@@ -102,7 +102,7 @@ tw::AnimClip idle(Look look) {
   c.tracks.push_back(
       keys("Figure/Head", AnimProperty::PosY, {{0, kHeadY}, {1.1f, kHeadY + 0.015f}, {2, kHeadY}}));
   c.events.push_back({0.5f, [look] {
-                        if (MageAnimation* m = look.get()) m->startSequence(m->EyeBlink());
+                        if (MageAnimation* m = look.get()) m->startIdleSequence(m->EyeBlink());
                       }});
   return c;
 }
