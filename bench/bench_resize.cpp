@@ -3,7 +3,8 @@
 // each. What one resize needs is allowed; more with every resize is not: `growth_MiB` is the
 // resident memory after 8 rounds of the shapes over that after the first round (target: near
 // 0), beside what as many frames at one size add.
-// Opens a window: run on a desktop, under `xvfb-run -a`, or with SDL_VIDEODRIVER=offscreen.
+// Runs in a process of its own. Opens a window: run on a desktop, under `xvfb-run -a`, or with
+// SDL_VIDEODRIVER=offscreen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "ProcessRun.h"
 #include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
@@ -38,6 +40,7 @@ constexpr int kShapes[][2] = {{1280, 720},  {2340, 1080}, {1080, 2340}, {1024, 7
                               {1170, 1080}, {2560, 1080}, {800, 600},   {1920, 1080}};
 
 void BM_WindowResizeMemory(benchmark::State& state) {
+  if (twbench::runAlone(state, "BM_WindowResizeMemory")) return;
   tw::returnLargeBlocksAtOnce();  // as the windowed game does
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());

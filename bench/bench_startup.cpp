@@ -6,142 +6,34 @@
 //   - peak memory of the windowed game on "Gameplay" against the floor's peak, without sound
 //     and with a sound device that plays;
 //   - peak memory of a headless run that screenshots every screen.
+// Each memory figure is the spawned program's own (through tw_peak), whatever ran before.
 // Needs a display (run under xvfb-run on a machine without one).
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
-extern char** environ;
+#include "ProcessRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace twbench;
 
-struct Run {
-  std::map<std::string, double> phases;  // phase name -> ms from process start
-  double maxRssMiB = 0;
-  bool ok = false;
-};
-
-double monotonicNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
-}
-
-// Reads "Start-up: NAME at MS ms" lines (the game, on standard error) or the floor's one line
-// "video MS audio MS window MS first_frame MS" (standard output).
-void parseLine(const std::string& line, Run& run) {
-  auto at = line.find("Start-up: ");
-  if (at != std::string::npos) {
-    auto rest = line.substr(at + 10);
-    auto sep = rest.rfind(" at ");
-    if (sep == std::string::npos) return;
-    run.phases[rest.substr(0, sep)] = std::strtod(rest.c_str() + sep + 4, nullptr);
-    return;
-  }
-  char name[4][32];
-  double v[4];
-  if (std::sscanf(line.c_str(), "%31s %lf %31s %lf %31s %lf %31s %lf", name[0], &v[0], name[1],
-                  &v[1], name[2], &v[2], name[3], &v[3]) == 8)
-    for (int i = 0; i < 4; ++i) run.phases[name[i]] = v[i];
-}
-
-// Starts `args` in `dir`, reads its output lines until one contains `until` (or it ends),
-// then lets it run `holdMs` more, asks it to quit and collects its peak memory. With no
-// `until` the process runs to its own end. `extraEnv` (NAME=VALUE) overrides the environment.
-Run spawnAndMeasure(const std::vector<std::string>& args, const fs::path& dir,
-                    const std::string& until, int holdMs,
-                    const std::vector<std::string>& extraEnv = {}) {
-  Run run;
-  int pipeFd[2];
-  if (pipe(pipeFd) != 0) return run;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, pipeFd[1], 1);
-  posix_spawn_file_actions_adddup2(&fa, pipeFd[1], 2);
-  posix_spawn_file_actions_addclose(&fa, pipeFd[0]);
-  posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-  std::vector<std::string> env = extraEnv;
-  auto overridden = [&](const char* e) {
-    if (std::strncmp(e, "TW_SPAWN_NS=", 12) == 0) return true;
-    for (const std::string& x : extraEnv)
-      if (std::strncmp(e, x.c_str(), x.find('=') + 1) == 0) return true;
-    return false;
-  };
-  for (char** e = environ; *e; ++e)
-    if (!overridden(*e)) env.emplace_back(*e);
-  char spawnNs[64];
-  std::vector<char*> argv, envp;
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  std::snprintf(spawnNs, sizeof spawnNs, "TW_SPAWN_NS=%.0f", monotonicNs());
-  env.emplace_back(spawnNs);
-  for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&fa);
-  close(pipeFd[1]);
-  if (rc != 0) {
-    close(pipeFd[0]);
-    return run;
-  }
-  FILE* out = fdopen(pipeFd[0], "r");
-  char line[4096];
-  bool seen = false;
-  while (!seen && std::fgets(line, sizeof line, out)) {
-    parseLine(line, run);
-    seen = !until.empty() && std::strstr(line, until.c_str()) != nullptr;
-  }
-  if (seen && holdMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-  if (seen) kill(pid, SIGTERM);  // SDL turns it into a quit event
-  while (std::fgets(line, sizeof line, out)) parseLine(line, run);
-  std::fclose(out);
-  int status = 0;
-  rusage ru{};
-  wait4(pid, &status, 0, &ru);
-  run.maxRssMiB = double(ru.ru_maxrss) / 1024.0;
-  run.ok = until.empty() ? WIFEXITED(status) && WEXITSTATUS(status) == 0 : seen;
-  return run;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-fs::path scratch() {
-  fs::path d = fs::temp_directory_path() / ("tw-bench-startup-" + std::to_string(getpid()));
-  fs::create_directories(d);
-  return d;
-}
-
-Run floorRun(const fs::path& dir, const std::vector<std::string>& env = {}) {
-  return spawnAndMeasure({TW_FLOOR_BINARY}, dir, "first_frame", 0, env);
+// `ownPeak`: the peak measured through tw_peak (the memory benchmarks; the start-up ones
+// start the program directly, as a player's launcher does).
+Run floorRun(const fs::path& dir, const std::vector<std::string>& env = {}, bool ownPeak = false) {
+  return spawnAndMeasure({TW_FLOOR_BINARY}, dir, SpawnOptions{"first_frame", 0, env, ownPeak, {}});
 }
 
 Run gameRun(const fs::path& dir, const std::string& screen, const std::string& until, int holdMs,
-            const std::vector<std::string>& env = {}) {
+            const std::vector<std::string>& env = {}, bool ownPeak = false) {
   fs::remove_all(dir / "data");
   return spawnAndMeasure(
-      {TW_GAME_BINARY, "--screen", screen, "--data-dir", (dir / "data").string()}, dir, until,
-      holdMs, env);
+      {TW_GAME_BINARY, "--screen", screen, "--data-dir", (dir / "data").string()}, dir,
+      SpawnOptions{until, holdMs, env, ownPeak, {}});
 }
 
 // Start to each phase, the game beside the floor; runs alternate so both see the same load.
@@ -186,32 +78,32 @@ void BM_StartupFirstGameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupFirstGameplayFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// Peak memory of three seconds on the map, against the floor's peak (target: floor + 40 MiB),
-// both run with `env`.
-void windowedPeak(benchmark::State& state, const std::vector<std::string>& env) {
+// Peak memory of three seconds on the map, against the floor's peak (target: floor +
+// `target` MiB), both run with `env`.
+void windowedPeak(benchmark::State& state, const std::vector<std::string>& env, double target) {
   const fs::path dir = scratch();
   std::vector<double> game, floor;
   for (auto _ : state) {
-    floor.push_back(floorRun(dir, env).maxRssMiB);
-    game.push_back(gameRun(dir, "Gameplay", "first \"Gameplay\" frame", 3000, env).maxRssMiB);
+    floor.push_back(floorRun(dir, env, true).maxRssMiB);
+    game.push_back(gameRun(dir, "Gameplay", "first \"Gameplay\" frame", 3000, env, true).maxRssMiB);
   }
   state.counters["peak_MiB"] = median(game);
   state.counters["peak_floor_MiB"] = median(floor);
   state.counters["over_floor_MiB"] = median(game) - median(floor);
-  state.counters["over_target_MiB"] = 40;
+  state.counters["over_target_MiB"] = target;
   fs::remove_all(dir);
 }
 
 // As the machine is: without a sound card both play silently.
 void BM_WindowedPeakMemory(benchmark::State& state) {
-  windowedPeak(state, {});
+  windowedPeak(state, {}, 40);
 }
 BENCHMARK(BM_WindowedPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // With a sound device that plays (SDL's dummy driver) for both: the game then holds its effect
 // clips and the music tracks it plays.
 void BM_WindowedPeakMemoryPlayingSound(benchmark::State& state) {
-  windowedPeak(state, {"SDL_AUDIODRIVER=dummy"});
+  windowedPeak(state, {"SDL_AUDIODRIVER=dummy"}, 32);
 }
 BENCHMARK(BM_WindowedPeakMemoryPlayingSound)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -223,7 +115,7 @@ void BM_HeadlessScreenshotsPeakMemory(benchmark::State& state) {
     fs::remove_all(dir / "data");
     Run r = spawnAndMeasure({TW_GAME_BINARY, "--headless", "--seed", "7", "--data-dir",
                              (dir / "data").string(), "--script", TW_SCREENS_SCRIPT},
-                            dir, "", 0);
+                            dir, SpawnOptions{"", 0, {}, true, {}});
     peak.push_back(r.maxRssMiB);
   }
   state.counters["peak_MiB"] = median(peak);

@@ -32,6 +32,9 @@ TEST(CommandLine, BadValuesExitWithCode2AndSayWhy) {
       {"--quit-after inf", "--quit-after must be"},
       {"--quit-after -3", "--quit-after must be"},
       {"--quit-after 2s", "--quit-after must be"},
+      {"--headless --art-cache-mib 0 --script " + script, "--art-cache-mib must be"},
+      {"--headless --art-cache-mib 65537 --script " + script, "--art-cache-mib must be"},
+      {"--headless --art-cache-mib 8M --script " + script, "--art-cache-mib must be"},
       {"--headless --data-dir '' --script " + script, "--data-dir must name a folder"},
       {"--headless --no-such-option --script " + script, "no-such-option"},
       {"--headless", "--headless needs --script"},
@@ -53,7 +56,8 @@ TEST(CommandLine, BadValuesExitWithCode2AndSayWhy) {
   }
   // The values at the edges of their ranges are accepted.
   RunResult ok =
-      runGame("--headless --seed 18446744073709551615 --size 1x8192 " + data + "--script " + script,
+      runGame("--headless --seed 18446744073709551615 --size 1x8192 --art-cache-mib 65536 " + data +
+                  "--script " + script,
               "", scratch.string());
   EXPECT_EQ(ok.code, 0) << ok.err;
   std::filesystem::remove_all(scratch);

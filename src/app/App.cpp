@@ -16,6 +16,7 @@
 #include "app/Driver.h"
 #include "app/ReplayRecorder.h"
 #include "app/WindowLoop.h"
+#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FramePrefetch.h"
@@ -46,11 +47,14 @@ std::filesystem::path dataFolder(const AppOptions& opt) {
 
 namespace {
 
+constexpr std::size_t kScreenshotArtCacheBytes = std::size_t(16) << 20;
+
 EngineConfig configFor(const AppOptions& opt, bool silent) {
   EngineConfig cfg;
   cfg.dataDir = dataFolder(opt);
   cfg.silentAudio = silent;
   cfg.devKeys = opt.devKeys;
+  cfg.artCacheBytes = opt.artCacheMiB << 20;
   // Always seeded, so the run's replay can name its seed.
   cfg.seed = opt.seed ? *opt.seed : std::random_device{}();
   cfg.seeded = true;
@@ -358,7 +362,11 @@ int runWindowed(const AppOptions& opt) {
 }
 
 int runHeadless(const AppOptions& opt) {
+  returnLargeBlocksAtOnce();  // art the screenshots' canvas drops goes back at once
   Engine engine(configFor(opt, true));
+  // The driver draws only for a screenshot, often hundreds of frames apart, where art kept
+  // from the last one saves little: its canvas keeps less than a window's renderer.
+  if (opt.artCacheMiB == 0) engine.assets().artCacheBytes = kScreenshotArtCacheBytes;
   engine.outputWidth = opt.width;
   engine.outputHeight = opt.height;
   registerGame(engine);

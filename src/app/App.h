@@ -1,6 +1,7 @@
 // The two ways the game runs: in a window, or headless under the script driver.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,9 +21,10 @@ struct AppOptions {
   int width = 1280, height = 720;
   double quitAfter = -1;  // windowed: quit by itself after this many seconds
   std::string firstScreen = "Start";
-  bool record = true;      // write a replay of the run beside the saves
-  bool devKeys = false;    // the developer keys act (--dev-keys)
-  bool fpsReport = false;  // windowed: a log line each minute of frames presented and skipped
+  bool record = true;           // write a replay of the run beside the saves
+  bool devKeys = false;         // the developer keys act (--dev-keys)
+  bool fpsReport = false;       // windowed: a log line each minute of frames presented and skipped
+  std::size_t artCacheMiB = 0;  // --art-cache-mib; 0: the default budget
 };
 
 int runWindowed(const AppOptions& opt);

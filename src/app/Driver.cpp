@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
@@ -86,7 +87,13 @@ Driver::Driver(Engine& e, std::ostream& out, int w, int h)
       shotH_(h),
       bounds_(std::make_unique<DrawnBounds>()) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+  // How much art the screenshots held at most, for the memory benchmarks.
+  if (!shots_) return;
+  const CacheBudget& c = shots_->canvas().cache();
+  log::info("Art cache (software canvas): peak {:.1f} MiB of a {:.1f} MiB budget, {} dropped",
+            double(c.peak()) / (1 << 20), double(c.limit) / (1 << 20), c.evictions());
+}
 
 void Driver::frames(int n) {
   VirtualClock::run(engine_, n);

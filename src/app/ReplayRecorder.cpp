@@ -131,6 +131,8 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const RecordingInfo& info,
   // Speed over safety: a replay is a diagnostic, and a crash of the game itself still leaves
   // the last committed frames on disk.
   run(db_, "PRAGMA synchronous=OFF");
+  // It only appends: a small page cache does (the default would hold 2 MiB of written pages).
+  run(db_, "PRAGMA cache_size=-64");
   putMeta(db_, "version", kGameVersion);
   putMeta(db_, "seed", std::to_string(info.seed));
   putMeta(db_, "width", std::to_string(info.width));

@@ -29,13 +29,14 @@ bool wholeNumber(const std::string& text, std::uint64_t& out) {
 }
 
 constexpr int kMaxSide = 8192;
+constexpr std::uint64_t kMaxCacheMiB = 65536;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tumblewick, a dice-battle roguelike"};
   tw::AppOptions opt;
-  std::string seed, dataDir, size, quitAfter;
+  std::string seed, dataDir, size, quitAfter, artCache;
   cli.add_flag("--headless", opt.headless, "Run without a window under a driver script");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random generator (0 and up)");
   auto* dataOpt = cli.add_option("--data-dir", dataDir, "Folder of the save database");
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
   auto* quitOpt =
       cli.add_option("--quit-after", quitAfter, "Windowed: quit by itself after SECONDS");
   cli.add_option("--screen", opt.firstScreen, "First screen (default Start)");
+  auto* cacheOpt = cli.add_option(
+      "--art-cache-mib", artCache,
+      "MiB of converted art, text and textures kept between frames (default 48; 16 headless)");
   bool noReplay = false;
   cli.add_flag("--no-replay", noReplay, "Do not record a replay of this run");
   cli.add_flag("--dev-keys", opt.devKeys,
@@ -114,6 +118,13 @@ int main(int argc, char** argv) {
     if (quitAfter.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
       return usage("--quit-after must be a number of seconds, 0 or more, not '" + quitAfter + "'");
     opt.quitAfter = v;
+  }
+  if (*cacheOpt) {
+    std::uint64_t v = 0;
+    if (!wholeNumber(artCache, v) || v < 1 || v > kMaxCacheMiB)
+      return usage("--art-cache-mib must be a whole number of MiB from 1 to " +
+                   std::to_string(kMaxCacheMiB) + ", not '" + artCache + "'");
+    opt.artCacheMiB = std::size_t(v);
   }
   opt.record = !noReplay;
   const bool replayOnly = !shotAt.empty() || !dumpAt.empty() || *untilOpt || replay.check;

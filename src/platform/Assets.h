@@ -3,6 +3,7 @@
 // one log line and an empty draw.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,6 +49,10 @@ class Assets {
   bool useResolution(float pixelsPerUnit);
   // Every label drawn this many times its size (the player's text size: 1, or 1.25 large).
   float textZoom = 1;
+  // What each renderer may keep of converted art, tinted copies, rendered text or textures
+  // between frames (see platform/CacheBudget.h).
+  std::size_t artCacheBytes = kDefaultArtCacheBytes;
+  static constexpr std::size_t kDefaultArtCacheBytes = std::size_t(48) << 20;
   float artPixelsPerUnit() const { return sets_[set_].ppu; }
 
   // The game font at a pixel size, optionally with an outline of that many pixels.

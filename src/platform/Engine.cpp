@@ -46,6 +46,7 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<AudioDevice> audio)
   save_ = std::make_unique<SaveFile>(*db_);
   if (!audio_) audio_ = cfg_.silentAudio ? makeSilentAudioDevice() : makeMixerAudioDevice();
   assets_ = std::make_unique<Assets>(cfg_.assetDir);
+  if (cfg_.artCacheBytes > 0) assets_->artCacheBytes = cfg_.artCacheBytes;
   services_ = makeDesktopServices(*prefs_, cfg_.dataDir, cfg_.silentAudio, TW_AD_UNIT_ID);
   if (cfg_.scratchStore) services_->usageEvents = std::make_unique<DroppedUsageEvents>();
   screens_ = std::make_unique<Screens>();

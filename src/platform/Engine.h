@@ -3,6 +3,7 @@
 // or Engine::current(); it never sees which backend (window or headless) drives the frames.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ struct EngineConfig {
   // events): the balance simulator's runs.
   bool scratchStore = false;
   std::filesystem::path assetDir = TW_ASSET_DIR;
+  // Bytes of converted art, text and textures a renderer keeps (Assets::artCacheBytes); 0
+  // keeps the default.
+  std::size_t artCacheBytes = 0;
 };
 
 class Engine {

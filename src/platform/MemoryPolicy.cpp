@@ -1,5 +1,7 @@
 #include "platform/MemoryPolicy.h"
 
+#include <cstdlib>  // any C library header defines __GLIBC__ (tested below) on glibc
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -10,6 +12,7 @@ void returnLargeBlocksAtOnce() {
 #if defined(__GLIBC__)
   // Setting it at all stops glibc from moving it.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

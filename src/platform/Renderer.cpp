@@ -23,30 +23,72 @@ Renderer::~Renderer() {
 }
 
 void Renderer::dropTextures() {
-  for (auto& [_, t] : sprites_)
-    if (t) SDL_DestroyTexture(t);
-  for (auto& [_, e] : texts_)
-    if (e.tex) SDL_DestroyTexture(e.tex);
+  dropSprites();
+  dropTexts();
   if (canvasTex_) SDL_DestroyTexture(canvasTex_);
   if (blank_) SDL_DestroyTexture(blank_);
   canvasTex_ = blank_ = nullptr;
   canvasW_ = canvasH_ = 0;
+}
+
+void Renderer::dropSprites() {
+  for (auto& [_, e] : sprites_) {
+    if (e.tex) SDL_DestroyTexture(e.tex);
+    budget_.remove(e.bytes);
+  }
   sprites_.clear();
+}
+
+void Renderer::dropTexts() {
+  for (auto& [_, e] : texts_) {
+    if (e.tex) SDL_DestroyTexture(e.tex);
+    budget_.remove(e.bytes);
+  }
   texts_.clear();
 }
 
+void Renderer::makeRoom(std::size_t bytes) {
+  budget_.limit = assets_.artCacheBytes;
+  if (budget_.fits(bytes)) return;
+  std::vector<CacheBudget::Candidate> out;
+  for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+    if (it->second.lastUsed < frame_)
+      out.push_back({it->second.lastUsed, [this, it] {
+                       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                       budget_.remove(it->second.bytes);
+                       sprites_.erase(it);
+                     }});
+  for (auto it = texts_.begin(); it != texts_.end(); ++it)
+    if (it->second.lastUsed < frame_)
+      out.push_back({it->second.lastUsed, [this, it] {
+                       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                       budget_.remove(it->second.bytes);
+                       texts_.erase(it);
+                     }});
+  if (!budget_.makeRoom(bytes, std::move(out))) budget_.noteOverrun(bytes);
+}
+
 SDL_Texture* Renderer::spriteTexture(const std::string& name) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
+  if (auto it = sprites_.find(name); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+  }
+  SpriteEntry e;
+  e.lastUsed = frame_;
   if (SDL_Surface* s = assets_.sprite(name)) {
-    tex = SDL_CreateTextureFromSurface(r_, s);
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
+    makeRoom(e.bytes);
+    e.tex = SDL_CreateTextureFromSurface(r_, s);
+    if (e.tex) {
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
       // The GPU holds the pixels now; a device reset loads them again.
       assets_.release(name);
+    } else {
+      e.bytes = 0;
     }
   }
-  return sprites_.emplace(name, tex).first->second;
+  budget_.add(e.bytes);
+  return sprites_.emplace(name, e).first->second.tex;
 }
 
 SDL_Texture* Renderer::blank() {
@@ -67,12 +109,17 @@ Renderer::TextEntry* Renderer::textTexture(const TextLabel& l, float ppu) {
     SDL_Surface* s = prepared_.takeText(key);
     if (!s) s = renderLabelSurface(assets_, l, ppu);
     if (s) {
+      makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4);
       e.tex = SDL_CreateTextureFromSurface(r_, s);
       e.w = s->w;
       e.h = s->h;
-      if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      if (e.tex) {
+        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
+      }
       SDL_FreeSurface(s);
     }
+    budget_.add(e.bytes);
     it = texts_.emplace(std::move(key), e).first;
   }
   it->second.lastUsed = frame_;
@@ -98,18 +145,14 @@ void Renderer::draw(Scene& scene, Camera& cam) {
   if (assets_.useResolution(list_.ppu)) {
     // The output changed enough to want the other art set: textures come again from it, and
     // the software canvas's copies of the old set go too.
-    for (auto& [_, t] : sprites_)
-      if (t) SDL_DestroyTexture(t);
-    sprites_.clear();
+    dropSprites();
     if (canvas_) canvas_->dropCaches();
   }
   if (list_.ppu != textPpu_) {
     // A resize: every text was drawn for the old size and none will be again, so its
     // textures go at once rather than after two seconds unused (a phone that rotates or
     // splits its screen would otherwise hold several sizes of every label).
-    for (auto& [_, e] : texts_)
-      if (e.tex) SDL_DestroyTexture(e.tex);
-    texts_.clear();
+    dropTexts();
     textPpu_ = list_.ppu;
   }
   float scaleX = 1, scaleY = 1;
@@ -126,6 +169,7 @@ void Renderer::draw(Scene& scene, Camera& cam) {
     for (auto i = texts_.begin(); i != texts_.end();) {
       if (frame_ - i->second.lastUsed > 120) {
         if (i->second.tex) SDL_DestroyTexture(i->second.tex);
+        budget_.remove(i->second.bytes);
         i = texts_.erase(i);
       } else {
         ++i;

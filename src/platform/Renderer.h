@@ -1,6 +1,7 @@
 // Draws the scene in a window through an SDL_Renderer: the GPU when there is one, else the
 // software canvas streamed to the window. Headless screenshots use the canvas directly
-// (platform/headless/SoftwareFrames.h).
+// (platform/headless/SoftwareFrames.h). Sprite and text textures are kept under the art
+// budget (Assets::artCacheBytes), least recently drawn first out, never one the frame uses.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/CacheBudget.h"
 #include "platform/DrawList.h"
 #include "platform/FramePrefetch.h"
 
@@ -38,13 +40,25 @@ class Renderer {
   // not use is freed after it.
   void adopt(PreparedFrame frame) { prepared_ = std::move(frame); }
   SDL_Renderer* sdl() const { return r_; }
+  // The textures' bytes kept (the software canvas, when drawing through one, has its own).
+  const CacheBudget& cache() const { return budget_; }
 
  private:
+  struct SpriteEntry {
+    SDL_Texture* tex = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+  };
   struct TextEntry {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
   };
+  // Room for `bytes` more textures, dropping those this frame has not drawn.
+  void makeRoom(std::size_t bytes);
+  void dropSprites();
+  void dropTexts();
   SDL_Texture* spriteTexture(const std::string& name);
   SDL_Texture* blank();  // one opaque white pixel
   TextEntry* textTexture(const TextLabel& label, float ppu);
@@ -59,8 +73,9 @@ class Renderer {
   SDL_Texture* canvasTex_ = nullptr;
   SDL_Texture* blank_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
-  std::map<std::string, SDL_Texture*> sprites_;
+  std::map<std::string, SpriteEntry> sprites_;
   std::map<std::string, TextEntry> texts_;
+  CacheBudget budget_{"Art cache (textures)"};
   float textPpu_ = 0;  // the pixels per unit the texts were drawn at
   std::uint64_t frame_ = 0;
   PreparedFrame prepared_;

@@ -153,50 +153,102 @@ std::uint32_t packColor(Color c) {
   return std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
 }
 
+std::size_t bytesOf(const SoftwareCanvas::Image& img) {
+  return img.px.size() * sizeof(std::uint32_t);
+}
+
 }  // namespace
 
 SoftwareCanvas::SoftwareCanvas(Assets& assets) : assets_(assets) {}
 
 void SoftwareCanvas::dropCaches() {
   art_.clear();
-  tinted_.clear();
   texts_.clear();
+  budget_.clear();
   std::vector<std::uint32_t>().swap(background_);
   backgroundKey_ = 0;
 }
 
-const SoftwareCanvas::Art& SoftwareCanvas::art(const std::string& name) {
-  if (auto it = art_.find(name); it != art_.end()) return it->second;
+bool SoftwareCanvas::makeRoom(std::size_t bytes, bool mayOverrun) {
+  budget_.limit = assets_.artCacheBytes;
+  if (budget_.fits(bytes)) return true;
+  std::vector<CacheBudget::Candidate> out;
+  for (auto it = art_.begin(); it != art_.end(); ++it)
+    if (it->second.lastFrame < frame_)
+      out.push_back({it->second.lastFrame, [this, it] {
+                       budget_.remove(it->second.bytes);
+                       art_.erase(it);
+                     }});
+  for (auto it = texts_.begin(); it != texts_.end(); ++it)
+    if (it->second.lastFrame < frame_)
+      out.push_back({it->second.lastFrame, [this, it] {
+                       budget_.remove(bytesOf(it->second.image));
+                       texts_.erase(it);
+                     }});
+  if (budget_.makeRoom(bytes, std::move(out))) return true;
+  if (mayOverrun) budget_.noteOverrun(bytes);
+  return false;
+}
+
+SoftwareCanvas::Art* SoftwareCanvas::convert(const std::string& name, bool mayOverrun) {
   Art a;
   if (SDL_Surface* s = assets_.sprite(name)) {
     Image full = fromSurface(s);
     // This copy is the only one the software path needs.
     assets_.release(name);
-    if (full.w > 0) {
-      a.levels.push_back(std::move(full));
-      while (a.levels.back().w >= 16 && a.levels.back().h >= 16)
-        a.levels.push_back(halve(a.levels.back()));
-    }
+    // The halved copies are made when a draw first wants one (most art is drawn near its
+    // own size and never needs them).
+    if (full.w > 0) a.levels.push_back(std::move(full));
   }
-  return art_.emplace(name, std::move(a)).first->second;
+  for (const Image& level : a.levels) a.bytes += bytesOf(level);
+  if (!makeRoom(a.bytes, mayOverrun) && !mayOverrun) return nullptr;
+  budget_.add(a.bytes);
+  a.lastFrame = frame_;
+  return &art_.emplace(name, std::move(a)).first->second;
 }
 
-const SoftwareCanvas::Image* SoftwareCanvas::tinted(const Image& src, Color tint) {
-  auto key = std::make_pair(&src, packColor(tint));
-  auto it = tinted_.find(key);
-  if (it == tinted_.end()) {
-    tinted_.emplace(key, Tinted{{}, frame_, false});
+SoftwareCanvas::Art& SoftwareCanvas::art(const std::string& name) {
+  if (auto it = art_.find(name); it != art_.end()) {
+    it->second.lastFrame = frame_;
+    return it->second;
+  }
+  return *convert(name, true);
+}
+
+bool SoftwareCanvas::prefetch(const std::string& name) {
+  if (auto it = art_.find(name); it != art_.end()) {
+    it->second.lastFrame = frame_;
+    return !it->second.levels.empty();
+  }
+  const Art* a = convert(name, false);
+  return a && !a->levels.empty();
+}
+
+const SoftwareCanvas::Image* SoftwareCanvas::tinted(Art& art, std::size_t level, Color tint) {
+  auto key = std::make_pair(level, packColor(tint));
+  auto it = art.tints.find(key);
+  if (it == art.tints.end()) {
+    art.tints.emplace(key, Tinted{{}, frame_, false});
     return nullptr;
   }
   Tinted& t = it->second;
   // Tinted once the same tint was asked for in two frames running; until then, in the row.
   if (!t.built && t.lastFrame + 1 >= frame_ && t.lastFrame != frame_) {
+    const Image& src = art.levels[level];
+    const std::size_t bytes = bytesOf(src);
+    // Past the budget the tint is applied in the row instead: slower, never wrong.
+    if (!makeRoom(bytes, false)) {
+      t.lastFrame = frame_;
+      return nullptr;
+    }
     const TintFactors f(tint);
     t.image.w = src.w;
     t.image.h = src.h;
     t.image.px.resize(src.px.size());
     for (std::size_t i = 0; i < src.px.size(); ++i) t.image.px[i] = tintPixel(src.px[i], f);
     t.built = true;
+    art.bytes += bytes;
+    budget_.add(bytes);
   }
   t.lastFrame = frame_;
   return t.built ? &t.image : nullptr;
@@ -211,6 +263,8 @@ const SoftwareCanvas::Image* SoftwareCanvas::text(const DrawCommand& c, float pp
       t.image = fromSurface(s);
       SDL_FreeSurface(s);
     }
+    makeRoom(bytesOf(t.image), true);
+    budget_.add(bytesOf(t.image));
     it = texts_.emplace(std::move(key), std::move(t)).first;
   }
   it->second.lastFrame = frame_;
@@ -261,7 +315,9 @@ void SoftwareCanvas::draw(const DrawList& list) {
   if (w_ == 0 || h_ == 0) return;
   if (assets_.useResolution(list.ppu)) dropCaches();
   if (list.ppu != textPpu_) {
-    texts_.clear();  // drawn for another size, never drawn again
+    // Drawn for another size, never drawn again.
+    for (const auto& [_, t] : texts_) budget_.remove(bytesOf(t.image));
+    texts_.clear();
     textPpu_ = list.ppu;
   }
   const auto& vr = list.viewport;
@@ -291,11 +347,30 @@ void SoftwareCanvas::draw(const DrawList& list) {
   for (std::size_t i = first; i < list.commands.size(); ++i)
     drawCommand(list.commands[i], list.textPpu, !list.commands[i].transientTint);
 
-  // Forget text and tints that were not drawn for a while (labels that change every frame).
-  if (frame_ % 60 == 0) {
-    std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastFrame > 60; });
-    std::erase_if(tinted_, [&](const auto& kv) { return frame_ - kv.second.lastFrame > 60; });
+  if (frame_ % 60 == 0) sweepUnused();
+}
+
+void SoftwareCanvas::sweepUnused() {
+  // Text and tints not drawn for a while (labels that change every frame, fades that ended).
+  const auto stale = [&](std::uint64_t last) { return frame_ - last > 60; };
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (!stale(it->second.lastFrame)) {
+      ++it;
+      continue;
+    }
+    budget_.remove(bytesOf(it->second.image));
+    it = texts_.erase(it);
   }
+  for (auto& [_, a] : art_)
+    for (auto it = a.tints.begin(); it != a.tints.end();) {
+      if (!stale(it->second.lastFrame)) {
+        ++it;
+        continue;
+      }
+      a.bytes -= bytesOf(it->second.image);
+      budget_.remove(bytesOf(it->second.image));
+      it = a.tints.erase(it);
+    }
 }
 
 void SoftwareCanvas::drawCommand(const DrawCommand& c, float ppu, bool stableTint) {
@@ -307,20 +382,27 @@ void SoftwareCanvas::drawCommand(const DrawCommand& c, float ppu, bool stableTin
     paint(*img, q, false);
     return;
   }
-  const Art& a = art(*c.sprite);
+  Art& a = art(*c.sprite);
   if (a.levels.empty()) return;
   const Quad& q = c.quad;
-  // The smallest copy of the art still at least as big as the draw.
-  const Image* src = &a.levels.front();
-  for (const Image& level : a.levels) {
-    if (float(level.w) < q.wpx || float(level.h) < q.hpx) break;
-    src = &level;
+  // The smallest copy of the art still at least as big as the draw, halved down to 16 px.
+  std::size_t level = 0;
+  for (int w = a.levels[0].w, h = a.levels[0].h; w >= 16 && h >= 16; ++level) {
+    w = (w + 1) / 2, h = (h + 1) / 2;
+    if (float(w) < q.wpx || float(h) < q.hpx) break;
   }
+  while (a.levels.size() <= level) {
+    Image half = halve(a.levels.back());
+    a.bytes += bytesOf(half);
+    budget_.add(bytesOf(half));
+    a.levels.push_back(std::move(half));
+  }
+  const Image& src = a.levels[level];
   const bool white = (q.tint.r & q.tint.g & q.tint.b & q.tint.a) == 255;
-  if (white) return paint(*src, q, false);
+  if (white) return paint(src, q, false);
   if (stableTint)
-    if (const Image* t = tinted(*src, q.tint)) return paint(*t, q, false);
-  paint(*src, q, true);
+    if (const Image* t = tinted(a, level, q.tint)) return paint(*t, q, false);
+  paint(src, q, true);
 }
 
 void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {

@@ -1,12 +1,16 @@
 // The software renderer: draws a DrawList into its own ARGB pixels, for headless screenshots
 // and for windows without a GPU.
 //
-// Art is held premultiplied, one copy per sprite plus halved copies for small draws (the
+// Art is held premultiplied, one copy per sprite plus halved copies made for small draws (the
 // decoded PNG is released once converted). A sprite drawn with the same tint frame after frame
 // is tinted once and kept; a tint that changes every frame (fades, particles) is applied in the
 // row blend instead. The "Background" sorting layer, which on the map is four full-frame
 // layers, is composed once and reused until the grade, the frame size or one of its layers
 // moves. Rows blend with straight-line premultiplied arithmetic the compiler vectorises.
+//
+// Converted art (with its halved and tinted copies) and rendered text are kept under one byte
+// budget (Assets::artCacheBytes): past it, what was drawn longest ago is dropped, never what
+// the frame being drawn uses. A tinted copy belongs to its art and goes with it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CacheBudget.h"
 #include "platform/DrawList.h"
 
 namespace tw {
@@ -38,6 +43,12 @@ class SoftwareCanvas {
   std::uint64_t backgroundReuses() const { return reuses_; }
   // Forgets all converted art, tinted copies and text.
   void dropCaches();
+  // Converts the art ahead of its first draw (the next screen's) and counts it as used in
+  // the last frame drawn, against the budget. False, and nothing kept, when it would only
+  // fit by dropping what that frame used, or when the art does not exist.
+  bool prefetch(const std::string& name);
+  // Bytes of art, tinted copies and text kept now; the most kept at once; entries dropped.
+  const CacheBudget& cache() const { return budget_; }
 
   // Premultiplied ARGB pixels.
   struct Image {
@@ -46,22 +57,33 @@ class SoftwareCanvas {
   };
 
  private:
-  struct Art {
-    std::vector<Image> levels;  // full size, then halved copies down to 16 px
-  };
   struct Tinted {
     Image image;
     std::uint64_t lastFrame = 0;
     bool built = false;
+  };
+  struct Art {
+    std::vector<Image> levels;  // full size, then the halved copies drawn so far
+    // By level and tint: keyed by what they are a copy of, never by an image's address, so
+    // art converted later at the same address cannot meet another art's copies.
+    std::map<std::pair<std::size_t, std::uint32_t>, Tinted> tints;
+    std::size_t bytes = 0;  // levels and tints
+    std::uint64_t lastFrame = 0;
   };
   struct Text {
     Image image;
     std::uint64_t lastFrame = 0;
   };
 
-  const Art& art(const std::string& name);
-  const Image* tinted(const Image& src, Color tint);
+  // Marks the art used in the current frame; converts it first when it is not kept.
+  Art& art(const std::string& name);
+  Art* convert(const std::string& name, bool mayOverrun);
+  const Image* tinted(Art& art, std::size_t level, Color tint);
   const Image* text(const DrawCommand& c, float ppu);
+  // Room for `bytes` more, dropping what the current frame has not used; with `mayOverrun`
+  // the bytes come in regardless (logged once).
+  bool makeRoom(std::size_t bytes, bool mayOverrun);
+  void sweepUnused();
   void paint(const Image& src, const Quad& q, bool tintInRow);
   void fill(int x, int y, int w, int h, std::uint32_t argb);
   // `textPpu`: the list's pixels per world unit for text.
@@ -75,8 +97,8 @@ class SoftwareCanvas {
   std::vector<std::uint32_t> row_;  // one row of sampled texels
 
   std::map<std::string, Art> art_;
-  std::map<std::pair<const Image*, std::uint32_t>, Tinted> tinted_;
   std::map<std::string, Text> texts_;
+  CacheBudget budget_{"Art cache (software canvas)"};
   float textPpu_ = 0;  // the pixels per unit the texts were drawn at
   std::uint64_t frame_ = 0;
 

@@ -181,8 +181,9 @@ tw::GameObject* createAudioManagerObject(tw::Scene& scene) {
   auto* am = obj->addComponent<AudioManager>();
   tw::AudioDevice& device = scene.engine().audio();
   am->setUp(device, sharedSoundBank());
-  // A device that plays makes the effects ahead, off the game's thread, and streams the music
-  // from there as it is heard; until an effect is ready, the first cue that wants it makes it.
-  device.prepare(sharedSoundBank().effects());
+  // A device that plays streams the music off the game's thread as it is heard, and makes each
+  // effect there the first time a cue wants it (well under a millisecond, inside one mixing
+  // step): an effect never heard costs no memory.
+  device.prepare({});
   return obj;
 }
