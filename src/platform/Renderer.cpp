@@ -47,9 +47,9 @@ void Renderer::dropTexts() {
   texts_.clear();
 }
 
-void Renderer::makeRoom(std::size_t bytes) {
+bool Renderer::makeRoom(std::size_t bytes, bool mayOverrun) {
   budget_.limit = assets_.artCacheBytes;
-  if (budget_.fits(bytes)) return;
+  if (budget_.fits(bytes)) return true;
   std::vector<CacheBudget::Candidate> out;
   for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
     if (it->second.lastUsed < frame_)
@@ -65,7 +65,24 @@ void Renderer::makeRoom(std::size_t bytes) {
                        budget_.remove(it->second.bytes);
                        texts_.erase(it);
                      }});
-  if (!budget_.makeRoom(bytes, std::move(out))) budget_.noteOverrun(bytes);
+  if (budget_.makeRoom(bytes, std::move(out))) return true;
+  if (mayOverrun) budget_.noteOverrun(bytes);
+  return false;
+}
+
+bool Renderer::prefetch(const std::string& name) {
+  if (canvas_) return canvas_->prefetch(name);
+  if (auto it = sprites_.find(name); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.tex != nullptr;
+  }
+  SDL_Surface* s = assets_.sprite(name);
+  if (!s) return false;
+  if (!makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4, false)) {
+    assets_.release(name);  // no room: decoded again when first drawn
+    return false;
+  }
+  return spriteTexture(name) != nullptr;
 }
 
 SDL_Texture* Renderer::spriteTexture(const std::string& name) {
@@ -77,7 +94,7 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name) {
   e.lastUsed = frame_;
   if (SDL_Surface* s = assets_.sprite(name)) {
     e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
-    makeRoom(e.bytes);
+    makeRoom(e.bytes, true);
     e.tex = SDL_CreateTextureFromSurface(r_, s);
     if (e.tex) {
       SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -109,7 +126,7 @@ Renderer::TextEntry* Renderer::textTexture(const TextLabel& l, float ppu) {
     SDL_Surface* s = prepared_.takeText(key);
     if (!s) s = renderLabelSurface(assets_, l, ppu);
     if (s) {
-      makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4);
+      makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4, true);
       e.tex = SDL_CreateTextureFromSurface(r_, s);
       e.w = s->w;
       e.h = s->h;

@@ -40,6 +40,10 @@ class Renderer {
   // not use is freed after it.
   void adopt(PreparedFrame frame) { prepared_ = std::move(frame); }
   SDL_Renderer* sdl() const { return r_; }
+  // Uploads the art ahead of its first draw (the next screen's), counted as drawn in the last
+  // frame, against the budget; on the software canvas, converts it (SoftwareCanvas::prefetch).
+  // False, and nothing kept, when it would only fit by dropping what that frame drew.
+  bool prefetch(const std::string& name);
   // The textures' bytes kept (the software canvas, when drawing through one, has its own).
   const CacheBudget& cache() const { return budget_; }
 
@@ -55,8 +59,9 @@ class Renderer {
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
   };
-  // Room for `bytes` more textures, dropping those this frame has not drawn.
-  void makeRoom(std::size_t bytes);
+  // Room for `bytes` more textures, dropping those this frame has not drawn; with
+  // `mayOverrun` they come in regardless (logged once).
+  bool makeRoom(std::size_t bytes, bool mayOverrun);
   void dropSprites();
   void dropTexts();
   SDL_Texture* spriteTexture(const std::string& name);
