@@ -421,6 +421,32 @@ TEST(Screens, LoadDestroysAllButPersistentObjects) {
   EXPECT_EQ(e->currentScreen(), "Two");
 }
 
+TEST(Screens, AScreenWhoseArtIsNotHereWaitsWhileTheCurrentOnePlaysOn) {
+  TestEngine e;
+  e->screens().add("One", [](Engine& en) { en.scene().createObject("OneThing"); });
+  e->screens().add("Two", [](Engine& en) { en.scene().createObject("TwoThing"); });
+  e->loadScreen("One");
+  e.frames(1);
+  bool twoHere = false;
+  std::vector<std::string> asked;
+  e->screenArtReady = [&](const std::string& name) {
+    asked.push_back(name);
+    return name != "Two" || twoHere;
+  };
+  e->loadScreen("Two");
+  e.frames(3);
+  EXPECT_EQ(e->currentScreen(), "One");
+  EXPECT_EQ(e->pendingScreen(), "Two");
+  EXPECT_NE(e->scene().find("OneThing"), nullptr);
+  twoHere = true;
+  e.frames(1);
+  EXPECT_EQ(e->currentScreen(), "Two");
+  EXPECT_EQ(e->pendingScreen(), "");
+  EXPECT_EQ(asked.size(), 4u);  // once a frame while it waited, then once more
+  e.frames(2);
+  EXPECT_EQ(asked.size(), 4u);  // not asked without a screen to change to
+}
+
 TEST(Camera, HeightIsFixedAndTheWidthFollowsTheScreenFromFourThreeToTwentyOneNine) {
   TestEngine e;
   tw::Camera* cam = e->mainCamera();

@@ -12,9 +12,12 @@ mkdir -p "$prefix/lib" "$prefix/include" "$src"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
-# Every library is built with threads: the game's start-up and its music worker use them.
-export CFLAGS="-O2 -pthread"
-export CXXFLAGS="-O2 -pthread"
+# Every library is built with threads (the game's start-up and its music worker use them) and
+# for size: a phone downloads and compiles every byte before the first frame.
+export CFLAGS="-Oz -pthread"
+export CXXFLAGS="-Oz -pthread"
+# Raised whenever what is built here changes, so that a cache built before is built again.
+version=2
 
 # The unpacked upstream source of a Debian source package, by package name.
 unpack() {
@@ -33,8 +36,8 @@ unpack() {
   echo "$dir"
 }
 
-built() { [ -f "$prefix/.built-$1" ]; }
-mark() { touch "$prefix/.built-$1"; }
+built() { [ -f "$prefix/.built-$1-$version" ]; }
+mark() { touch "$prefix/.built-$1-$version"; }
 
 if ! built zlib; then
   d=$(unpack zlib zlib-)
@@ -49,8 +52,13 @@ if ! built sqlite; then
   if [ ! -f "$d/sqlite3.c" ]; then
     (cd "$d" && ./configure >/dev/null && make sqlite3.c >/dev/null)
   fi
-  emcc -O2 -pthread -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -c "$d/sqlite3.c" \
-    -o "$d/sqlite3.o"
+  # Without what the game never calls (sqlite's list of options that are safe to leave out).
+  emcc $CFLAGS -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_SHARED_CACHE \
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_EXPR_DEPTH=0 \
+    -DSQLITE_DQS=0 -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_TRACE \
+    -DSQLITE_OMIT_JSON -c "$d/sqlite3.c" -o "$d/sqlite3.o"
+  rm -f "$prefix/lib/libsqlite3.a"
   emar rcs "$prefix/lib/libsqlite3.a" "$d/sqlite3.o"
   cp "$d/sqlite3.h" "$prefix/include/"
   mark sqlite
@@ -60,7 +68,9 @@ cmake_lib() {  # name, source dir, cmake options...
   local name="$1" dir="$2"
   shift 2
   rm -rf "$dir/build-web"
+  # Release without its own -O3: the flags above choose.
   emcmake cmake -S "$dir" -B "$dir/build-web" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
   cmake --build "$dir/build-web" -j"$jobs" >/dev/null

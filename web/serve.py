@@ -30,6 +30,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(fmt, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes or reloads mid-download is not an error of the server's.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__)
@@ -39,7 +47,7 @@ def main():
     root = os.path.abspath(a.root)
     if not os.path.isfile(os.path.join(root, "index.html")):
         sys.exit("No web build in %s: run ./setup.sh web first" % root)
-    server = http.server.ThreadingHTTPServer(
+    server = Server(
         ("127.0.0.1", a.port), functools.partial(Handler, directory=root))
     print("Serving %s at http://127.0.0.1:%d/" % (root, server.server_address[1]), flush=True)
     try:

@@ -2,7 +2,7 @@
 """Writes the page's service worker: the template with the list of files to cache and a build
 id made from their contents (a changed file makes a new cache, and the old one is dropped).
 
-    write_sw.py TEMPLATE PAGE_DIR
+    write_sw.py TEMPLATE PAGE_DIR FILE...     the page's files, by name
 """
 import hashlib
 import json
@@ -12,9 +12,7 @@ import sys
 
 def main():
     template, page = sys.argv[1], sys.argv[2]
-    names = sorted(n for n in os.listdir(page)
-                   if os.path.isfile(os.path.join(page, n)) and n != "sw.js"
-                   and not n.endswith(".gz"))
+    names = sorted(set(sys.argv[3:]))
     digest = hashlib.sha256()
     for n in names:
         digest.update(n.encode())

@@ -112,8 +112,11 @@ WindowedGame::WindowedGame(const AppOptions& opt, std::unique_ptr<AudioDevice> a
     recorder.emplace(engine, recordingOf(opt, engine, false), [this] { return stateOf.state(); });
   engine.loadScreen(opt.firstScreen);
   engine.runFrame(0);
-  firstFrame = PreparedFrame::prepare(engine.scene(), *engine.mainCamera(), engine.assets(),
-                                      opt.width, opt.height);
+  // A browser page draws its first frame as it goes: its worker threads load while the game
+  // starts (nothing waits for them), so none may be joined before the page has had its turn.
+  if constexpr (!kWebPage)
+    firstFrame = PreparedFrame::prepare(engine.scene(), *engine.mainCamera(), engine.assets(),
+                                        opt.width, opt.height);
 }
 
 WindowLoop::WindowLoop(const AppOptions& opt, std::unique_ptr<WindowedGame> game, SDL_Window* win,

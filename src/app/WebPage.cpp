@@ -64,14 +64,18 @@ void runInPage(std::unique_ptr<WindowLoop> loop) {
   Engine& engine = page->loop->engine();
   Database& db = engine.database();
   // The page's files live in memory until copied to IndexedDB: each save that lands is copied
-  // at once, so closing the tab loses nothing saved.
-  db.onCommit([&db](bool landed) {
-    if (landed && !db.inMemory()) {
-      page->writesCopied = db.durableWrites();
-      EM_ASM(Module.twSaveLanded && Module.twSaveLanded());
-    }
+  // at once, so closing the tab loses nothing saved. A save group that wrote nothing (one
+  // closes every frame) has nothing to copy.
+  db.onCommit([](bool landed) {
+    if (landed) copyNewWrites();
   });
   page->writesCopied = db.durableWrites();
+  // The art beyond the first screens arrives while they play (web/page/page.js); a screen
+  // asked for before its own art is here waits for it under a progress bar.
+  engine.screenArtReady = [](const std::string& screen) {
+    return EM_ASM_INT({ return Module.twArtReady ? Module.twArtReady(UTF8ToString($0)) : 1; },
+                      screen.c_str()) != 0;
+  };
   page->driver = std::make_unique<Driver>(engine, page->out, 1280, 720);
   EM_ASM(Module.twStarted && Module.twStarted());
   // 0: the browser's frame rate; true: does not return, so nothing here is unwound.

@@ -119,7 +119,7 @@ void Engine::loadScreen(const std::string& name) {
 }
 
 bool Engine::applyScreenChange() {
-  if (pendingScreen_.empty()) return false;
+  if (pendingScreen_.empty() || (screenArtReady && !screenArtReady(pendingScreen_))) return false;
   std::string name = std::move(pendingScreen_);
   pendingScreen_.clear();
   activity_.motion("screen change");

@@ -105,6 +105,9 @@ class Engine {
   void loadScreen(const std::string& name);
   const std::string& currentScreen() const { return screen_; }
   std::string pendingScreen() const { return pendingScreen_; }
+  // Whether screen NAME's art is at hand (a browser page fetches it while the game plays): a
+  // screen asked for before then waits, and the current one plays on. Unset: always at hand.
+  std::function<bool(const std::string& screen)> screenArtReady;
 
   // Creates an object from a registered template path; unknown paths log and return null.
   GameObject* instantiate(const std::string& path, Vec3 position = {},

@@ -1,11 +1,10 @@
 // The page around the game: the save folder in IndexedDB (one tab owns it, through Web Locks),
-// art beyond the first screen loaded while the first screen plays, a progress bar while the
-// next screen's art is still coming, and one entry point for tests: window.tumblewick.
+// art beyond the first screens loaded while they play, a progress bar while the next screen's
+// art is still coming, and one entry point for tests: window.tumblewick.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('canvas');
-  const gate = document.getElementById('gate');
   const progress = document.getElementById('progress');
   const fill = document.getElementById('progress-fill');
   const SAVE_DIR = '/save';
@@ -33,8 +32,8 @@
   sessionStorage.removeItem('tw-isolating');
 
   const stats = {
-    firstFrame: null, firstTitle: null, firstMap: null, firstBattle: null,
-    restLoaded: null, frames: {}, syncs: 0, syncErrors: 0, heapPeak: 0,
+    firstFrame: null, firstSplash: null, firstTitle: null, firstMap: null, firstBattle: null,
+    restLoaded: null, packages: {}, frames: {}, syncs: 0, syncErrors: 0, heapPeak: 0,
   };
   let owner = false;     // this tab holds the save's lock
   let syncing = false;   // a copy to IndexedDB is running
@@ -81,11 +80,14 @@
     });
   }
 
+  // Asked for at once; the save is read from IndexedDB as soon as the game's script is here
+  // (its preInit), while the wasm still compiles, and the game starts once both are done.
+  const locked = lockSave();
   function mountSave() {
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);
     Module.addRunDependency('save');
-    lockSave().then((got) => {
+    locked.then((got) => {
       owner = got;
       if (!got) ENV.TW_SAVE_IN_USE = '1';
       FS.syncfs(true, (err) => {
@@ -95,33 +97,67 @@
     });
   }
 
-  function setProgress(done, total) {
-    fill.style.width = (total ? Math.min(100, (100 * done) / total) : 0) + '%';
+  // The art beyond first.data, in packages fetched one after another from the first frame
+  // on (in the order web/WebPage.cmake makes them), and the packages each screen needs; a
+  // screen asked for before they are all here waits for them under a progress bar.
+  const PACKAGES = ['title', 'play', 'story'];
+  const NEEDS = {
+    Start: [], Splash: [], Title: ['title'], Cutscenes: ['title', 'story', 'play'],
+    Gameplay: ['title', 'play'], DicePick: ['title', 'play'], HighRoll: ['title', 'play'],
+  };
+  const arrived = new Set();
+  let fetching = null;   // the package on its way
+  let fetched = 0;       // its share downloaded, 0 to 1
+  let waitingFor = null; // the screen held until its art is here
+
+  function showWait() {
+    const needs = NEEDS[waitingFor] || PACKAGES;
+    let done = 0;
+    for (const p of needs) done += arrived.has(p) ? 1 : p === fetching ? fetched : 0;
+    fill.style.width = Math.min(100, (100 * done) / needs.length) + '%';
   }
 
-  // The art beyond the first screen: fetched while the first screen plays. A tap meanwhile
-  // shows the bar and waits for it.
-  function loadRest() {
-    gate.hidden = false;
-    const remove = Module.removeRunDependency;
-    Module.removeRunDependency = (id) => {
-      remove(id);
-      if (id === 'datafile_rest.data') restArrived();
-    };
+  // Whether screen NAME may be built now (asked by the game while it waits to change screens).
+  function artReady(name) {
+    const needs = NEEDS[name] || PACKAGES;
+    if (needs.every((p) => arrived.has(p))) {
+      if (waitingFor === name) { waitingFor = null; progress.hidden = true; }
+      return 1;
+    }
+    waitingFor = name;
+    progress.hidden = false;
+    showWait();
+    return 0;
+  }
+
+  function fetchNext() {
+    const name = PACKAGES.find((p) => !arrived.has(p));
+    if (!name) return allArrived();
+    fetching = name;
+    fetched = 0;
     const s = document.createElement('script');
-    s.src = 'rest.js';
+    s.src = name + '.js';
     s.onerror = () => showProblem('The game\'s art could not be loaded. Check the connection and reload.');
     document.body.appendChild(s);
   }
-  gate.addEventListener('pointerdown', () => { progress.hidden = false; });
-  gate.addEventListener('touchstart', (e) => { progress.hidden = false; e.preventDefault(); },
-                        { passive: false });
 
-  function restArrived() {
+  function loadArt() {
+    const remove = Module.removeRunDependency;
+    Module.removeRunDependency = (id) => {
+      remove(id);
+      const m = /^datafile_(\w+)\.data$/.exec(id);
+      if (!m || arrived.has(m[1])) return;
+      arrived.add(m[1]);
+      stats.packages[m[1]] = performance.now();
+      if (m[1] === fetching) fetchNext();
+    };
+    fetchNext();
+  }
+
+  function allArrived() {
+    fetching = null;
     restReady = true;
     stats.restLoaded = performance.now();
-    gate.hidden = true;
-    progress.hidden = true;
     const w = restWaiters; restWaiters = [];
     w.forEach((f) => f());
     registerWorker().catch((e) => console.warn('No service worker: ' + e.message));
@@ -161,22 +197,29 @@
     canvas: canvas,
     SDL2: SDL2,
     arguments: args,
-    preRun: [mountSave],
+    preInit: [mountSave],
     print: (t) => console.log(t),
     printErr: (t) => console.log(t),
+    // The packages' download progress, "... (done/total)".
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) setProgress(+m[1], +m[2]);
+      if (!m || !fetching) return;
+      fetched = +m[2] ? Math.min(1, +m[1] / +m[2]) : 0;
+      if (waitingFor) showWait();
     },
+    twArtReady: artReady,
     twStarted: () => {
       started = true;
       const w = startedWaiters; startedWaiters = [];
       w.forEach((f) => f());
-      loadRest();
     },
     twFrame: (ms, screen) => {
       const now = performance.now();
-      if (stats.firstFrame === null) stats.firstFrame = now;
+      if (stats.firstFrame === null) {
+        stats.firstFrame = now;
+        loadArt();  // after the first frame, so as not to delay it
+      }
+      if (screen === 'Splash' && stats.firstSplash === null) stats.firstSplash = now;
       if (screen === 'Title' && stats.firstTitle === null) stats.firstTitle = now;
       // The state is read for the map/battle split only every 30th frame: it costs a dump.
       if (screen === 'Gameplay') {
@@ -222,6 +265,5 @@
     saved: synced,
     ownsSave: () => owner,
     stats: () => stats,
-    restArrived: restArrived,
   };
 })();

@@ -57,16 +57,24 @@ export function dropProfile(dir) {
   rmSync(dir, { recursive: true, force: true });
 }
 
-// Opens the game and waits for its first frame and for the rest of its art.
-export async function open(context, url, log) {
+// What the game logged as missing art on any page opened (art drawn before its package
+// arrived is missing for good).
+export const missingArt = [];
+
+// Opens the game and waits for its first frame and (unless `allArt` is false) for the rest
+// of its art.
+export async function open(context, url, log, allArt = true) {
   const page = await context.newPage();
   page.on('pageerror', (e) => log('page error: ' + e.message));
-  page.on('console', (m) => { if (process.env.TW_WEB_LOG) log('console: ' + m.text()); });
+  page.on('console', (m) => {
+    if (process.env.TW_WEB_LOG) log('console: ' + m.text());
+    if (/Missing (sprite|font)/.test(m.text())) missingArt.push(m.text());
+  });
   await page.goto(url);
   await page.waitForFunction(() => window.tumblewick && window.tumblewick.stats &&
                              window.tumblewick.stats().firstFrame !== null,
                              null, { timeout: 30000 });
-  await page.evaluate(() => window.tumblewick.loaded());
+  if (allArt) await page.evaluate(() => window.tumblewick.loaded());
   return page;
 }
 

@@ -1,9 +1,10 @@
 // The web build played as on a phone: headless Chromium at a phone's size with touch. Title
 // -> map -> battle -> a die rolled; a reload keeps the run; a second tab plays from memory and
-// says so; a battle won and the browser killed at once keeps the win. Exit 1 at the first
-// step that fails.
-import { launch, newProfile, dropProfile, open, serve, state, until, touch, titleToMap,
-         drive, mapShown } from './browser.mjs';
+// says so; a battle won and the browser killed at once keeps the win; a screen whose art has
+// not arrived waits under a progress bar; no art is ever missing. Exit 1 at the first step
+// that fails.
+import { launch, newProfile, dropProfile, open, serve, state, until, touch, touchMiddle,
+         titleToMap, drive, mapShown, missingArt } from './browser.mjs';
 
 const log = (t) => console.log(t);
 let passed = 0, failed = 0;
@@ -172,6 +173,38 @@ try {
     }
     if (!m.state.NodeBehavior[1].cleared)
       throw new Error('the won node is not cleared: ' + JSON.stringify(m.state.NodeBehavior[1]));
+  });
+  await step('a touch before the next screen\'s art has arrived waits under a progress bar',
+             async () => {
+    // A first visit (no service worker yet) whose game art is held back until released.
+    const slowProfile = newProfile();
+    const slow = await launch(slowProfile);
+    try {
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await slow.route('**/play.data', async (route) => { await held; await route.continue(); });
+      const p = await open(slow, server.url, log, false);
+      await until(p, 'the title', (s) => s.screen === 'Title', 15);
+      const barShown = () => p.evaluate(() => !document.getElementById('progress').hidden);
+      const end = Date.now() + 15000;
+      while (!await barShown()) {
+        if (Date.now() > end) throw new Error('no progress bar within 15 s of touching the title');
+        await touchMiddle(p);
+        await p.waitForTimeout(500);
+      }
+      const s = await state(p);
+      if (s.screen !== 'Title') throw new Error('the screen changed to ' + s.screen + ' without its art');
+      release();
+      await until(p, 'the next screen once the art is in', (st) => st.screen !== 'Title', 30);
+      if (await barShown()) throw new Error('the progress bar stays after the art arrived');
+    } finally {
+      await slow.close().catch(() => {});
+      dropProfile(slowProfile);
+    }
+  });
+
+  await step('no art was missing on any screen', async () => {
+    if (missingArt.length) throw new Error(missingArt.slice(0, 5).join('; '));
   });
 } catch (e) {
   // reported by step()
