@@ -315,7 +315,9 @@ int runWindowed(const AppOptions& opt) {
   spdlog::info("Start-up: video at {:.1f} ms", msSinceProcessStart());
   // The sound device opens here, as in any SDL program: opened beside the window it waits
   // on the GL driver's loading for several times as long.
-  std::unique_ptr<AudioDevice> audio = makeMixerAudioDevice();
+  // A browser page makes its sound output slowly (0.1 to 0.2 s of its one thread in
+  // Chromium) and plays nothing before the first touch: there it opens during the splash.
+  std::unique_ptr<AudioDevice> audio = makeMixerAudioDevice(kWebPage ? 1.0f : 0.0f);
   spdlog::info("Start-up: audio at {:.1f} ms", msSinceProcessStart());
   std::unique_ptr<WindowedGame> game;
   auto make = [&] { game = std::make_unique<WindowedGame>(opt, std::move(audio)); };

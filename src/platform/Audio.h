@@ -99,8 +99,11 @@ class AudioDevice {
 };
 
 // Opens the sound card; with no usable device logs one line and returns the silent device
-// at once (the audio system is shut down behind it, off the game's thread).
-std::unique_ptr<AudioDevice> makeMixerAudioDevice();
+// at once (the audio system is shut down behind it, off the game's thread). With
+// `openAfterSeconds`, the card opens only after that much time of frames (a browser makes its
+// sound output slowly, and plays nothing before the first touch anyway); a card that then
+// fails to open leaves the game silent, with one line.
+std::unique_ptr<AudioDevice> makeMixerAudioDevice(float openAfterSeconds = 0);
 std::unique_ptr<AudioDevice> makeSilentAudioDevice();
 
 }  // namespace tw

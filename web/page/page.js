@@ -33,7 +33,8 @@
 
   const stats = {
     firstFrame: null, firstSplash: null, firstTitle: null, firstMap: null, firstBattle: null,
-    restLoaded: null, packages: {}, frames: {}, syncs: 0, syncErrors: 0, heapPeak: 0,
+    restLoaded: null, packages: {}, soundAtFirstFrame: null, frames: {}, syncs: 0, syncErrors: 0,
+    heapPeak: 0,
   };
   let owner = false;     // this tab holds the save's lock
   let syncing = false;   // a copy to IndexedDB is running
@@ -182,20 +183,8 @@
   const screen = new URLSearchParams(location.search).get('screen');
   if (screen && /^[A-Za-z]{1,32}$/.test(screen)) args.push('--screen', screen);
 
-  // The browser's sound output is slow to open the first time (0.13 s in headless Chromium);
-  // opened here, while the game downloads, SDL finds it made (it stays silent until the
-  // first touch, the browser's rule).
-  const SDL2 = {};
-  setTimeout(() => {
-    try {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (Context && !SDL2.audioContext) SDL2.audioContext = new Context();
-    } catch (e) { /* SDL tries again, and plays silently if it cannot */ }
-  }, 0);
-
   window.Module = {
     canvas: canvas,
-    SDL2: SDL2,
     arguments: args,
     preInit: [mountSave],
     print: (t) => console.log(t),
@@ -217,6 +206,7 @@
       const now = performance.now();
       if (stats.firstFrame === null) {
         stats.firstFrame = now;
+        stats.soundAtFirstFrame = !!(Module.SDL2 && Module.SDL2.audioContext);
         loadArt();  // after the first frame, so as not to delay it
       }
       if (screen === 'Splash' && stats.firstSplash === null) stats.firstSplash = now;
@@ -264,6 +254,8 @@
     loaded: () => restReady ? Promise.resolve() : new Promise((f) => restWaiters.push(f)),
     saved: synced,
     ownsSave: () => owner,
+    // Whether the game has made its sound output (it does so during the splash).
+    soundMade: () => !!(Module.SDL2 && Module.SDL2.audioContext),
     stats: () => stats,
   };
 })();

@@ -1,8 +1,8 @@
 // Figures of the web build, beside the native game's start-up in the same run:
-//   - navigation to the first frame (the splash), to the title's first frame, and to the map's
-//     first frame (the page opened on the game screen, as the native figure opens it), each
-//     the median of 5 loads in a fresh browser profile;
-//   - the wasm, its script and the two art packages, raw and gzipped;
+//   - navigation to the first frame (the game's name), the splash's, the title's, the art
+//     packages' arrival, and the map's first frame (the page opened on the game screen, as
+//     the native figure opens it), each the median of 5 loads in a fresh browser profile;
+//   - the wasm, its script and the art packages, raw and gzipped (MB of 1,000,000 bytes);
 //   - the game's frame callback (events, frame, drawing), median and p95, on the map and in
 //     a battle; the wasm heap's peak.
 // Native: build-release/tumblewick under xvfb-run, its own "Start-up:" log lines.
@@ -53,34 +53,40 @@ function nativeStartupLogged(args, phase) {
 
 const server = await serve();
 try {
-  const first = [], title = [], map = [];
+  const first = [], splash = [], title = [], map = [], art = [];
   for (let i = 0; i < RUNS; i++) {
     const s = await pageLoad(server.url, 'firstTitle');
     first.push(s.firstFrame);
+    splash.push(s.firstSplash);
     title.push(s.firstTitle);
+    art.push(s.packages);
   }
   for (let i = 0; i < RUNS; i++) map.push((await pageLoad(server.url + '?screen=Gameplay', 'firstMap')).firstMap);
   const nativeFirst = nativeStartupLogged([], 'first frame');
   const nativeMap = nativeStartupLogged(['--screen', 'Gameplay'], 'first "Gameplay" frame');
 
   console.log('Start-up, median of ' + RUNS + ' (navigation on loopback; native from process start):');
-  console.log('  first frame (the splash)  web ' + ms(median(first)) + '   native ' + ms(nativeFirst));
+  console.log('  first frame (the name)    web ' + ms(median(first)) + '   native ' + ms(nativeFirst));
+  console.log('  the splash\'s first frame  web ' + ms(median(splash)));
   console.log('  the title\'s first frame   web ' + ms(median(title)) +
               '   (the splash holds for 3 s before it)');
+  for (const p of ['title', 'play', 'story'])
+    console.log('  ' + (p + '.data in').padEnd(24) + 'web ' + ms(median(art.map((a) => a[p]))));
   console.log('  the map\'s first frame     web ' + ms(median(map)) + '   native ' + ms(nativeMap) +
               '   (opened on the game screen)');
   console.log('  all runs: first ' + first.map((x) => x.toFixed(0)).join(' ') +
+              '; splash ' + splash.map((x) => x.toFixed(0)).join(' ') +
               '; title ' + title.map((x) => x.toFixed(0)).join(' ') +
               '; map ' + map.map((x) => x.toFixed(0)).join(' '));
 
-  console.log('Sizes (raw / gzip -9):');
+  console.log('Sizes (raw / gzip -9, MB = 1,000,000 bytes):');
   for (const f of ['tumblewick.wasm', 'tumblewick.js', 'tumblewick.worker.js', 'first.data',
-                   'rest.data']) {
+                   'title.data', 'play.data', 'story.data']) {
     const p = path.join(root, 'build-web', 'page', f);
     const raw = statSync(p).size;
     const gz = gzipSync(readFileSync(p), { level: 9 }).length;
-    console.log('  ' + f.padEnd(22) + (raw / 1048576).toFixed(2) + ' MiB / ' +
-                (gz / 1048576).toFixed(2) + ' MiB');
+    console.log('  ' + f.padEnd(22) + (raw / 1e6).toFixed(3) + ' MB / ' + (gz / 1e6).toFixed(3) +
+                ' MB (' + raw + ' / ' + gz + ' bytes)');
   }
 
   // Frames: the map for a while, then a battle with dice touched.

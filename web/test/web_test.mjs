@@ -56,6 +56,10 @@ try {
     page = await open(context, server.url, log);
     const r = await page.evaluate(() => [crossOriginIsolated, window.tumblewick.ownsSave()]);
     if (!r[0] || !r[1]) throw new Error('isolated ' + r[0] + ', owns the save ' + r[1]);
+    // The sound output is slow to make: it comes after the first frame, during the splash.
+    if (await page.evaluate(() => window.tumblewick.stats().soundAtFirstFrame))
+      throw new Error('the sound output was made before the first frame');
+    await page.waitForFunction(() => window.tumblewick.soundMade(), null, { timeout: 10000 });
   });
   const nodes = (st) => JSON.stringify((st.state.NodeBehavior || []).map((n) => n.nodeType));
   let firstMap;

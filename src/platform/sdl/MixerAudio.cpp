@@ -18,12 +18,20 @@ constexpr int kRate = 44100;
 
 class SdlAudioDevice : public SoftMixer {
  public:
-  SdlAudioDevice() : SoftMixer(kRate) {}
+  // `openIn`: seconds of frames before the card opens itself (0: open() is called at once).
+  explicit SdlAudioDevice(float openIn = 0)
+      : SoftMixer(kRate), openIn_(openIn), ownsAudio_(openIn > 0) {}
   ~SdlAudioDevice() override {
     stopPreparing();
-    if (id_ == 0) return;  // never opened: the fallback shuts the audio system down
-    SDL_CloseAudioDevice(id_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (id_ != 0) SDL_CloseAudioDevice(id_);
+    // A card that failed to open at once: the fallback shuts the audio system down.
+    if (id_ != 0 || ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void advance(float dt) override {
+    if (openIn_ <= 0 || (openIn_ -= dt) > 0) return;
+    if (!open())
+      tw::log::warn("Audio: cannot open the sound device ({}), playing silently", SDL_GetError());
   }
 
   bool open() {
@@ -45,6 +53,8 @@ class SdlAudioDevice : public SoftMixer {
 
  private:
   SDL_AudioDeviceID id_ = 0;
+  float openIn_;
+  bool ownsAudio_;  // opens itself, so it shuts the audio system down itself
 };
 
 // The silent device for a machine whose sound card would not open. Shutting SDL's audio
@@ -72,11 +82,12 @@ class SilentFallback : public AudioDevice {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> makeMixerAudioDevice() {
+std::unique_ptr<AudioDevice> makeMixerAudioDevice(float openAfterSeconds) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     tw::log::warn("Audio: no sound device ({}), playing silently", SDL_GetError());
     return makeSilentAudioDevice();
   }
+  if (openAfterSeconds > 0) return std::make_unique<SdlAudioDevice>(openAfterSeconds);
   auto device = std::make_unique<SdlAudioDevice>();
   if (!device->open()) {
     tw::log::warn("Audio: cannot open the sound device ({}), playing silently", SDL_GetError());
