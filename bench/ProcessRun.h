@@ -200,6 +200,7 @@ inline bool runAlone(benchmark::State& state, const std::string& name) {
                                "real_time",
                                "cpu_time",
                                "time_unit"};
+  if (found->contains("label")) state.SetLabel((*found)["label"].get<std::string>());
   for (const auto& [key, value] : found->items()) {
     if (!value.is_number() ||
         std::any_of(std::begin(kOwn), std::end(kOwn), [&](const char* k) { return key == k; }))
