@@ -69,7 +69,7 @@ bool writeAll(int fd, const std::string& text) {
 std::vector<RunRecord> simulate(const SimOptions& opt) {
   const std::vector<Task> tasks = tasksOf(opt);
   std::vector<RunRecord> out(tasks.size());
-  const int jobs = std::max(1, std::min<int>(opt.jobs, int(tasks.size())));
+  [[maybe_unused]] const int jobs = std::max(1, std::min<int>(opt.jobs, int(tasks.size())));
 #ifndef __EMSCRIPTEN__
   if (jobs > 1) {
     // Worker w plays tasks w, w + jobs, ...: every worker gets early and late runs alike.
