@@ -39,6 +39,21 @@ struct Run {
   bool ok = false;
 };
 
+// This process's resident memory now.
+inline double residentMiB() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  while (in >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      in >> kb;
+      return kb / 1024;
+    }
+    in.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
 inline double monotonicNs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);

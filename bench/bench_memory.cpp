@@ -107,20 +107,6 @@ void BM_HeadlessLongRunPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessLongRunPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double residentMiB() {
-  std::ifstream in("/proc/self/status");
-  std::string key;
-  while (in >> key) {
-    if (key == "VmRSS:") {
-      double kb = 0;
-      in >> kb;
-      return kb / 1024;
-    }
-    in.ignore(1 << 12, '\n');
-  }
-  return 0;
-}
-
 void BM_WindowedSoakMemory(benchmark::State& state) {
   if (runAlone(state, "BM_WindowedSoakMemory")) return;
   const char* env = std::getenv("TW_SOAK_MINUTES");

@@ -22,20 +22,6 @@
 
 namespace {
 
-double residentMiB() {
-  std::ifstream in("/proc/self/status");
-  std::string key;
-  while (in >> key) {
-    if (key == "VmRSS:") {
-      double kb = 0;
-      in >> kb;
-      return kb / 1024;
-    }
-    in.ignore(1 << 12, '\n');
-  }
-  return 0;
-}
-
 constexpr int kShapes[][2] = {{1280, 720},  {2340, 1080}, {1080, 2340}, {1024, 768},
                               {1170, 1080}, {2560, 1080}, {800, 600},   {1920, 1080}};
 
@@ -82,17 +68,17 @@ void BM_WindowResizeMemory(benchmark::State& state) {
       // The map settles first (its art decoded, its clouds and islands made), then runs as
       // many frames at one size as the resizes will take, then one round of every shape.
       for (int i = 0; i < 300; ++i) frame();
-      still0 = residentMiB();
+      still0 = twbench::residentMiB();
       for (int i = 0; i < frames; ++i) frame();
-      still1 = residentMiB();
+      still1 = twbench::residentMiB();
       for (int round = 0; round <= 8; ++round) {
         for (const auto& shape : kShapes) {
           SDL_SetWindowSize(win, shape[0], shape[1]);
           for (int i = 0; i < 3; ++i) frame();
         }
-        if (round == 0) first = residentMiB();
+        if (round == 0) first = twbench::residentMiB();
       }
-      last = residentMiB();
+      last = twbench::residentMiB();
     }
   }
   state.counters["first_round_MiB"] = first;
