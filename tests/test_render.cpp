@@ -3,6 +3,7 @@
 // ahead of a window's first frame.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/FramePrefetch.h"
 #include "platform/Graphics.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/TextLayout.h"
 #include "platform/headless/SoftwareFrames.h"
@@ -208,6 +210,83 @@ TEST(Assets, DecodedAheadAsSpriteWouldDecode) {
   }
   EXPECT_EQ(log.count("Missing sprite \"no/such_sprite\""), 2);  // one per Assets
   EXPECT_EQ(log.count("\"../outside\" is not an art path"), 2);
+}
+
+// The window's renderer makes a label's texture only once some of it is on the screen: a
+// panel waiting off the screen, or a label shrunk to nothing, costs no texture until shown.
+TEST(WindowRenderer, TextOffTheScreenGetsNoTextureUntilShown) {
+  TestEngine e;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(sdl, nullptr);
+  SDL_RenderSetScale(sdl, 2, 2);  // a scaled output is drawn quad by quad, as on a GPU
+  {
+    tw::Renderer renderer(sdl, e->assets());
+    auto* o = e->scene().createObject("Panel");
+    auto* label = o->addComponent<tw::TextLabel>("Paused", 0.3f);
+    const struct {
+      const char* where;
+      tw::Vec3 at;
+      float scale;
+      bool textured;
+    } rows[] = {
+        {"off to the left", {-40, 0, 0}, 1, false},
+        {"below", {0, -30, 0}, 1, false},
+        {"shrunk to nothing", {0, 0, 0}, 0, false},
+        {"in the middle", {0, 0, 0}, 1, true},
+        {"half over the edge", {-e->mainCamera()->visibleSize(320, 180).x / 2, 0, 0}, 1, true}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.where);
+      label->text = std::string("Paused ") + r.where;  // a label not drawn before
+      o->transform().setPosition(r.at);
+      o->transform().localScale = {r.scale, r.scale, 1};
+      e.frames(1);
+      const std::size_t before = renderer.cache().held();
+      renderer.draw(e->scene(), *e->mainCamera());
+      EXPECT_EQ(renderer.cache().held() > before, r.textured);
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+
+// One face serves every text size: a label rendered after others of other sizes and
+// outlines is the picture a fresh font draws, and asking for a size changes the face given.
+TEST(Assets, EveryTextSizeFromOneFaceAsFromAFreshFont) {
+  TestEngine e;
+  tw::Assets& shared = e->assets();
+  const struct {
+    const char* text;
+    float fontSize, outline;
+  } rows[] = {{"Gold 120", 0.2f, 0},
+              {"Next stop!", 0.45f, 0.08f},
+              {"A", 0.1f, 0.15f},
+              {"Gold 120", 0.3f, 0},
+              {"Next stop!", 0.2f, 0.08f}};
+  constexpr float kPpu = 225;
+  std::vector<SDL_Surface*> alone;
+  for (const auto& r : rows) {
+    tw::TextLabel label(r.text, r.fontSize);
+    label.outline = r.outline;
+    tw::Assets fresh(TW_ASSET_DIR);
+    alone.push_back(tw::renderLabelSurface(fresh, label, kPpu));
+  }
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+      const std::size_t at = pass ? std::size(rows) - 1 - i : i;  // the other way round too
+      SCOPED_TRACE(rows[at].text);
+      tw::TextLabel label(rows[at].text, rows[at].fontSize);
+      label.outline = rows[at].outline;
+      SDL_Surface* s = tw::renderLabelSurface(shared, label, kPpu);
+      EXPECT_TRUE(samePixels(s, alone[at]));
+      SDL_FreeSurface(s);
+    }
+  for (SDL_Surface* s : alone) SDL_FreeSurface(s);
+  TTF_Font* small = shared.font(20);
+  const int smallHeight = TTF_FontHeight(small);
+  EXPECT_EQ(shared.font(60), small);
+  EXPECT_GT(TTF_FontHeight(small), 2 * smallHeight);
+  EXPECT_NE(shared.font(60, 4), small);
 }
 
 // The first frame prepared off the window's thread: every label's text rendered as the

@@ -27,7 +27,8 @@ Assets::Assets(std::filesystem::path dir, std::filesystem::path fontFile)
 
 Assets::~Assets() {
   for (auto& [_, s] : sprites_) SDL_FreeSurface(s);
-  for (auto& [_, f] : fonts_) TTF_CloseFont(f);
+  for (Face* f : {&plain_, &outlined_})
+    if (f->font) TTF_CloseFont(f->font);
 }
 
 SDL_Surface* Assets::load(const std::filesystem::path& path) {
@@ -151,17 +152,30 @@ Vec2 Assets::spriteSize(const std::string& name) {
 TTF_Font* Assets::font(int px, int outlinePx) {
   if (!ttfReady_ || fontMissing_) return nullptr;
   px = std::max(4, std::min(px, 512));
-  auto key = std::make_pair(px, outlinePx);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontFile_.string().c_str(), px);
-  if (!f) {
-    fontMissing_ = true;
-    tw::log::error("Missing font {}: {}", fontFile_.string(), TTF_GetError());
-    return nullptr;
+  outlinePx = std::max(0, outlinePx);
+  Face& face = outlinePx > 0 ? outlined_ : plain_;
+  if (!face.font) {
+    face.font = TTF_OpenFont(fontFile_.string().c_str(), px);
+    if (!face.font) {
+      fontMissing_ = true;
+      tw::log::error("Missing font {}: {}", fontFile_.string(), TTF_GetError());
+      return nullptr;
+    }
+    face.px = px;
   }
-  if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
-  fonts_[key] = f;
-  return f;
+  // Each change drops the face's glyph cache; a label is rendered once, so little is lost.
+  if (face.px != px) {
+    if (TTF_SetFontSize(face.font, px) != 0) {
+      tw::log::error("Font size {} refused: {}", px, TTF_GetError());
+      return nullptr;
+    }
+    face.px = px;
+  }
+  if (face.outlinePx != outlinePx) {
+    TTF_SetFontOutline(face.font, outlinePx);
+    face.outlinePx = outlinePx;
+  }
+  return face.font;
 }
 
 }  // namespace tw

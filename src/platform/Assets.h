@@ -55,7 +55,10 @@ class Assets {
   static constexpr std::size_t kDefaultArtCacheBytes = std::size_t(48) << 20;
   float artPixelsPerUnit() const { return sets_[set_].ppu; }
 
-  // The game font at a pixel size, optionally with an outline of that many pixels.
+  // The game font at a pixel size, optionally with an outline of that many pixels. One face
+  // serves every size (each open face holds its own glyph cache and shaper, about 0.1 MiB,
+  // and a screen draws some twenty sizes), one for plain text and one for outlines: the font
+  // given stays at that size until the next call for the same kind.
   TTF_Font* font(int px, int outlinePx = 0);
 
  private:
@@ -71,7 +74,11 @@ class Assets {
   std::size_t set_ = 0;
   std::map<std::string, SDL_Surface*> sprites_;
   std::map<std::string, Vec2> sizes_;
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0, outlinePx = 0;
+  };
+  Face plain_, outlined_;
   std::set<std::string> missing_;
   bool fontMissing_ = false;
   bool ttfReady_ = false;

@@ -70,11 +70,8 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
                 add,
                 tint};
   };
-  // Quads wholly outside the frame are dropped here; a turned one keeps a generous margin.
-  auto visible = [&](const Quad& q) {
-    float r = q.angle == 0 ? 0 : q.wpx + q.hpx;
-    return q.x - r < float(ow) && q.y - r < float(oh) && q.x + q.wpx + r > 0 && q.y + q.hpx + r > 0;
-  };
+  // Quads wholly outside the frame are dropped here.
+  auto visible = [&](const Quad& q) { return onScreen(q, ow, oh); };
 
   for (auto& it : items) {
     Transform& tr = it.c->transform();
@@ -140,6 +137,12 @@ void DrawList::build(Scene& scene, const Camera& cam, Assets& assets, int ow, in
       }
     }
   }
+}
+
+bool onScreen(const Quad& q, int outW, int outH) {
+  const float r = q.angle == 0 ? 0 : q.wpx + q.hpx;
+  return q.x - r < float(outW) && q.y - r < float(outH) && q.x + q.wpx + r > 0 &&
+         q.y + q.hpx + r > 0;
 }
 
 Quad textQuad(const DrawCommand& c, int textW, int textH) {

@@ -52,4 +52,8 @@ struct DrawList {
 // A text command's quad once its rendered size is known, shrunk into its room when it has one.
 Quad textQuad(const DrawCommand& c, int textW, int textH);
 
+// Whether any of the quad can fall inside a frame of outW x outH pixels (a turned one keeps a
+// generous margin).
+bool onScreen(const Quad& q, int outW, int outH);
+
 }  // namespace tw

@@ -118,29 +118,45 @@ SDL_Texture* Renderer::blank() {
   return blank_;
 }
 
-Renderer::TextEntry* Renderer::textTexture(const TextLabel& l, float ppu) {
+Renderer::TextEntry* Renderer::textTexture(const DrawCommand& c, float ppu, Quad& placed) {
+  const TextLabel& l = *c.label;
   std::string key = labelKey(l, ppu);
+  SDL_Surface* s = nullptr;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry e;
-    SDL_Surface* s = prepared_.takeText(key);
+    s = prepared_.takeText(key);
+    if (s) {
+      e.w = s->w;
+      e.h = s->h;
+    } else {
+      const LabelSize size = measureLabel(assets_, l, ppu);
+      e.w = size.w;
+      e.h = size.h;
+    }
+    it = texts_.emplace(std::move(key), e).first;
+  }
+  TextEntry& e = it->second;
+  e.lastUsed = frame_;
+  placed = textQuad(c, e.w, e.h);
+  if (!e.tex && placed.wpx >= 0.5f && placed.hpx >= 0.5f &&
+      onScreen(placed, list_.outW, list_.outH)) {
     if (!s) s = renderLabelSurface(assets_, l, ppu);
     if (s) {
-      makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4, true);
+      const std::size_t bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
+      makeRoom(bytes, true);
       e.tex = SDL_CreateTextureFromSurface(r_, s);
       e.w = s->w;
       e.h = s->h;
       if (e.tex) {
         SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-        e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
+        e.bytes = bytes;
+        budget_.add(bytes);
       }
-      SDL_FreeSurface(s);
     }
-    budget_.add(e.bytes);
-    it = texts_.emplace(std::move(key), e).first;
   }
-  it->second.lastUsed = frame_;
-  return &it->second;
+  if (s) SDL_FreeSurface(s);
+  return &e;
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const Quad& q) {
@@ -224,10 +240,9 @@ void Renderer::drawGpu() {
       if (SDL_Texture* tex = spriteTexture(*c.sprite)) drawQuad(tex, c.quad);
       continue;
     }
-    TextEntry* e = textTexture(*c.label, list_.textPpu);
-    if (!e->tex) continue;
-    Quad q = textQuad(c, e->w, e->h);
-    if (q.wpx >= 0.5f && q.hpx >= 0.5f) drawQuad(e->tex, q);
+    Quad q;
+    TextEntry* e = textTexture(c, list_.textPpu, q);
+    if (e->tex && q.wpx >= 0.5f && q.hpx >= 0.5f) drawQuad(e->tex, q);
   }
   SDL_RenderSetClipRect(r_, nullptr);
 }

@@ -66,7 +66,9 @@ class Renderer {
   void dropTexts();
   SDL_Texture* spriteTexture(const std::string& name);
   SDL_Texture* blank();  // one opaque white pixel
-  TextEntry* textTexture(const TextLabel& label, float ppu);
+  // The label's entry and where it goes; its texture is made only once any of it is on the
+  // screen (a panel waiting off the screen, or a label shrunk to nothing, is only measured).
+  TextEntry* textTexture(const DrawCommand& c, float ppu, Quad& placed);
   void drawQuad(SDL_Texture* tex, const Quad& q);
   void drawGpu();
   void drawSoftware();
