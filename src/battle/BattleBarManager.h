@@ -135,6 +135,9 @@ class BattleBarManager : public tw::Component, public tw::StateSource, public Tu
   tw::Ref<BattleHost> gameLoop;
   tw::Ref<ItemData> theItemData;
   tw::Ref<CharacterData> characterDataScript;
+  // The super attack's art (its effect is a template), decoded ahead once a fight is set up:
+  // the meter cannot fill on the fight's first frames, and the walk has the fight's own art.
+  std::vector<std::string> superAttackArt;
   tw::ObjectRef diceBar, battleArtHolder, battleBG, limitMeter, reviveWindow;
   tw::Ref<HealthBarBehavior> playerHealthBar, enemyHealthBar;
   tw::Ref<EnemySpellIconBehavior> playerSpellIcon1, playerSpellIcon2, enemySpellIcon1,

@@ -8,6 +8,7 @@
 #include "battle/HealthBarBehavior.h"
 #include "loot/MageAnimation.h"
 #include "map/NodeBehavior.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
@@ -96,6 +97,7 @@ void BattleBarManager::setUpBattle(int node, int battle, bool isABoss) {
   if (HealthBarBehavior* bar = enemyHealthBar.get()) bar->gameObject().setActive(true);
   if (tw::GameObject* bg = battleBG.get()) bg->setActive(true);
   dressBattlefield(battleArtHolder.get());
+  engine().assets().wantAhead(superAttackArt);
   transform().localScale = {1, 1, transform().localScale.z};
   playerDialogTapCount = enemyDialogTapCount = limitDialogTapCount = playerADDialogTapCount =
       enemyADDialogTapCount = playerHealthTapcount = enemyHealthTapcount = 0;

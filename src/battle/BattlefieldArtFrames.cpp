@@ -32,3 +32,21 @@ void BattlefieldArtFrames::refresh() {
 void BattlefieldArtFrames::update(float) {
   refresh();
 }
+
+void BattlefieldArtFrames::framesWith(const std::map<std::string, int>& fixed,
+                                      std::vector<std::string>& out) const {
+  std::vector<std::string> names{prefix};
+  for (const Parameter& p : parameters) {
+    auto it = fixed.find(p.name);
+    const int lo = it != fixed.end() ? std::clamp(it->second, p.lowest, p.highest) : p.lowest;
+    const int hi = it != fixed.end() ? lo : p.highest;
+    std::vector<std::string> longer;
+    for (const std::string& n : names)
+      for (int v = lo; v <= hi; ++v) longer.push_back(n + "_" + std::to_string(v));
+    names = std::move(longer);
+  }
+  for (const std::string& n : names) {
+    out.push_back(n);
+    if (!flag.empty()) out.push_back(n + flagSuffix);
+  }
+}

@@ -3,6 +3,7 @@
 // suffix when the flag is set, e.g. "battlefield/layer2_3_1" or "battlefield/carpet_3_boss".
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ class BattlefieldArtFrames : public tw::Component {
   // Applies the frame of the current parameter values (cheap when nothing changed).
   void refresh();
   void update(float dt) override;
+  bool picksSprite() const override { return true; }
   const std::string& frame() const { return applied_; }
+  // Every frame it can show with the parameters in `fixed` at those values (the others over
+  // their range, the flag either way), for decoding ahead.
+  void framesWith(const std::map<std::string, int>& fixed, std::vector<std::string>& out) const;
 
  private:
   std::string applied_;

@@ -35,6 +35,15 @@ int BattlefieldColorGrade::screenGrade() const {
   return host ? host->colorGrade() : grade;
 }
 
+void BattlefieldColorGrade::artAhead(std::vector<std::string>& names) const {
+  const int g = screenGrade();
+  if (g < 0 || g >= int(grades.size())) return;
+  names.push_back(grades[std::size_t(g)].sky);
+  for (const tw::Ref<tw::Animator>* a : {&lightAnim, &fgLightAnim})
+    if (auto* f = *a ? (*a)->gameObject().getComponent<BattlefieldArtFrames>() : nullptr)
+      f->framesWith({{"Light", grades[std::size_t(g)].lightAnimation}}, names);
+}
+
 void BattlefieldColorGrade::start() {
   if (!lookedUp_) lookUp();
   grade = screenGrade();

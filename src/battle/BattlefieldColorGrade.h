@@ -26,6 +26,8 @@ class BattlefieldColorGrade : public tw::Component, public tw::StateSource {
   TW_STATE(BattlefieldColorGrade, script, grade, gradeSet, appliedGrade)
 
   void start() override;
+  // The sky and lights of the grade the next fight takes (the game screen's).
+  void artAhead(std::vector<std::string>& names) const override;
   void update(float dt) override;
 
   void SetColorGrade(int gradeNum);

@@ -29,6 +29,12 @@ const char* BattlefieldParticles::weatherOf(int world) {
   }
 }
 
+void BattlefieldParticles::weatherArtOf(int world, std::vector<std::string>& names) const {
+  const std::size_t at = std::size_t(world - 2);
+  if (world >= 2 && at < weatherArt.size() && !weatherArt[at].empty())
+    names.push_back(weatherArt[at]);
+}
+
 void BattlefieldParticles::CreateParticles(int world) {
   const std::string* paths[] = {&grassParticles,  &snowParticles,   &lavaParticles,
                                 &autumnParticles, &desertParticles, &crystalParticles};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -15,12 +16,16 @@ class BattlefieldParticles : public tw::Component, public tw::StateSource {
   // Template paths of the six weathers.
   std::string grassParticles, snowParticles, lavaParticles, autumnParticles, desertParticles,
       crystalParticles;
+  // Their particles' art, in the same order (decoded ahead of a fight).
+  std::vector<std::string> weatherArt;
   // Seconds of weather run ahead when it is made, so the sky is already full at the first frame.
   float warmUpSeconds = 6.0f;
   std::string weather = "none";  // the kind that is falling
   TW_STATE(BattlefieldParticles, particleHolder, weather)
 
   void CreateParticles(int world);
+  // The art of the weather a look has, if any.
+  void weatherArtOf(int world, std::vector<std::string>& names) const;
   void DestroyParticles();
 
   // The weather of a look: "grass", "snow", "lava", "autumn", "desert", "crystal" or "none".

@@ -50,6 +50,14 @@ void BattlefieldRandomizer::update(float) {
   if (auto* grade = gameObject().getComponent<BattlefieldColorGrade>()) grade->NextGrade();
 }
 
+void BattlefieldRandomizer::artAhead(std::vector<std::string>& names) const {
+  const BattlefieldHost* host = gameScript.get();
+  const int at = host ? host->environment() : world;
+  for (const tw::ObjectRef* o : {&layer2, &layer3, &clouds, &ground, &carpet})
+    if (auto* f = part<BattlefieldArtFrames>(*o)) f->framesWith({{"World", at}}, names);
+  if (auto* p = gameObject().getComponent<BattlefieldParticles>()) p->weatherArtOf(at, names);
+}
+
 void BattlefieldRandomizer::RandomBG() {
   if (!lookedUp_) lookUp();
   const bool hasCarpet = bool(carpet);

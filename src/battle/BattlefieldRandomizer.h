@@ -30,6 +30,9 @@ class BattlefieldRandomizer : public tw::Component, public tw::StateSource {
 
   void start() override;
   void update(float dt) override;
+  // Every variant of the current world's layers (which one the fight draws is only drawn
+  // when it starts).
+  void artAhead(std::vector<std::string>& names) const override;
 
   // New variants, mirrors and particles for the current world.
   void RandomBG();

@@ -149,3 +149,13 @@ void DieBehavior::dieSpellCast() {
     if (auto* h = pop->getComponent<EffectHelper>()) h->setUp(at.x, at.y, "", 3.0f);
   if (iconObject) iconObject->setActive(false);
 }
+
+void DieBehavior::artAhead(std::vector<std::string>& names) const {
+  for (const std::string* n :
+       {&d6Sprite,           &d8Sprite,       &d10Sprite,       &d20Sprite,      &d6DarkSprite,
+        &d6MagicSprite,      &d6GlowSprite,   &d10DarkSprite,   &d10MagicSprite, &d10GlowSprite,
+        &d20DarkSprite,      &d20MagicSprite, &d20GlowSprite,   &spellIconFire,  &spellIconIce,
+        &spellIconLightning, &spellIconHeal,  &spellIconAction, &spellIconDraw,  &spellIconVamp,
+        &spellIconReflect,   &spellIconArmor, &spellIconCrit,   &enemyAttackIcon})
+    if (!n->empty()) names.push_back(*n);
+}

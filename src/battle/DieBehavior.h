@@ -46,6 +46,8 @@ class DieBehavior : public tw::Component,
   // The spell resolved or was taken for the super attack: the icon pops and hides.
   void dieSpellCast();
   void update(float dt) override;
+  // Every look a die can take: its sizes, the spell looks and the spell icons.
+  void artAhead(std::vector<std::string>& names) const override;
 
  private:
   void followSlot();

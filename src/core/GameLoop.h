@@ -167,6 +167,7 @@ class GameLoop : public tw::Component,
   void battleStart(NodeBehavior* nodeInQuestion) override;
   void gambleStart(NodeBehavior* nodeInQuestion, bool isBossGamble) override;
   void shopStart(NodeBehavior* nodeInQuestion) override;
+  void artAheadFor(const std::string& nodeType) override;
   void battleWon(bool wasBoss, bool skipGamble) override;
   void gambleClosed(bool wasBossGamble) override;
   void shopClosed() override;

@@ -280,3 +280,8 @@ void ShopScript::update(float) {
   if (compareOpen && in.pointerPressed()) ShopItemCompClose();
   if (engine().config().devKeys && in.keyPressed("p")) ShopSetup();
 }
+
+void ShopScript::artAhead(std::vector<std::string>& names) const {
+  for (const std::string* n : {&shopStatBGArt, &shopStatGlowArt})
+    if (!n->empty()) names.push_back(*n);
+}

@@ -85,6 +85,8 @@ class ShopScript : public tw::Component, public tw::StateSource {
 
   void start() override;
   void update(float dt) override;
+  // The stat boosts' art, set on the cards when the shop opens.
+  void artAhead(std::vector<std::string>& names) const override;
 
  private:
   void say(const std::string& keeper, const std::string& bird);

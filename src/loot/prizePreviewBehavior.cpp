@@ -48,3 +48,12 @@ void prizePreviewBehavior::ShopShutdown(const item&) {
 void prizePreviewBehavior::onPress() {
   if (ShopScript* shop = shopScript.get()) shop->ShopItemCompOpen();
 }
+
+void prizePreviewBehavior::artAhead(std::vector<std::string>& names) const {
+  for (const std::string* n : {&hiddenHead, &hiddenBody, &hiddenWeapon, &hiddenBook})
+    if (!n->empty()) names.push_back(*n);
+  for (std::size_t i = 0; i < colorBG.size(); ++i) {
+    if (!colorBG[i].empty()) names.push_back(colorBG[i]);
+    if (!glowBG[i].empty()) names.push_back(glowBG[i]);
+  }
+}

@@ -35,6 +35,8 @@ class prizePreviewBehavior : public tw::Component, public tw::StateSource {
   void reveal(const item& myItem);
 
   void onPress() override;
+  // The silhouettes and rarity colours a prize may take.
+  void artAhead(std::vector<std::string>& names) const override;
 
   TW_STATE(prizePreviewBehavior, chestNumber, shownIcon, shownRarity, setIconHolder)
 

@@ -2,6 +2,8 @@
 // screen's flow controller implements it.
 #pragma once
 
+#include <string>
+
 #include "platform/Host.h"
 
 class AudioManager;
@@ -44,6 +46,9 @@ class MapHost : public tw::Host {
   virtual void battleStart(NodeBehavior* node) = 0;
   virtual void gambleStart(NodeBehavior* node, bool isBossGamble) = 0;
   virtual void shopStart(NodeBehavior* node) = 0;
+  // The walk to a node has begun: the art of what it opens ("enemy", "boss", "gamble", "shop")
+  // is decoded ahead while the hero walks (drawing only).
+  virtual void artAheadFor(const std::string& nodeType) = 0;
   virtual void increaseGems(int amount) = 0;
   virtual void nodeVisited() = 0;
   // Events for the usage-event service.

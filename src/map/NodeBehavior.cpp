@@ -198,6 +198,7 @@ void NodeBehavior::nodeVisited() {
   MapHost* game = host();
   if (!game) return;
   game->modes().open("travel");
+  game->artAheadFor(nodeType);
   if (tw::GameObject* hero = game->mapHero()) {
     if (tw::GameObject* holder = characterHolder.get()) hero->transform().setParent(holder, true);
     const tw::Vec3 here = transform().position();

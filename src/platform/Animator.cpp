@@ -208,4 +208,12 @@ void Animator::apply(const AnimClip& c, float time) {
   }
 }
 
+void Animator::artAhead(std::vector<std::string>& names) const {
+  for (const auto& [_, clip] : clips_)
+    for (const AnimTrack& t : clip.tracks)
+      if (t.property == AnimProperty::SpriteFrame)
+        for (const std::string& f : t.frames)
+          if (!f.empty()) names.push_back(f);
+}
+
 }  // namespace tw

@@ -98,6 +98,8 @@ class Animator : public Component {
   // The first state added plays when the animator starts, unless play() was called.
   void start() override;
   void update(float dt) override;
+  // The sprite frames its clips can show.
+  void artAhead(std::vector<std::string>& names) const override;
   // Applies the current pose without advancing time.
   void sample();
 

@@ -102,6 +102,18 @@ void Assets::adopt(std::vector<Decode>& jobs) {
   }
 }
 
+void Assets::wantAhead(const std::vector<std::string>& names) {
+  constexpr std::size_t kMostWanted = 512;
+  wanted_.insert(wanted_.end(), names.begin(), names.end());
+  if (wanted_.size() > kMostWanted)
+    wanted_.erase(wanted_.begin(), wanted_.end() - std::ptrdiff_t(kMostWanted));
+}
+
+std::filesystem::path Assets::artFile(const std::string& name) {
+  if (name.empty() || !artPath(name)) return {};
+  return dir_ / sets_[set_].folder / (name + ".png");
+}
+
 bool Assets::hasSprite(const std::string& name) {
   return sizes_.count(name) || sprite(name) != nullptr;
 }
@@ -115,6 +127,7 @@ bool Assets::useResolution(float ppu) {
     }
   if (pick == set_) return false;
   set_ = pick;
+  ++generation_;
   for (auto& [_, s] : sprites_) SDL_FreeSurface(s);
   sprites_.clear();
   return true;

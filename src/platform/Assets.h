@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -47,6 +49,17 @@ class Assets {
   // Chooses the smallest art set with at least `pixelsPerUnit` (the highest when none has);
   // true when that changed the set, so that renderers drop what they made from the old one.
   bool useResolution(float pixelsPerUnit);
+  // Art the next screen will show, named ahead (the next screen's art, while the one before
+  // it still plays): the renderer drawing the frames decodes it on a worker and takes it in a
+  // little each frame. Drawing only: nothing the game
+  // computes depends on it. Wishes add up until taken (a run that draws nothing keeps only
+  // the latest few hundred names).
+  void wantAhead(const std::vector<std::string>& names);
+  std::vector<std::string> takeWanted() { return std::exchange(wanted_, {}); }
+  // Where that art's PNG is in the set in use ("" outside the art).
+  std::filesystem::path artFile(const std::string& name);
+  // The set in use changes with each useResolution() that changes it.
+  std::uint64_t setGeneration() const { return generation_; }
   // Every label drawn this many times its size (the player's text size: 1, or 1.25 large).
   float textZoom = 1;
   // What each renderer may keep of converted art, tinted copies, rendered text or textures
@@ -80,6 +93,8 @@ class Assets {
   };
   Face plain_, outlined_;
   std::set<std::string> missing_;
+  std::vector<std::string> wanted_;
+  std::uint64_t generation_ = 0;
   bool fontMissing_ = false;
   bool ttfReady_ = false;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -30,6 +31,12 @@ class Component {
   virtual void onRelease() {}
   virtual void onFocus(bool /*hasFocus*/) {}
   virtual void onDestroy() {}
+  // Art this component may show later that no sprite of its objects names yet (a frame it
+  // picks at run time), so that it can be decoded ahead (see platform/ArtAhead.h).
+  virtual void artAhead(std::vector<std::string>& /*names*/) const {}
+  // True when it sets its object's sprite itself (a frame picked from its parameters): the
+  // sprite there now is then not named ahead, its artAhead() names what it may pick.
+  virtual bool picksSprite() const { return false; }
 
   bool enabled = true;
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/Assets.h"
 #include "platform/Graphics.h"
@@ -11,6 +13,18 @@
 #include "platform/TextLayout.h"
 
 namespace tw {
+
+// A worker decoding one batch of art named ahead; its surfaces go to Assets when it is done.
+struct Renderer::Ahead {
+  std::vector<Assets::Decode> jobs;
+  std::uint64_t generation = 0;
+  std::atomic<bool> done{false};
+  std::thread worker;
+  ~Ahead() {
+    if (worker.joinable()) worker.join();
+    for (Assets::Decode& d : jobs) SDL_FreeSurface(d.surface);
+  }
+};
 
 Renderer::Renderer(SDL_Renderer* r, Assets& assets) : r_(r), assets_(assets) {
   SDL_RendererInfo info;
@@ -196,6 +210,7 @@ void Renderer::draw(Scene& scene, Camera& cam) {
     drawGpu();
 
   if (!prepared_.empty()) prepared_ = {};
+  prepareAhead();
 
   // Forget text that was not drawn for a while (labels that change every frame).
   if (frame_ % 120 == 0) {
@@ -208,6 +223,44 @@ void Renderer::draw(Scene& scene, Camera& cam) {
         ++i;
       }
     }
+  }
+}
+
+void Renderer::prepareAhead() {
+  if (canvas_) return;  // the canvas takes the wishes itself
+  std::vector<std::string> more = assets_.takeWanted();
+  wanted_.insert(wanted_.end(), more.begin(), more.end());
+  if (ahead_ && ahead_->done.load()) {
+    ahead_->worker.join();
+    if (ahead_->generation == assets_.setGeneration()) {
+      for (const Assets::Decode& d : ahead_->jobs)
+        if (d.surface) toUpload_.push_back(d.name);
+      assets_.adopt(ahead_->jobs);
+    }
+    ahead_.reset();
+  }
+  if (!ahead_ && !wanted_.empty()) {
+    std::vector<std::string> names;
+    for (std::string& n : wanted_)
+      if (!sprites_.count(n)) names.push_back(std::move(n));
+    wanted_.clear();
+    if (auto jobs = assets_.toDecode(names); !jobs.empty()) {
+      ahead_ = std::make_unique<Ahead>();
+      ahead_->jobs = std::move(jobs);
+      ahead_->generation = assets_.setGeneration();
+      Ahead* a = ahead_.get();
+      a->worker = std::thread([a] {
+        Assets::decode(a->jobs);
+        a->done.store(true);
+      });
+    }
+  }
+  // A few uploads a frame, within about 2 ms, so that the frames meanwhile keep their pace.
+  const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() / 500;
+  while (!toUpload_.empty() && SDL_GetPerformanceCounter() - start < budget) {
+    const std::string name = std::move(toUpload_.back());
+    toUpload_.pop_back();
+    if (!sprites_.count(name) && prefetch(name)) ++uploadedAhead_;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/CacheBudget.h"
 #include "platform/DrawList.h"
@@ -46,6 +47,11 @@ class Renderer {
   bool prefetch(const std::string& name);
   // The textures' bytes kept (the software canvas, when drawing through one, has its own).
   const CacheBudget& cache() const { return budget_; }
+  // The canvas a window without a GPU draws on; null on the GPU path.
+  const SoftwareCanvas* softwareCanvas() const { return canvas_.get(); }
+  // Art named ahead (Assets::wantAhead) is decoded on a worker and uploaded a few textures a
+  // frame; on the software path the canvas does the same. Sprites taken in that way so far.
+  std::uint64_t uploadedAhead() const { return uploadedAhead_; }
 
  private:
   struct SpriteEntry {
@@ -72,6 +78,8 @@ class Renderer {
   void drawQuad(SDL_Texture* tex, const Quad& q);
   void drawGpu();
   void drawSoftware();
+  // Takes in what the worker decoded, starts it on what is wanted, uploads within a budget.
+  void prepareAhead();
 
   SDL_Renderer* r_;
   Assets& assets_;
@@ -86,6 +94,10 @@ class Renderer {
   float textPpu_ = 0;  // the pixels per unit the texts were drawn at
   std::uint64_t frame_ = 0;
   PreparedFrame prepared_;
+  struct Ahead;
+  std::unique_ptr<Ahead> ahead_;
+  std::vector<std::string> wanted_, toUpload_;
+  std::uint64_t uploadedAhead_ = 0;
 };
 
 }  // namespace tw

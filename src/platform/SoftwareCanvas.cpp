@@ -4,104 +4,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "platform/Assets.h"
+#include "platform/CanvasBlend.h"
 #include "platform/Log.h"
 #include "platform/TextLayout.h"
 
-// Row kernels get an AVX2 copy beside the baseline one on x86; the loader picks per machine.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define TW_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
-#else
-#define TW_ROW_KERNEL
-#endif
-
 namespace tw {
+
+using namespace blend;
 
 namespace {
 
-// x / 255, rounded, for x up to 255 * 255: exact for every product of two bytes.
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-std::uint32_t premultiply(std::uint32_t s) {
-  const std::uint32_t a = s >> 24;
-  return a << 24 | div255(((s >> 16) & 255) * a) << 16 | div255(((s >> 8) & 255) * a) << 8 |
-         div255((s & 255) * a);
-}
-
-// Multiplies a premultiplied pixel by a colour: channel-wise by (r, g, b) scaled by a, and its
-// alpha by a, so the result stays premultiplied.
-struct TintFactors {
-  std::uint32_t a, r, g, b;
-  explicit TintFactors(Color c)
-      : a(c.a),
-        r(div255(std::uint32_t(c.r) * c.a)),
-        g(div255(std::uint32_t(c.g) * c.a)),
-        b(div255(std::uint32_t(c.b) * c.a)) {}
-};
-
-inline std::uint32_t tintPixel(std::uint32_t s, const TintFactors& t) {
-  return div255((s >> 24) * t.a) << 24 | div255(((s >> 16) & 255) * t.r) << 16 |
-         div255(((s >> 8) & 255) * t.g) << 8 | div255((s & 255) * t.b);
-}
-
-// d = s + d * (255 - alpha(s)) / 255 on all four channels, two at a time in 16-bit lanes.
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-  const std::uint32_t ia = 255 - (s >> 24);
-  std::uint32_t rb = (d & 0x00ff00ffu) * ia + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-  std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
-  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-  return s + (rb | ag);
-}
-
-// Saturating add of the colour channels; the frame's alpha stays as it is.
-inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
-  std::uint32_t out = d & 0xff000000u;
-  for (int shift = 0; shift < 24; shift += 8) {
-    std::uint32_t c = ((d >> shift) & 255) + ((s >> shift) & 255);
-    out |= std::min(c, 255u) << shift;
+// Finds the rows' covered runs, their box and the covering circle (see Image).
+void cover(SoftwareCanvas::Image& img) {
+  img.rows.assign(std::size_t(img.h), {0, 0});
+  img.boxX0 = img.w, img.boxY0 = img.h, img.boxX1 = 0, img.boxY1 = 0;
+  float far2 = 0;
+  const float mx = float(img.w) * 0.5f, my = float(img.h) * 0.5f;
+  for (int y = 0; y < img.h; ++y) {
+    const std::uint32_t* row = img.px.data() + std::ptrdiff_t(y) * img.w;
+    int l = 0, r = img.w;
+    while (l < r && row[l] == 0) ++l;
+    while (r > l && row[r - 1] == 0) --r;
+    if (l == r) continue;
+    img.rows[std::size_t(y)] = {std::uint16_t(l), std::uint16_t(r)};
+    img.boxX0 = std::min(img.boxX0, l), img.boxX1 = std::max(img.boxX1, r);
+    img.boxY0 = std::min(img.boxY0, y), img.boxY1 = y + 1;
+    const float dy = float(y) + 0.5f - my;
+    for (int x : {l, r - 1}) {
+      const float dx = float(x) + 0.5f - mx;
+      far2 = std::max(far2, dx * dx + dy * dy);
+    }
   }
-  return out;
-}
-
-TW_ROW_KERNEL void overRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-  for (int i = 0; i < n; ++i) d[i] = over(s[i], d[i]);
-}
-
-TW_ROW_KERNEL void addRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-  for (int i = 0; i < n; ++i) d[i] = add(s[i], d[i]);
-}
-
-TW_ROW_KERNEL void overRowTinted(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
-                                 int n, TintFactors t) {
-  for (int i = 0; i < n; ++i) d[i] = over(tintPixel(s[i], t), d[i]);
-}
-
-TW_ROW_KERNEL void addRowTinted(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
-                                int n, TintFactors t) {
-  for (int i = 0; i < n; ++i) d[i] = add(tintPixel(s[i], t), d[i]);
-}
-
-// The same, sampling the texel at 16.16 fixed-point (sx, sy) stepped by (dx, dy) per pixel:
-// the turned and scaled draws, gathered and blended in one pass.
-TW_ROW_KERNEL void overRowSampled(std::uint32_t* __restrict d, const std::uint32_t* __restrict tex,
-                                  int pitch, std::int32_t sx, std::int32_t sy, std::int32_t dx,
-                                  std::int32_t dy, int n) {
-  for (int i = 0; i < n; ++i)
-    d[i] = over(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], d[i]);
-}
-
-TW_ROW_KERNEL void addRowSampled(std::uint32_t* __restrict d, const std::uint32_t* __restrict tex,
-                                 int pitch, std::int32_t sx, std::int32_t sy, std::int32_t dx,
-                                 std::int32_t dy, int n) {
-  for (int i = 0; i < n; ++i)
-    d[i] = add(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], d[i]);
+  if (img.boxX1 <= img.boxX0) img.boxX0 = img.boxY0 = img.boxX1 = img.boxY1 = 0;
+  img.radius = std::sqrt(far2);
 }
 
 // Every other texel: nearest sampling of it looks like nearest sampling of the original at
@@ -116,6 +59,7 @@ SoftwareCanvas::Image halve(const SoftwareCanvas::Image& s) {
     std::uint32_t* to = out.px.data() + std::ptrdiff_t(y) * out.w;
     for (int x = 0; x < out.w; ++x) to[x] = from[std::min(2 * x + 1, s.w - 1)];
   }
+  cover(out);
   return out;
 }
 
@@ -135,6 +79,7 @@ SoftwareCanvas::Image fromSurface(SDL_Surface* s) {
     for (int x = 0; x < img.w; ++x) to[x] = premultiply(row[x]);
   }
   if (argb != s) SDL_FreeSurface(argb);
+  cover(img);
   return img;
 }
 
@@ -159,7 +104,126 @@ std::size_t bytesOf(const SoftwareCanvas::Image& img) {
 
 }  // namespace
 
+// One worker thread, started with the first art named ahead: it decodes each PNG and converts
+// it as art() would, and hands the results back under the lock.
+struct SoftwareCanvas::Ahead {
+  struct Job {
+    std::string name;
+    std::filesystem::path file;
+    std::uint64_t generation;
+  };
+  struct Done {
+    std::string name;
+    Art art;
+    std::uint64_t generation;
+  };
+  std::mutex m;
+  std::condition_variable cv, idle;
+  std::deque<Job> todo;
+  std::vector<Done> done;
+  std::set<std::string> named;  // queued, in progress or done and not taken in
+  bool busy = false, stop = false;
+  std::thread worker;
+
+  Ahead() : worker([this] { loop(); }) {}
+  ~Ahead() {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      stop = true;
+    }
+    cv.notify_all();
+    worker.join();
+  }
+  void loop() {
+    std::unique_lock<std::mutex> lock(m);
+    for (;;) {
+      cv.wait(lock, [this] { return stop || !todo.empty(); });
+      if (stop) return;
+      Job job = std::move(todo.front());
+      todo.pop_front();
+      busy = true;
+      lock.unlock();
+      std::vector<Assets::Decode> d{{job.name, job.file, nullptr}};
+      Assets::decode(d);
+      Art art;
+      if (d[0].surface) {
+        art = makeArt(fromSurface(d[0].surface));
+        SDL_FreeSurface(d[0].surface);
+      }
+      lock.lock();
+      busy = false;
+      done.push_back({std::move(job.name), std::move(art), job.generation});
+      if (todo.empty()) idle.notify_all();
+    }
+  }
+};
+
 SoftwareCanvas::SoftwareCanvas(Assets& assets) : assets_(assets) {}
+
+SoftwareCanvas::~SoftwareCanvas() = default;
+
+SoftwareCanvas::Art SoftwareCanvas::makeArt(Image full) {
+  // The halved copies are made when a draw first wants one (most art is drawn near its own
+  // size and never needs them).
+  Art a;
+  if (full.w > 0) a.levels.push_back(std::move(full));
+  return a;
+}
+
+void SoftwareCanvas::prepareAhead(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  if (!ahead_) ahead_ = std::make_unique<Ahead>();
+  {
+    std::lock_guard<std::mutex> lock(ahead_->m);
+    for (const std::string& name : names) {
+      if (art_.count(name) || ahead_->named.count(name)) continue;
+      std::filesystem::path file = assets_.artFile(name);
+      if (file.empty()) continue;
+      ahead_->named.insert(name);
+      ahead_->todo.push_back({name, std::move(file), assets_.setGeneration()});
+    }
+  }
+  ahead_->cv.notify_all();
+}
+
+std::size_t SoftwareCanvas::aheadPending() const {
+  if (!ahead_) return 0;
+  std::lock_guard<std::mutex> lock(ahead_->m);
+  return ahead_->named.size();
+}
+
+void SoftwareCanvas::finishAhead() {
+  takeAhead(true);
+}
+
+void SoftwareCanvas::takeAhead(bool wait) {
+  if (!ahead_) return;
+  std::vector<Ahead::Done> done;
+  {
+    std::unique_lock<std::mutex> lock(ahead_->m);
+    if (wait) ahead_->idle.wait(lock, [this] { return ahead_->todo.empty() && !ahead_->busy; });
+    done.swap(ahead_->done);
+    for (const Ahead::Done& d : done) ahead_->named.erase(d.name);
+  }
+  // The latest wishes first (the screen the player is heading to); art ahead takes the room
+  // that is free, or that of older art ahead never drawn, never what the screens drawn keep.
+  budget_.limit = assets_.artCacheBytes;
+  for (auto d = done.rbegin(); d != done.rend(); ++d) {
+    // Art of another set (the output changed size meanwhile), or already met by a frame, or
+    // missing (art() will log it when a frame asks for it).
+    if (d->generation != assets_.setGeneration() || d->art.levels.empty() || art_.count(d->name))
+      continue;
+    // Counted as used in the last frame, so that it is not the first thing dropped before its
+    // screen draws it.
+    d->art.bytes = 0;
+    for (const Image& level : d->art.levels) d->art.bytes += bytesOf(level);
+    if (!budget_.fits(d->art.bytes) && !dropUnseenAhead(d->art.bytes)) continue;
+    budget_.add(d->art.bytes);
+    d->art.unseen = true;
+    d->art.lastFrame = frame_;
+    art_.emplace(std::move(d->name), std::move(d->art));
+  }
+}
 
 void SoftwareCanvas::dropCaches() {
   art_.clear();
@@ -167,6 +231,17 @@ void SoftwareCanvas::dropCaches() {
   budget_.clear();
   std::vector<std::uint32_t>().swap(background_);
   backgroundKey_ = 0;
+}
+
+bool SoftwareCanvas::dropUnseenAhead(std::size_t bytes) {
+  std::vector<CacheBudget::Candidate> out;
+  for (auto it = art_.begin(); it != art_.end(); ++it)
+    if (it->second.unseen && it->second.lastFrame < frame_)
+      out.push_back({it->second.lastFrame, [this, it] {
+                       budget_.remove(it->second.bytes);
+                       art_.erase(it);
+                     }});
+  return budget_.makeRoom(bytes, std::move(out));
 }
 
 bool SoftwareCanvas::makeRoom(std::size_t bytes, bool mayOverrun) {
@@ -193,12 +268,9 @@ bool SoftwareCanvas::makeRoom(std::size_t bytes, bool mayOverrun) {
 SoftwareCanvas::Art* SoftwareCanvas::convert(const std::string& name, bool mayOverrun) {
   Art a;
   if (SDL_Surface* s = assets_.sprite(name)) {
-    Image full = fromSurface(s);
+    a = makeArt(fromSurface(s));
     // This copy is the only one the software path needs.
     assets_.release(name);
-    // The halved copies are made when a draw first wants one (most art is drawn near its
-    // own size and never needs them).
-    if (full.w > 0) a.levels.push_back(std::move(full));
   }
   for (const Image& level : a.levels) a.bytes += bytesOf(level);
   if (!makeRoom(a.bytes, mayOverrun) && !mayOverrun) return nullptr;
@@ -210,8 +282,10 @@ SoftwareCanvas::Art* SoftwareCanvas::convert(const std::string& name, bool mayOv
 SoftwareCanvas::Art& SoftwareCanvas::art(const std::string& name) {
   if (auto it = art_.find(name); it != art_.end()) {
     it->second.lastFrame = frame_;
+    it->second.unseen = false;
     return it->second;
   }
+  ++converted_;  // met by a draw, not prepared ahead
   return *convert(name, true);
 }
 
@@ -246,6 +320,11 @@ const SoftwareCanvas::Image* SoftwareCanvas::tinted(Art& art, std::size_t level,
     t.image.h = src.h;
     t.image.px.resize(src.px.size());
     for (std::size_t i = 0; i < src.px.size(); ++i) t.image.px[i] = tintPixel(src.px[i], f);
+    // A tint only makes texels clearer: the source's cover holds.
+    t.image.rows = src.rows;
+    t.image.boxX0 = src.boxX0, t.image.boxY0 = src.boxY0;
+    t.image.boxX1 = src.boxX1, t.image.boxY1 = src.boxY1;
+    t.image.radius = src.radius;
     t.built = true;
     art.bytes += bytes;
     budget_.add(bytes);
@@ -303,6 +382,9 @@ std::uint64_t SoftwareCanvas::backgroundSignature(const DrawList& list, std::siz
 }
 
 void SoftwareCanvas::draw(const DrawList& list) {
+  // What the worker finished comes in as if the last frame had used it: the room it takes
+  // never comes out of what that frame drew.
+  takeAhead(false);
   ++frame_;
   if (list.outW != w_ || list.outH != h_) {
     w_ = std::max(0, list.outW);
@@ -346,6 +428,9 @@ void SoftwareCanvas::draw(const DrawList& list) {
   }
   for (std::size_t i = first; i < list.commands.size(); ++i)
     drawCommand(list.commands[i], list.textPpu, !list.commands[i].transientTint);
+
+  // The next screen's art, named by the game, goes to the worker once this frame is drawn.
+  prepareAhead(assets_.takeWanted());
 
   if (frame_ % 60 == 0) sweepUnused();
 }
@@ -393,6 +478,8 @@ void SoftwareCanvas::drawCommand(const DrawCommand& c, float ppu, bool stableTin
   }
   while (a.levels.size() <= level) {
     Image half = halve(a.levels.back());
+    // Room from other art (this one is the frame's own, so it stays).
+    makeRoom(bytesOf(half), true);
     a.bytes += bytesOf(half);
     budget_.add(bytesOf(half));
     a.levels.push_back(std::move(half));
@@ -454,6 +541,21 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
     int c = int(v);
     return c + (float(c) < v);
   };
+  // Unturned and stretched: see the row reuse below.
+  const bool upright = fastPaths_ && ay == 0 && bx == 0 && dsy == 0 && dsx != 65536;
+  rowKey_ = {};
+  // Only the covered part of the art is visited: its box (a texel wider on each side, so
+  // that rounding never loses a covered texel) and, turned, its covering circle.
+  const bool covered = fastPaths_ && src.rows.size() == std::size_t(th);
+  if (covered && src.boxX1 <= src.boxX0) return;  // clear all over
+  const int cx0 = covered ? std::max(0, src.boxX0 - 1) : 0;
+  const int cx1 = covered ? std::min(tw, src.boxX1 + 1) : tw;
+  const int cy0 = covered ? std::max(0, src.boxY0 - 1) : 0;
+  const int cy1 = covered ? std::min(th, src.boxY1 + 1) : th;
+  const float reach = src.radius + 2;
+  const bool circle = covered && (ay != 0 || bx != 0) &&
+                      reach * reach * 4 < float(tw) * float(tw) + float(th) * float(th);
+  const float stepLen2 = ax * ax + bx * bx;
   for (int y = y0; y < y1; ++y) {
     const float X = float(x0) + 0.5f, Y = float(y) + 0.5f;
     const float fx0 = a0 + ax * X + ay * Y, fy0 = b0 + bx * X + by * Y;
@@ -485,28 +587,105 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
     std::int64_t ex = sx + dsx * (i1 - 1 - i0), ey = sy + dsy * (i1 - 1 - i0);
     while (i1 > i0 && !inside(ex, ey)) --i1, ex -= dsx, ey -= dsy;
     if (i0 >= i1) continue;
+    if (covered) {
+      // The run trimmed to the covered box and circle, stepping from the same first sample,
+      // so that every pixel kept samples the texel it would have.
+      lo = 0, hi = float(bw);
+      clipRun(fx0 - float(cx0), ax, invAx, cx1 - cx0);
+      clipRun(fy0 - float(cy0), bx, invBx, cy1 - cy0);
+      if (circle && lo < hi) {
+        const float ux = fx0 - float(tw) * 0.5f, uy = fy0 - float(th) * 0.5f;
+        const float b = ax * ux + bx * uy, c = ux * ux + uy * uy - reach * reach;
+        const float disc = b * b - stepLen2 * c;
+        if (disc < 0) continue;
+        const float root = std::sqrt(disc);
+        lo = std::max(lo, (-b - root) / stepLen2);
+        hi = std::min(hi, (-b + root) / stepLen2);
+      }
+      if (!(lo < hi)) continue;
+      const int t0 = std::max(i0, std::min(ceilPos(lo), bw));
+      const int t1 = std::min(i1, ceilPos(std::min(hi, float(bw))));
+      if (t0 >= t1) continue;
+      sx += dsx * (t0 - i0), sy += dsy * (t0 - i0);
+      i0 = t0, i1 = t1;
+    }
+    if (covered && dsy == 0) {
+      // Unturned: one texel row, whose covered run [l, r) bounds the samples exactly.
+      const auto [l, r] = src.rows[std::size_t(sy >> 16)];
+      const std::int64_t lo16 = std::int64_t(l) << 16, hi16 = std::int64_t(r) << 16;
+      if (dsx > 0) {
+        if (sx < lo16) {
+          const std::int64_t k = (lo16 - sx + dsx - 1) / dsx;
+          i0 += int(std::min<std::int64_t>(k, i1 - i0));
+          sx += k * dsx;
+        }
+        const std::int64_t last = sx + dsx * (i1 - 1 - i0);
+        if (i0 < i1 && last >= hi16)
+          i1 -= int(std::min<std::int64_t>((last - hi16) / dsx + 1, i1 - i0));
+      } else if (dsx < 0) {
+        if (sx >= hi16) {
+          const std::int64_t k = (sx - hi16) / -dsx + 1;
+          i0 += int(std::min<std::int64_t>(k, i1 - i0));
+          sx += k * dsx;
+        }
+        const std::int64_t last = sx + dsx * (i1 - 1 - i0);
+        if (i0 < i1 && last < lo16)
+          i1 -= int(std::min<std::int64_t>((lo16 - last - dsx - 1) / -dsx, i1 - i0));
+      } else if (sx < lo16 || sx >= hi16) {
+        continue;
+      }
+      if (i0 >= i1) continue;
+    }
     const int n = i1 - i0;
     std::uint32_t* d = px_.data() + std::ptrdiff_t(y) * w_ + x0 + i0;
-    if (!tintInRow && !(dsx == 65536 && dsy == 0)) {
+    if (!tintInRow && !upright && !(dsx == 65536 && dsy == 0)) {
       // Texel coordinates fit 16.16 in 32 bits: art is far smaller than 32768 texels.
-      (q.additive ? addRowSampled : overRowSampled)(d, texels, tw, std::int32_t(sx),
-                                                    std::int32_t(sy), std::int32_t(dsx),
-                                                    std::int32_t(dsy), n);
+      if (!fastPaths_) {
+        referenceRow(d, texels, tw, sx, sy, dsx, dsy, n, q.additive, nullptr);
+        continue;
+      }
+      (q.additive ? sampledRow<true> : sampledRow<false>)(d, texels, tw, std::int32_t(sx),
+                                                          std::int32_t(sy), std::int32_t(dsx),
+                                                          std::int32_t(dsy), n);
       continue;
     }
     const std::uint32_t* s;
     if (dsx == 65536 && dsy == 0) {
       s = texels + std::ptrdiff_t(sy >> 16) * tw + std::ptrdiff_t(sx >> 16);  // 1:1, unturned
+    } else if (upright) {
+      // Every row of an unturned draw samples the same columns of one texel row: rows that
+      // land on the same texel row (a small texture stretched, like the super attack's dim
+      // over the whole field) reuse one gathered and tinted run and blend it straight.
+      const RowKey key{std::int32_t(sy >> 16), sx, i0, n};
+      if (!(key == rowKey_)) {
+        std::uint32_t* r = row_.data();
+        const std::uint32_t* from = texels + std::ptrdiff_t(sy >> 16) * tw;
+        for (int i = 0; i < n; ++i, sx += dsx) r[i] = from[sx >> 16];
+        if (tintInRow)
+          for (int i = 0; i < n; ++i) r[i] = tintPixel(r[i], tint);
+        rowKey_ = key;
+      }
+      (q.additive ? plainRow<true> : plainRow<false>)(d, row_.data(), n);
+      continue;
     } else {
-      std::uint32_t* r = row_.data();
-      for (int i = 0; i < n; ++i, sx += dsx, sy += dsy)
-        r[i] = texels[std::ptrdiff_t(sy >> 16) * tw + std::ptrdiff_t(sx >> 16)];
-      s = r;
+      // Turned and tinted in the row (a fading trail).
+      if (!fastPaths_) {
+        referenceRow(d, texels, tw, sx, sy, dsx, dsy, n, q.additive, &tint);
+        continue;
+      }
+      (q.additive ? sampledTintedRow<true>
+                  : sampledTintedRow<false>)(d, texels, tw, std::int32_t(sx), std::int32_t(sy),
+                                             std::int32_t(dsx), std::int32_t(dsy), n, tint);
+      continue;
+    }
+    if (!fastPaths_) {
+      referenceRow(d, s, n, 0, 0, 65536, 0, n, q.additive, tintInRow ? &tint : nullptr);
+      continue;
     }
     if (q.additive)
-      tintInRow ? addRowTinted(d, s, n, tint) : addRow(d, s, n);
+      tintInRow ? tintedRow<true>(d, s, n, tint) : plainRow<true>(d, s, n);
     else
-      tintInRow ? overRowTinted(d, s, n, tint) : overRow(d, s, n);
+      tintInRow ? tintedRow<false>(d, s, n, tint) : plainRow<false>(d, s, n);
   }
 }
 

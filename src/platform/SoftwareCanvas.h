@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,9 @@ class Assets;
 class SoftwareCanvas {
  public:
   explicit SoftwareCanvas(Assets& assets);
+  ~SoftwareCanvas();
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
   // Draws the list onto w x h opaque pixels (the list's output size).
   void draw(const DrawList& list);
@@ -39,6 +43,9 @@ class SoftwareCanvas {
 
   // Off: the background layer is drawn every frame (the reference the cache must match).
   void setBackgroundCache(bool on) { cacheBackground_ = on; }
+  // Off: every stretched or turned draw samples texel by texel (the reference the faster
+  // paths must match).
+  void setFastPaths(bool on) { fastPaths_ = on; }
   // Frames drawn whose background layer came from the cache.
   std::uint64_t backgroundReuses() const { return reuses_; }
   // Forgets all converted art, tinted copies and text.
@@ -50,10 +57,29 @@ class SoftwareCanvas {
   // Bytes of art, tinted copies and text kept now; the most kept at once; entries dropped.
   const CacheBudget& cache() const { return budget_; }
 
+  // Images decoded and converted by draw() itself, as it met them (not prepared ahead).
+  std::uint64_t artConverted() const { return converted_; }
+
+  // Decodes and converts the art not kept yet on a worker thread while frames go on; each
+  // draw() takes in what is ready before it draws, never waiting for the rest. draw() also
+  // takes what Assets::wantAhead named. Drawing only: the pixels come out the same.
+  void prepareAhead(const std::vector<std::string>& names);
+  // Images named ahead and not taken in yet.
+  std::size_t aheadPending() const;
+  // Waits for the worker and takes in all it converted (tests, and a frame that must not
+  // decode what is already on its way).
+  void finishAhead();
+
   // Premultiplied ARGB pixels.
   struct Image {
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;
+    // Where it is not transparent, so that draws skip the rest: each row's first texel and one
+    // past its last (equal when the row is clear), the box around them all, and how far from
+    // the middle the farthest one lies (a turned draw skips what lies outside that circle).
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> rows;
+    int boxX0 = 0, boxY0 = 0, boxX1 = 0, boxY1 = 0;
+    float radius = 0;
   };
 
  private:
@@ -69,12 +95,17 @@ class SoftwareCanvas {
     std::map<std::pair<std::size_t, std::uint32_t>, Tinted> tints;
     std::size_t bytes = 0;  // levels and tints
     std::uint64_t lastFrame = 0;
+    bool unseen = false;  // taken in ahead and not drawn yet
   };
   struct Text {
     Image image;
     std::uint64_t lastFrame = 0;
   };
 
+  struct Ahead;  // the worker and what it hands back
+  static Art makeArt(Image full);
+  // Takes in what the worker has finished (against the budget); with `wait`, all it was given.
+  void takeAhead(bool wait);
   // Marks the art used in the current frame; converts it first when it is not kept.
   Art& art(const std::string& name);
   Art* convert(const std::string& name, bool mayOverrun);
@@ -83,6 +114,8 @@ class SoftwareCanvas {
   // Room for `bytes` more, dropping what the current frame has not used; with `mayOverrun`
   // the bytes come in regardless (logged once).
   bool makeRoom(std::size_t bytes, bool mayOverrun);
+  // Room for art ahead by dropping older art ahead that no frame drew yet (oldest first).
+  bool dropUnseenAhead(std::size_t bytes);
   void sweepUnused();
   void paint(const Image& src, const Quad& q, bool tintInRow);
   void fill(int x, int y, int w, int h, std::uint32_t argb);
@@ -95,6 +128,16 @@ class SoftwareCanvas {
   std::vector<std::uint32_t> px_;
   int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
   std::vector<std::uint32_t> row_;  // one row of sampled texels
+  // What row_ holds for an unturned stretched draw: texel row, first sample, first pixel and
+  // length (the draw's tint is the same for all its rows).
+  struct RowKey {
+    std::int32_t texRow = -1;
+    std::int64_t sx = 0;
+    int i0 = 0, n = 0;
+    bool operator==(const RowKey&) const = default;
+  };
+  RowKey rowKey_;
+  bool fastPaths_ = true;
 
   std::map<std::string, Art> art_;
   std::map<std::string, Text> texts_;
@@ -106,6 +149,8 @@ class SoftwareCanvas {
   std::vector<std::uint32_t> background_;
   std::uint64_t backgroundKey_ = 0;
   std::uint64_t reuses_ = 0;
+  std::uint64_t converted_ = 0;
+  std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace tw

@@ -150,6 +150,10 @@ BattlefieldLayer buildBattlefield(tw::Engine& e, tw::GameObject* parent, BattleB
   particles->autumnParticles = "Prefabs/Battlefield/AutumnParticles";
   particles->desertParticles = "Prefabs/Battlefield/DesertParticles";
   particles->crystalParticles = "Prefabs/Battlefield/CrystalParticles";
+  for (const std::string* path :
+       {&particles->grassParticles, &particles->snowParticles, &particles->lavaParticles,
+        &particles->autumnParticles, &particles->desertParticles, &particles->crystalParticles})
+    particles->weatherArt.push_back(weatherSprite(*path));
 
   auto* grade = holder->addComponent<BattlefieldColorGrade>();
   grade->gradientTop = high;

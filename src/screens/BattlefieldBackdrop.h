@@ -7,6 +7,7 @@
 // weather draws on "World", over the backdrop and under the fighters.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "map/WorldLook.h"
@@ -31,3 +32,5 @@ std::vector<ColorGrade> battlefieldGrades();
 
 // Registers the six weather templates ("Prefabs/Battlefield/GrassParticles", ...).
 void registerBattlefieldWeather(tw::Engine& e);
+// The particle art of a weather template ("" for a path that is not one).
+std::string weatherSprite(const std::string& path);

@@ -144,6 +144,12 @@ const Weather kWeathers[] = {
 
 }  // namespace
 
+std::string weatherSprite(const std::string& path) {
+  for (const Weather& w : kWeathers)
+    if (path == w.path) return w.sprite;
+  return "";
+}
+
 void registerBattlefieldWeather(tw::Engine& e) {
   for (const Weather& w : kWeathers)
     e.templates().add(w.path, [&w](tw::Engine& en, tw::GameObject* parent) {

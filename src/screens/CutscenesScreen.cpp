@@ -5,6 +5,7 @@
 #include "items/ItemData.h"
 #include "items/ItemSpriteData.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
@@ -15,6 +16,7 @@
 #include "screens/MageFigure.h"
 #include "screens/NodeArt.h"
 #include "screens/SaveNoticeLayer.h"
+#include "screens/ScreenArtAhead.h"
 #include "screens/Screens.h"
 #include "story/CutSceneManager.h"
 #include "story/CutsceneAnimation.h"
@@ -337,4 +339,5 @@ void buildCutscenesScreen(tw::Engine& e) {
   manager->levelIntro->setActive(false);
   manager->endingScene->setActive(false);
   addSaveNotice(e);
+  e.assets().wantAhead(artahead::map(e));  // where a level's intro leads
 }

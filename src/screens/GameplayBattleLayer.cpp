@@ -14,6 +14,7 @@
 #include "screens/DiceTemplates.h"
 #include "screens/GameplayBattleHud.h"
 #include "screens/GameplayLayers.h"
+#include "screens/MagicTemplates.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ BattleLayer buildBattleLayer(tw::Engine& e) {
   b->pseudoD10Constant = 0.08f;
   b->d8Chance = 20;
   b->spaceBetweenDieInHand = 0.46f;
+  b->superAttackArt = superAttackArt();
   auto* chars = build::object(e, "CharacterData", {}, battle.root)->addComponent<CharacterData>();
   fillCharacterData(*chars);
   b->characterDataScript = chars;

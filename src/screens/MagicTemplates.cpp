@@ -19,6 +19,20 @@ using tw::AnimProperty;
 constexpr int kParticleOrder = 37;
 constexpr tw::Color kGoldDie{255, 214, 96, 255};
 
+// The super attack's art (see superAttackArt).
+constexpr const char* kTrailArt = "battle/ultimate_trail";
+constexpr const char* kEmberArt = "battle/ultimate_ember";
+constexpr const char* kDieArt = "dice/d6_magic";
+constexpr const char* kNumberArt = "dice/num_6";
+constexpr const char* kDimArt = "battle/dim";
+constexpr const char* kAuraArt = "battle/ultimate_aura";
+constexpr const char* kSigilArt = "battle/ultimate_sigil";
+constexpr const char* kShockArt = "battle/ultimate_shock";
+constexpr const char* kBlastArt = "battle/ultimate_blast";
+constexpr const char* kBannerArt = "battle/ultimate_banner";
+constexpr const char* kTwinkleArt = "battle/ultimate_twinkle";
+constexpr const char* kRuneArt = "battle/ultimate_rune";
+
 tw::AnimTrack keys(const std::string& target, AnimProperty p,
                    std::initializer_list<tw::AnimKey> k) {
   return {target, p, k, {}, false};
@@ -56,14 +70,14 @@ tw::GameObject* ultimateDie(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "UltimateDie(Clone)", {}, parent);
   auto* body = build::object(e, "Body", {0, 0.95f, 0}, root);
   body->transform().localScale = {0, 0, 1};
-  auto* trail = piece(e, body, "Trail", {0, -0.3f, 0}, "battle/ultimate_trail", 33, {0.4f, 1.0f});
+  auto* trail = piece(e, body, "Trail", {0, -0.3f, 0}, kTrailArt, 33, {0.4f, 1.0f});
   trail->additive = true;
   trail->color.a = 0;
-  auto* halo = piece(e, body, "Halo", {}, "battle/ultimate_ember", 34, {0.9f, 0.9f});
+  auto* halo = piece(e, body, "Halo", {}, kEmberArt, 34, {0.9f, 0.9f});
   halo->additive = true;
   halo->color = {255, 206, 90, 190};
-  piece(e, body, "Die", {}, "dice/d6_magic", 35, {0.42f, 0.42f})->color = kGoldDie;
-  piece(e, body, "Number", {0, 0.005f, 0}, "dice/num_6", 36, {0.24f, 0.24f});
+  piece(e, body, "Die", {}, kDieArt, 35, {0.42f, 0.42f})->color = kGoldDie;
+  piece(e, body, "Number", {0, 0.005f, 0}, kNumberArt, 36, {0.24f, 0.24f});
   auto* anim = root->addComponent<tw::Animator>();
   tw::AnimClip hover{"Hover", 0.6f, true, {}, {}};
   scaleKeys(hover, "Body", {{0, 1}, {0.3f, 1.08f}, {0.6f, 1}});
@@ -103,14 +117,14 @@ tw::GameObject* ultimateDie(tw::Engine& e, tw::GameObject* parent) {
 // as the hit lands (2 s in, with the battle's hit).
 tw::GameObject* ultimateEffect(tw::Engine& e, tw::GameObject* parent) {
   auto* root = build::object(e, "UltimateEffect(Clone)", {}, parent);
-  piece(e, root, "Dim", {}, "battle/dim", 20, {9, 5})->color = {40, 10, 70, 0};
-  auto* aura = piece(e, root, "Aura", {-1.65f, 0.2f, 0}, "battle/ultimate_aura", 24, {1.0f, 2.2f});
+  piece(e, root, "Dim", {}, kDimArt, 20, {9, 5})->color = {40, 10, 70, 0};
+  auto* aura = piece(e, root, "Aura", {-1.65f, 0.2f, 0}, kAuraArt, 24, {1.0f, 2.2f});
   aura->additive = true;
-  piece(e, root, "Sigil", {0, 0.3f, 0}, "battle/ultimate_sigil", 25, {2.3f, 2.3f})->additive = true;
-  piece(e, root, "Shock", {1.65f, -0.25f, 0}, "battle/ultimate_shock", 30, {1.4f, 1.4f});
-  piece(e, root, "Blast", {1.65f, -0.25f, 0}, "battle/ultimate_blast", 31, {1.7f, 1.7f});
+  piece(e, root, "Sigil", {0, 0.3f, 0}, kSigilArt, 25, {2.3f, 2.3f})->additive = true;
+  piece(e, root, "Shock", {1.65f, -0.25f, 0}, kShockArt, 30, {1.4f, 1.4f});
+  piece(e, root, "Blast", {1.65f, -0.25f, 0}, kBlastArt, 31, {1.7f, 1.7f});
   auto* banner = build::object(e, "Banner", {0, -0.05f, 0}, root);
-  build::sprite(banner, "battle/ultimate_banner", "Effects", 38)->size = {2.9f, 0.76f};
+  build::sprite(banner, kBannerArt, "Effects", 38)->size = {2.9f, 0.76f};
   auto* title = build::label(build::object(e, "Title", {0, 0.045f, 0}, banner), "SUPER ATTACK!",
                              0.2f, "Effects", 39, {255, 236, 150, 255}, 0.2f);
   title->outlineColor = {36, 18, 79, 255};
@@ -120,7 +134,7 @@ tw::GameObject* ultimateEffect(tw::Engine& e, tw::GameObject* parent) {
   auto* fx = root->addComponent<UltimateAnimation>();
   fx->ultimateDie = kUltimateDieTemplate;
   // Stage 1: twinkles rising off the hero.
-  auto* p1 = emitter(e, root, "Stage1Particles", {-1.65f, -0.4f, 0}, "battle/ultimate_twinkle",
+  auto* p1 = emitter(e, root, "Stage1Particles", {-1.65f, -0.4f, 0}, kTwinkleArt,
                      {255, 246, 190, 255}, {255, 180, 50, 0});
   p1->speedMin = 0.6f;
   p1->speedMax = 1.8f;
@@ -132,15 +146,15 @@ tw::GameObject* ultimateEffect(tw::Engine& e, tw::GameObject* parent) {
   p1->area = {0.6f, 0.4f};
   fx->stage1Particles = p1;
   // Stage 2: embers thrown off the sigil as it spins up, and runes that drift out slowly.
-  auto* p2 = emitter(e, root, "Stage2Particles", {0, 0.3f, 0}, "battle/ultimate_ember",
-                     {255, 226, 130, 255}, {255, 120, 40, 0});
+  auto* p2 = emitter(e, root, "Stage2Particles", {0, 0.3f, 0}, kEmberArt, {255, 226, 130, 255},
+                     {255, 120, 40, 0});
   p2->speedMin = 1.4f;
   p2->speedMax = 3.0f;
   p2->lifetime = 0.7f;
   p2->startSize = 0.14f;
   fx->stage2Particles = p2;
-  auto* p2b = emitter(e, root, "Stage2BParticles", {0, 0.3f, 0}, "battle/ultimate_rune",
-                      {255, 255, 255, 255}, {190, 150, 255, 0});
+  auto* p2b = emitter(e, root, "Stage2BParticles", {0, 0.3f, 0}, kRuneArt, {255, 255, 255, 255},
+                      {190, 150, 255, 0});
   p2b->speedMin = 0.4f;
   p2b->speedMax = 1.0f;
   p2b->lifetime = 1.2f;
@@ -150,7 +164,7 @@ tw::GameObject* ultimateEffect(tw::Engine& e, tw::GameObject* parent) {
   p2b->area = {1.2f, 1.2f};
   fx->stage2BParticles = p2b;
   // Stage 3: the blast's sparks on the enemy.
-  auto* p3 = emitter(e, root, "Stage3Particles", {1.65f, -0.25f, 0}, "battle/ultimate_twinkle",
+  auto* p3 = emitter(e, root, "Stage3Particles", {1.65f, -0.25f, 0}, kTwinkleArt,
                      {255, 250, 210, 255}, {255, 90, 30, 0});
   p3->speedMin = 1.2f;
   p3->speedMax = 3.4f;
@@ -197,6 +211,11 @@ tw::GameObject* procCallout(tw::Engine& e, tw::GameObject* parent) {
 }
 
 }  // namespace
+
+std::vector<std::string> superAttackArt() {
+  return {kTrailArt, kEmberArt, kDieArt,   kNumberArt, kDimArt,     kAuraArt,
+          kSigilArt, kShockArt, kBlastArt, kBannerArt, kTwinkleArt, kRuneArt};
+}
 
 void registerMagicTemplates(tw::Engine& engine) {
   auto& t = engine.templates();

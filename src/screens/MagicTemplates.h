@@ -2,6 +2,9 @@
 // die copy "Prefabs/Effects/UltimateDie", and the proc callout "ProcCallout".
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace tw {
 class Engine;
 }
@@ -11,3 +14,5 @@ inline constexpr const char* kUltimateDieTemplate = "Prefabs/Effects/UltimateDie
 inline constexpr const char* kProcCalloutTemplate = "ProcCallout";
 
 void registerMagicTemplates(tw::Engine& engine);
+// Every art the super attack's effect and its dice draw, for decoding ahead of a fight.
+std::vector<std::string> superAttackArt();

@@ -25,7 +25,7 @@ int checkedEnvironment(int environment) {
 tw::GameObject* nodeTransition(tw::Engine& e, tw::GameObject* parent) {
   auto* o = build::object(e, "NodeTransition(Clone)", {}, parent);
   auto* swirl = build::object(e, "Swirl", {}, o);
-  build::sprite(swirl, "nodes/transition_swirl", "Effects", 40, {255, 250, 235, 0});
+  build::sprite(swirl, kTransitionSwirl, "Effects", 40, {255, 250, 235, 0});
   auto* sparks = o->addComponent<tw::ParticleEmitter>();
   sparks->sprite = kRevealSpark;
   sparks->sortingLayer = "Effects";

@@ -33,6 +33,7 @@ inline constexpr const char* kMarkGem = "nodes/mark_gem";
 inline constexpr const char* kMarkGamble = "nodes/mark_gamble";  // chance island: a chest
 inline constexpr const char* kMarkShop = "nodes/mark_shop";
 inline constexpr const char* kMarkHeal = "nodes/mark_heal";
+inline constexpr const char* kTransitionSwirl = "nodes/transition_swirl";  // a node's way in
 inline constexpr const char* kRevealSpark = "nodes/reveal_spark";  // white, tinted by emitters
 
 // Tints of the island art: full colour once revealed, dusky blue while hidden.

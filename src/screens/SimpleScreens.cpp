@@ -1,13 +1,17 @@
 // The screens around the game screen: the start screen, the studio splash and the title
 // (the cutscenes are CutscenesScreen.cpp).
+#include "items/SaveKeys.h"
 #include "loot/SlashAdLoader.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
+#include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "screens/Build.h"
 #include "screens/Frame.h"
 #include "screens/SaveNoticeLayer.h"
+#include "screens/ScreenArtAhead.h"
 #include "screens/Screens.h"
 #include "story/DummySceneBehavior.h"
 #include "story/SplashScreenBehavior.h"
@@ -52,16 +56,17 @@ void buildSplashScreen(tw::Engine& e) {
   splash->studioLogo = badge;
   // A first rewarded video loads while the splash and title play.
   splashObject->addComponent<SlashAdLoader>();
+  e.assets().wantAhead(artahead::title());
 }
 
 void buildTitleScreen(tw::Engine& e) {
   addCamera(e);
   auto* back = build::object(e, "Backdrop");
-  build::sprite(back, "title/title_backdrop", "Background", 0)->size = frame::kBleed;
+  build::sprite(back, artahead::kTitleBackdrop, "Background", 0)->size = frame::kBleed;
 
   auto* logo = build::object(e, "Logo", {0, 0.45f, 0});
   // As wide as the 4:3 centre allows, so no screen cuts it.
-  build::sprite(logo, "title/game_logo", "UI", 0)->size = {3.9f, 3.9f * 190 / 600};
+  build::sprite(logo, artahead::kGameLogo, "UI", 0)->size = {3.9f, 3.9f * 190 / 600};
   auto* anim = logo->addComponent<tw::Animator>();
   anim->addClip(build::pulse("idle", 3.0f, 1.03f));
   // The first press: a quick pop, then the logo shrinks away and fades.
@@ -79,4 +84,7 @@ void buildTitleScreen(tw::Engine& e) {
   auto* title = build::object(e, "Title")->addComponent<TitleBehavior>();
   title->logo = anim;
   addSaveNotice(e);
+  // A press leads to the map or, in a new game, to its intro.
+  e.assets().wantAhead(e.prefs().getInt(keys::firstTimeRun) != 0 ? artahead::map(e)
+                                                                 : artahead::cutscenes(e));
 }
