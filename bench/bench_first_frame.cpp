@@ -166,6 +166,15 @@ void continuedRun(tw::Engine& e) {
   e.prefs().setInt(keys::worldLevel, 1);
 }
 
+// A run past the guides that hold the items button back.
+void guidedRun(tw::Engine& e) {
+  continuedRun(e);
+  e.prefs().setInt(keys::gambleTutorialFinished, 1);
+  e.prefs().setInt(keys::InventoryTutorialFinished, 1);
+  e.prefs().setInt(keys::wipeData, 1);  // a hero already made, past the first boss
+  e.prefs().setInt(keys::beatFirstBoss, 1);
+}
+
 // One screen's measurement, in the forked child.
 Figures measure(const std::string& screen, bool w) {
   if (screen == "title") {
@@ -189,7 +198,7 @@ Figures measure(const std::string& screen, bool w) {
     g.run("wait 1");
     return g.after(from, [&](std::size_t i) { return g.screens[i] == "Gameplay"; });
   }
-  DrawnGame g("Gameplay", continuedRun, w);
+  DrawnGame g("Gameplay", screen == "inventory" ? guidedRun : continuedRun, w);
   g.run("wait 2");
   const std::size_t from = g.mark();
   if (screen == "inventory") {

@@ -233,6 +233,12 @@ void Renderer::prepareAhead() {
   if (ahead_ && ahead_->done.load()) {
     ahead_->worker.join();
     if (ahead_->generation == assets_.setGeneration()) {
+      // Art not here yet (a package still loading in the browser) is no fault now: a frame
+      // that draws it asks again and says so if it is still missing.
+      auto& jobs = ahead_->jobs;
+      jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
+                                [](const Assets::Decode& d) { return !d.surface; }),
+                 jobs.end());
       for (const Assets::Decode& d : ahead_->jobs)
         if (d.surface) toUpload_.push_back(d.name);
       assets_.adopt(ahead_->jobs);
