@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunBinary.h"
@@ -65,6 +66,49 @@ const std::map<std::string, std::vector<std::string>> kMustTap = {
     {"MapCountdown", {"Node 1", "inventoryButton", "pauseBTN", "MapStoreButton"}},
 };
 
+// An item card's three rows, top to bottom: the name, the main bonus with its icon and the
+// info badge, and the perk or the spellbook's spells.
+int cardRow(const std::string& name) {
+  if (name == "Name") return 0;
+  if (name == "StatIcon" || name == "Stat" || name == "Disc") return 1;
+  if (name == "Perk" || name == "SpellInfo") return 2;
+  return -1;
+}
+
+// Each card's rows must stand apart (a pixel at least) wherever they share columns: a two-line
+// name over the bonus row is where they met.
+void expectCardRowsApart(const json& objects, const std::string& where) {
+  using Box = std::vector<float>;
+  auto inside = [](const Box& b, const Box& card) {
+    return b[0] >= card[0] - 0.5f && b[1] >= card[1] - 0.5f &&
+           b[0] + b[2] <= card[0] + card[2] + 0.5f && b[1] + b[3] <= card[1] + card[3] + 0.5f;
+  };
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i]["tag"] != "inventoryItem" || !objects[i]["drawn"].get<bool>()) continue;
+    const Box card = objects[i]["box"].get<Box>();
+    std::vector<std::pair<std::string, Box>> rows[3];
+    bool discSeen = false;
+    for (std::size_t j = i + 1; j < objects.size() && objects[j]["tag"] != "inventoryItem"; ++j) {
+      const json& o = objects[j];
+      const std::string name = o["name"].get<std::string>();
+      const int row = cardRow(name);
+      if (row < 0 || !o["drawn"].get<bool>()) continue;
+      // Only the info badge's disc: the sell button's comes after it.
+      if (name == "Disc" && std::exchange(discSeen, true)) continue;
+      const Box b = o["box"].get<Box>();
+      if (inside(b, card)) rows[row].push_back({name, b});
+    }
+    for (int r = 0; r < 2; ++r)
+      for (const auto& [upperName, up] : rows[r])
+        for (const auto& [lowerName, low] : rows[r + 1]) {
+          const bool sharedColumns = up[0] < low[0] + low[2] && low[0] < up[0] + up[2];
+          EXPECT_TRUE(!sharedColumns || up[1] + up[3] + 1 <= low[1])
+              << where << " " << objects[i]["name"] << ": " << upperName << " " << json(up)
+              << " touches " << lowerName << " " << json(low);
+        }
+  }
+}
+
 class Layout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Layout, TappablesInsideTheSafeFrameAndLabelsTallEnough) {
@@ -116,6 +160,7 @@ TEST_P(Layout, TappablesInsideTheSafeFrameAndLabelsTallEnough) {
           << "\"";
     }
   }
+  expectCardRowsApart(state["objects"], c.start->name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenAndShape, Layout, ::testing::ValuesIn(cases()),

@@ -210,8 +210,8 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
 
   auto* face = build::object(e, "Face", {}, card);
   b->rarityBG = art(e, face, "Frame", {0, 0, 0}, "", 2, {0.92f, 1.32f});
-  b->rarityGlow = art(e, face, "Glow", {0, 0.31f, 0}, "", 3, {0.58f, 0.58f});
-  b->icon = art(e, face, "Icon", {0, 0.31f, 0}, "", 4, {0.44f, 0.44f});
+  b->rarityGlow = art(e, face, "Glow", {0, 0.36f, 0}, "", 3, {0.58f, 0.58f});
+  b->icon = art(e, face, "Icon", {0, 0.36f, 0}, "", 4, {0.44f, 0.44f});
   // Few lines, each at a size a phone shows clearly: level, rarity, name (two lines), the
   // main bonus, and the perk in two short lines (the detail view has the whole of it).
   art(e, face, "LevelPill", {-0.22f, 0.52f, 0}, "cards/level_pill", 5, {0.42f, 0.21f});
@@ -220,31 +220,32 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   b->itemLevelText->fitSize = {0.38f, 0.19f};
   b->equipmentStatus = art(e, face, "Status", {0.3f, 0.53f, 0}, "", 5, {0.2f, 0.2f});
 
-  b->background = art(e, face, "Panel", {0, -0.335f, 0}, "", 3, {0.84f, 0.62f});
-  art(e, face, "Ribbon", {0, 0.065f, 0}, "cards/ribbon", 5, {0.9f, 0.19f});
-  b->rarityMark = art(e, face, "RarityMark", {-0.385f, 0.065f, 0}, "", 6, {0.1f, 0.1f});
-  b->rarityText = text(e, face, "RarityText", {0.05f, 0.065f, 0}, 0.08f, 6, kWhite);
+  // The ribbon sits high so the panel under it has room for three rows with clear gaps
+  // between them: a two-line name, the main bonus (with the info badge) and a two-line perk.
+  b->background = art(e, face, "Panel", {0, -0.28f, 0}, "", 3, {0.84f, 0.73f});
+  art(e, face, "Ribbon", {0, 0.155f, 0}, "cards/ribbon", 5, {0.9f, 0.17f});
+  b->rarityMark = art(e, face, "RarityMark", {-0.385f, 0.155f, 0}, "", 6, {0.1f, 0.1f});
+  b->rarityText = text(e, face, "RarityText", {0.05f, 0.155f, 0}, 0.08f, 6, kWhite);
   b->rarityText->fitSize = {0.78f, 0.17f};
 
   // The name and perk come in their own lines (the card picks where they break), so large
   // text shrinks back into the room instead of wrapping into more lines.
-  b->name = text(e, face, "Name", {0, -0.15f, 0}, 0.08f, 6, kInk);
-  b->name->lineSpacing = 0.9f;
-  b->name->fitSize = {0.83f, 0.23f};
-  b->statIconRenderer = art(e, face, "StatIcon", {-0.15f, -0.32f, 0}, "", 6, {0.14f, 0.14f});
-  b->statDescription = text(e, face, "Stat", {0.06f, -0.32f, 0}, 0.08f, 6, kInk);
+  b->name = text(e, face, "Name", {0, -0.08f, 0}, 0.08f, 6, kInk);
+  b->name->fitSize = {0.83f, 0.25f};
+  b->statIconRenderer = art(e, face, "StatIcon", {-0.17f, -0.285f, 0}, "", 6, {0.12f, 0.12f});
+  b->statDescription = text(e, face, "Stat", {0.03f, -0.285f, 0}, 0.08f, 6, kInk);
   b->statDescription->fitSize = {0.36f, 0.13f};
-  b->spellDescription = text(e, face, "Perk", {0, -0.495f, 0}, 0.08f, 6, kSoftInk);
-  b->spellDescription->fitSize = {0.76f, 0.23f};
-  b->spellDescription->lineSpacing = 0.85f;
+  // Full line spacing here and in the name: a closer one cuts the last line's descenders.
+  b->spellDescription = text(e, face, "Perk", {0, -0.49f, 0}, 0.08f, 6, kSoftInk);
+  b->spellDescription->fitSize = {0.76f, 0.25f};
 
   auto* setBadge =
-      art(e, face, "SetBadge", {-0.32f, 0.28f, 0}, "cards/badge_set", 7, {0.2f, 0.22f});
+      art(e, face, "SetBadge", {-0.32f, 0.33f, 0}, "cards/badge_set", 7, {0.2f, 0.22f});
   b->setIconObject = &setBadge->gameObject();
   setBadge->gameObject().setActive(false);
 
   // On the icon's right, clear of the level, the slot and a set item's badge.
-  auto* badge = build::object(e, "NewBadge", {0.24f, 0.28f, 0}, face);
+  auto* badge = build::object(e, "NewBadge", {0.24f, 0.33f, 0}, face);
   badge->transform().localRotation = 12;
   art(e, badge, "Burst", {}, "cards/badge_new", 8, {0.42f, 0.26f});
   build::label(build::object(e, "Label", {0, 0.005f, 0}, badge), "NEW", 0.08f, kLayer, 9, kInk)
@@ -252,7 +253,7 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   b->newNoteObject = badge;
   badge->setActive(false);
 
-  auto* spells = build::object(e, "SpellInfo", {0, -0.52f, 0}, face);
+  auto* spells = build::object(e, "SpellInfo", {0, -0.5f, 0}, face);
   tw::Ref<tw::SpriteRenderer>* icons[] = {&b->spell1Renderer, &b->spell2Renderer,
                                           &b->spell3Renderer, &b->spell4Renderer};
   tw::Ref<tw::TextLabel>* levels[] = {&b->spell1LevelText, &b->spell2LevelText, &b->spell3LevelText,
@@ -266,11 +267,11 @@ tw::GameObject* itemCard(tw::Engine& e, tw::GameObject* parent) {
   b->spellInfoHolder = spells;
   spells->setActive(false);
 
-  // The info badge opens the large detail view: at the main bonus's right, clear of the
-  // rarity's word and the lines of text.
-  auto* info = build::object(e, "Info", {0.33f, -0.32f, 0}, card);
-  art(e, info, "Disc", {}, "ui/button_round", 14, {0.2f, 0.2f});
-  build::label(build::object(e, "Label", {0, 0.008f, 0}, info), "i", 0.11f, kLayer, 15, kWhite,
+  // The info badge opens the large detail view: at the main bonus's right, no taller than
+  // that row so it never touches the name above or the perk below (its collider is larger).
+  auto* info = build::object(e, "Info", {0.34f, -0.285f, 0}, card);
+  art(e, info, "Disc", {}, "ui/button_round", 14, {0.15f, 0.15f});
+  build::label(build::object(e, "Label", {0, 0.006f, 0}, info), "i", 0.09f, kLayer, 15, kWhite,
                0.14f);
   info->addComponent<tw::BoxCollider>(tw::Vec2{0.26f, 0.26f});
   info->addComponent<ItemInfoBadge>();
