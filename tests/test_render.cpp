@@ -250,6 +250,47 @@ TEST(WindowRenderer, TextOffTheScreenGetsNoTextureUntilShown) {
   SDL_FreeSurface(target);
 }
 
+// Art the window draws at half its size or less is uploaded halved (as the software canvas
+// keeps its halved copies); drawn larger than that copy, it comes whole, and stays whole when
+// it shrinks again (an animation that grows a sprite uploads it once more at most).
+TEST(WindowRenderer, ArtDrawnSmallIsUploadedSmallerUntilDrawnLarger) {
+  TestEngine e;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(sdl, nullptr);
+  SDL_RenderSetScale(sdl, 2, 2);  // a scaled output is drawn quad by quad, as on a GPU
+  {
+    tw::Renderer renderer(sdl, e->assets());
+    tw::Assets plain(TW_ASSET_DIR);
+    tw::DrawList list;
+    list.build(e->scene(), *e->mainCamera(), plain, 640, 360);
+    plain.useResolution(list.ppu);
+    SDL_Surface* art = plain.sprite("ui/gem");
+    ASSERT_NE(art, nullptr);
+    const std::size_t whole = std::size_t(art->w) * std::size_t(art->h) * 4;
+    auto* o = e->scene().createObject("Gem");
+    auto* gem = o->addComponent<tw::SpriteRenderer>("ui/gem");
+    const tw::Vec2 size = plain.spriteSize("ui/gem");
+    const struct {
+      float scale;
+      bool smaller;
+    } rows[] = {{0.2f, true}, {0.15f, true}, {0.45f, false}, {0.2f, false}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.scale);
+      gem->size = {size.x * r.scale, size.y * r.scale};
+      e.frames(1);
+      renderer.draw(e->scene(), *e->mainCamera());
+      const std::size_t held = renderer.cache().held();
+      if (r.smaller)
+        EXPECT_LE(held, whole / 4);
+      else
+        EXPECT_EQ(held, whole);
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+
 // One face serves every text size: a label rendered after others of other sizes and
 // outlines is the picture a fresh font draws, and asking for a size changes the face given.
 TEST(Assets, EveryTextSizeFromOneFaceAsFromAFreshFont) {

@@ -99,17 +99,46 @@ bool Renderer::prefetch(const std::string& name) {
   return spriteTexture(name) != nullptr;
 }
 
-SDL_Texture* Renderer::spriteTexture(const std::string& name) {
+SDL_Texture* Renderer::spriteTexture(const std::string& name, const Quad* q) {
   if (auto it = sprites_.find(name); it != sprites_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.tex;
+    SpriteEntry& e = it->second;
+    e.lastUsed = frame_;
+    if (!e.halved || (q && q->wpx <= float(e.w) && q->hpx <= float(e.h))) return e.tex;
+    if (e.tex) SDL_DestroyTexture(e.tex);
+    budget_.remove(e.bytes);
+    sprites_.erase(it);
+    q = nullptr;  // grown past its halved copy: whole from now on, not halved step by step
   }
   SpriteEntry e;
   e.lastUsed = frame_;
   if (SDL_Surface* s = assets_.sprite(name)) {
-    e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
+    // The largest draw of the art this frame.
+    float drawW = 0, drawH = 0;
+    if (q)
+      for (const DrawCommand& c : list_.commands)
+        if (c.kind == DrawCommand::Kind::Sprite && *c.sprite == name) {
+          drawW = std::max(drawW, c.quad.wpx);
+          drawH = std::max(drawH, c.quad.hpx);
+        }
+    int w = s->w, h = s->h;
+    while (q && w >= 16 && h >= 16 && float((w + 1) / 2) >= drawW && float((h + 1) / 2) >= drawH)
+      w = (w + 1) / 2, h = (h + 1) / 2;
+    SDL_Surface* up = s;
+    if (w != s->w || h != s->h) {
+      up = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (up && SDL_SoftStretch(s, nullptr, up, nullptr) != 0) {
+        SDL_FreeSurface(up);
+        up = nullptr;
+      }
+      if (!up) up = s;
+    }
+    e.bytes = std::size_t(up->w) * std::size_t(up->h) * 4;
     makeRoom(e.bytes, true);
-    e.tex = SDL_CreateTextureFromSurface(r_, s);
+    e.tex = SDL_CreateTextureFromSurface(r_, up);
+    e.w = up->w;
+    e.h = up->h;
+    e.halved = up != s;
+    if (up != s) SDL_FreeSurface(up);
     if (e.tex) {
       SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
       // The GPU holds the pixels now; a device reset loads them again.
@@ -296,7 +325,7 @@ void Renderer::drawGpu() {
   SDL_RenderSetClipRect(r_, &vr);
   for (const DrawCommand& c : list_.commands) {
     if (c.kind == DrawCommand::Kind::Sprite) {
-      if (SDL_Texture* tex = spriteTexture(*c.sprite)) drawQuad(tex, c.quad);
+      if (SDL_Texture* tex = spriteTexture(*c.sprite, &c.quad)) drawQuad(tex, c.quad);
       continue;
     }
     Quad q;

@@ -58,6 +58,8 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
+    int w = 0, h = 0;     // the texture's size
+    bool halved = false;  // smaller than the art
   };
   struct TextEntry {
     SDL_Texture* tex = nullptr;
@@ -70,7 +72,10 @@ class Renderer {
   bool makeRoom(std::size_t bytes, bool mayOverrun);
   void dropSprites();
   void dropTexts();
-  SDL_Texture* spriteTexture(const std::string& name);
+  // The art's texture, for a draw of `q` (none: wanted whole). Art that this frame draws only
+  // at half its size or less is uploaded halved, as often as that holds (down to 16 px, as
+  // the software canvas picks its halved copies); drawn larger later, it comes again whole.
+  SDL_Texture* spriteTexture(const std::string& name, const Quad* q = nullptr);
   SDL_Texture* blank();  // one opaque white pixel
   // The label's entry and where it goes; its texture is made only once any of it is on the
   // screen (a panel waiting off the screen, or a label shrunk to nothing, is only measured).
