@@ -1,11 +1,9 @@
-// The software canvas's pixel arithmetic on premultiplied ARGB: one pixel at a time, and four at
-// a time in the compiler's vector types for the row kernels its draws blend with. Only
-// SoftwareCanvas.cpp uses it.
+// The software canvas's pixel arithmetic on premultiplied ARGB: the one-pixel forms, and the row
+// kernels its draws blend with. Only SoftwareCanvas.cpp uses it.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/Math.h"
 
@@ -67,119 +65,54 @@ inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
   return out;
 }
 
-// The 32-byte helpers below are inlined into the kernels, so no call passes them across the
-// ABI that GCC warns about for builds without AVX.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
-// Four pixels at a time in the compiler's vector types (SSE2 or AVX2 on x86, NEON, wasm
-// SIMD): the same arithmetic as the one-pixel forms above, byte for byte, in 16-bit lanes.
-using Px4 = std::uint32_t __attribute__((vector_size(16)));
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
-
-inline Px4 load4(const std::uint32_t* p) {
-  Px4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-inline void store4(std::uint32_t* p, Px4 v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-inline Lanes16 div255(Lanes16 x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-inline Px4 over4(Px4 s, Px4 d) {
-  const Px4 alpha = (s >> 24) * 0x01010101u;
-  const Lanes16 ia = 255 - __builtin_convertvector(Bytes16(alpha), Lanes16);
-  const Lanes16 kept = div255(__builtin_convertvector(Bytes16(d), Lanes16) * ia);
-  return Px4(__builtin_convertvector(kept, Bytes16) + Bytes16(s));
-}
-
-inline Px4 add4(Px4 s, Px4 d) {
-  const Bytes16 db = Bytes16(d), sum = db + Bytes16(s & 0x00ffffffu);
-  return Px4(sum | Bytes16(sum < db));  // a lane that wrapped saturates
-}
-
-inline Lanes16 tintLanes(const TintFactors& t) {
-  const std::uint16_t b = std::uint16_t(t.b), g = std::uint16_t(t.g), r = std::uint16_t(t.r),
-                      a = std::uint16_t(t.a);
-  return Lanes16{b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a};
-}
-
-inline Px4 tint4(Px4 s, Lanes16 t) {
-  return Px4(
-      __builtin_convertvector(div255(__builtin_convertvector(Bytes16(s), Lanes16) * t), Bytes16));
-}
-
-// One kernel per blend and source: `Source(i)` gives texels i..i+3, `source1(i)` one texel.
-template <bool Additive, class Source4, class Source1>
-inline void blendRow(std::uint32_t* __restrict d, int n, Source4 source4, Source1 source1) {
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const Px4 s = source4(i), dv = load4(d + i);
-    store4(d + i, Additive ? add4(s, dv) : over4(s, dv));
-  }
-  for (; i < n; ++i) d[i] = Additive ? add(source1(i), d[i]) : over(source1(i), d[i]);
+// The same as add(), on all four bytes at once with no branch or loop, so that the row loops
+// below vectorise (eight pixels a step with AVX2): the low seven bits of each byte add without
+// carry, the top bits are added by xor, and a byte that overflowed is set to 255.
+inline std::uint32_t addWide(std::uint32_t s, std::uint32_t d) {
+  s &= 0x00ffffffu;
+  const std::uint32_t low = (s & 0x7f7f7f7fu) + (d & 0x7f7f7f7fu);
+  const std::uint32_t sum = low ^ ((s ^ d) & 0x80808080u);
+  const std::uint32_t carry = ((s & d) | ((s | d) & ~sum)) & 0x80808080u;
+  return sum | ((carry >> 7) * 255u);
 }
 
 template <bool Additive>
+inline std::uint32_t blendPx(std::uint32_t s, std::uint32_t d) {
+  return Additive ? addWide(s, d) : over(s, d);
+}
+
+// The row kernels: plain loops over the one-pixel forms, written so that the compiler
+// vectorises them (measured faster here than hand-written four-pixel vectors).
+template <bool Additive>
 TW_ROW_KERNEL void plainRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-  blendRow<Additive>(
-      d, n, [s](int i) { return load4(s + i); }, [s](int i) { return s[i]; });
+  for (int i = 0; i < n; ++i) d[i] = blendPx<Additive>(s[i], d[i]);
 }
 
 template <bool Additive>
 TW_ROW_KERNEL void tintedRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
                              TintFactors t) {
-  const Lanes16 tl = tintLanes(t);
-  blendRow<Additive>(
-      d, n, [&](int i) { return tint4(load4(s + i), tl); },
-      [&](int i) { return tintPixel(s[i], t); });
+  for (int i = 0; i < n; ++i) d[i] = blendPx<Additive>(tintPixel(s[i], t), d[i]);
 }
 
 // Sampling the texel at 16.16 fixed-point (sx, sy) stepped by (dx, dy) per pixel: the turned
-// and scaled draws, a stretch at a time gathered (the compiler's gather instructions) and then
-// blended as a plain row; with a tint, tinted on the way.
-template <bool Additive, bool Tinted>
-TW_ROW_KERNEL void sampledRowOf(std::uint32_t* __restrict d, const std::uint32_t* __restrict tex,
-                                int pitch, std::int32_t sx, std::int32_t sy, std::int32_t dx,
-                                std::int32_t dy, int n, TintFactors t) {
-  constexpr int kStretch = 64;
-  alignas(32) std::uint32_t texels[kStretch];
-  const Lanes16 tl = tintLanes(t);
-  for (int at = 0; at < n; at += kStretch) {
-    const int m = std::min(kStretch, n - at);
-    const std::int32_t x = sx + at * dx, y = sy + at * dy;
-    for (int k = 0; k < m; ++k)
-      texels[k] = tex[((y + k * dy) >> 16) * pitch + ((x + k * dx) >> 16)];
-    const std::uint32_t* s = texels;
-    if constexpr (Tinted)
-      blendRow<Additive>(
-          d + at, m, [&](int i) { return tint4(load4(s + i), tl); },
-          [&](int i) { return tintPixel(s[i], t); });
-    else
-      blendRow<Additive>(
-          d + at, m, [s](int i) { return load4(s + i); }, [s](int i) { return s[i]; });
-  }
+// and scaled draws, gathered and blended in one pass.
+template <bool Additive>
+TW_ROW_KERNEL void sampledRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict tex,
+                              int pitch, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                              std::int32_t dy, int n) {
+  for (int i = 0; i < n; ++i)
+    d[i] = blendPx<Additive>(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], d[i]);
 }
 
+// The same, tinted on the way (a fading trail).
 template <bool Additive>
-inline void sampledRow(std::uint32_t* d, const std::uint32_t* tex, int pitch, std::int32_t sx,
-                       std::int32_t sy, std::int32_t dx, std::int32_t dy, int n) {
-  sampledRowOf<Additive, false>(d, tex, pitch, sx, sy, dx, dy, n, TintFactors(Color{}));
-}
-
-template <bool Additive>
-inline void sampledTintedRow(std::uint32_t* d, const std::uint32_t* tex, int pitch, std::int32_t sx,
-                             std::int32_t sy, std::int32_t dx, std::int32_t dy, int n,
-                             TintFactors t) {
-  sampledRowOf<Additive, true>(d, tex, pitch, sx, sy, dx, dy, n, t);
+TW_ROW_KERNEL void sampledTintedRow(std::uint32_t* __restrict d,
+                                    const std::uint32_t* __restrict tex, int pitch, std::int32_t sx,
+                                    std::int32_t sy, std::int32_t dx, std::int32_t dy, int n,
+                                    TintFactors t) {
+  for (int i = 0; i < n; ++i)
+    d[i] = blendPx<Additive>(
+        tintPixel(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], t), d[i]);
 }
 
 // The one-pixel forms, pixel by pixel: the reference the kernels above must match.

@@ -541,8 +541,9 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
     int c = int(v);
     return c + (float(c) < v);
   };
-  // Unturned and stretched: see the row reuse below.
-  const bool upright = fastPaths_ && ay == 0 && bx == 0 && dsy == 0 && dsx != 65536;
+  // Unturned, stretched and taller than its art (rows repeat): see the row reuse below.
+  const bool upright =
+      fastPaths_ && ay == 0 && bx == 0 && dsy == 0 && dsx != 65536 && std::abs(by) < 1;
   rowKey_ = {};
   // Only the covered part of the art is visited: its box (a texel wider on each side, so
   // that rounding never loses a covered texel) and, turned, its covering circle.

@@ -7,6 +7,8 @@
 // row blend instead. The "Background" sorting layer, which on the map is four full-frame
 // layers, is composed once and reused until the grade, the frame size or one of its layers
 // moves. Rows blend with straight-line premultiplied arithmetic the compiler vectorises.
+// Each image knows where it is clear (row spans, their box, a covering circle), so draws visit
+// only its covered texels; an unturned draw taller than its art gathers each texel row once.
 //
 // Converted art (with its halved and tinted copies) and rendered text are kept under one byte
 // budget (Assets::artCacheBytes): past it, what was drawn longest ago is dropped, never what
