@@ -8,7 +8,9 @@
 // GPU does (the canvas streamed to the window's texture).
 //
 // Figures: `first_ms`, `second_ms` and `x_second` (target at most 2), each the median over
-// runs, thread CPU time of the draw; `first_converted` is how many images the first frame
+// runs, the draw's wall time (what the player waits for: a first frame that meets much
+// undecoded art decodes it on several threads); `first_cpu_ms` and `x_second_cpu` the same in
+// this thread's CPU time; `first_converted` is how many images the first frame
 // had to decode itself; `ahead_ms_max` the most a frame before it spent preparing art.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -58,7 +60,7 @@ double medianOf(std::vector<double> v) {
 }
 
 struct Figures {
-  double first = 0, second = 0, converted = 0, aheadMax = 0;
+  double first = 0, second = 0, converted = 0, aheadMax = 0, firstCpu = 0, secondCpu = 0;
 };
 
 // A game whose every frame is drawn, with the draw's cost of the frames since `mark()`.
@@ -67,7 +69,7 @@ struct DrawnGame {
   std::unique_ptr<tw::SoftwareFrames> frames;
   std::unique_ptr<tw::Driver> driver;
   std::ostringstream out;
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   std::vector<std::uint64_t> converted;
   std::vector<std::string> screens;
   std::vector<std::string> modes;
@@ -107,13 +109,16 @@ struct DrawnGame {
           window && window->softwareCanvas() ? window->softwareCanvas() : &frames->canvas();
       const std::uint64_t c0 = canvas->artConverted();
       const double t0 = cpuMs();
+      const auto w0 = std::chrono::steady_clock::now();
       if (window) {
         window->draw(engine->scene(), *engine->mainCamera());
         SDL_RenderPresent(sdl);
       } else {
         frames->draw(engine->scene(), *engine->mainCamera());
       }
-      ms.push_back(cpuMs() - t0);
+      cpu.push_back(cpuMs() - t0);
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
       converted.push_back(canvas->artConverted() - c0);
       screens.push_back(engine->currentScreen());
       GameLoop* g = game();
@@ -153,6 +158,8 @@ struct DrawnGame {
       }
       f.first = ms[i];
       f.second = ms[i + 1];
+      f.firstCpu = cpu[i];
+      f.secondCpu = cpu[i + 1];
       f.converted = double(converted[i]);
       return f;
     }
@@ -234,13 +241,13 @@ Figures forked(const std::string& screen, bool w) {
   if (pid == 0) {
     close(fd[0]);
     Figures f = measure(screen, w);
-    const double v[4] = {f.first, f.second, f.converted, f.aheadMax};
+    const double v[6] = {f.first, f.second, f.converted, f.aheadMax, f.firstCpu, f.secondCpu};
     [[maybe_unused]] auto n = write(fd[1], v, sizeof v);
     close(fd[1]);
     _exit(0);
   }
   close(fd[1]);
-  double v[4] = {};
+  double v[6] = {};
   std::size_t got = 0;
   while (got < sizeof v) {
     ssize_t n = read(fd[0], reinterpret_cast<char*>(v) + got, sizeof v - got);
@@ -251,11 +258,11 @@ Figures forked(const std::string& screen, bool w) {
   int status = 0;
   waitpid(pid, &status, 0);
   if (got < sizeof v) return {};
-  return {v[0], v[1], v[2], v[3]};
+  return {v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
 void BM_FirstFrame(benchmark::State& state, const std::string& screen, bool w) {
-  std::vector<double> first, second, ratio, converted, ahead;
+  std::vector<double> first, second, ratio, converted, ahead, firstCpu, ratioCpu;
   for (auto _ : state) {
     for (int i = 0; i < kRuns; ++i) {
       Figures f = forked(screen, w);
@@ -264,6 +271,8 @@ void BM_FirstFrame(benchmark::State& state, const std::string& screen, bool w) {
       ratio.push_back(f.second > 0 ? f.first / f.second : 0);
       converted.push_back(f.converted);
       ahead.push_back(f.aheadMax);
+      firstCpu.push_back(f.firstCpu);
+      ratioCpu.push_back(f.secondCpu > 0 ? f.firstCpu / f.secondCpu : 0);
     }
   }
   state.counters["first_ms"] = medianOf(first);
@@ -271,6 +280,8 @@ void BM_FirstFrame(benchmark::State& state, const std::string& screen, bool w) {
   state.counters["x_second"] = medianOf(ratio);
   state.counters["first_converted"] = medianOf(converted);
   state.counters["ahead_ms_max"] = medianOf(ahead);
+  state.counters["first_cpu_ms"] = medianOf(firstCpu);
+  state.counters["x_second_cpu"] = medianOf(ratioCpu);
   state.counters["target_x"] = 2;
 }
 

@@ -102,6 +102,27 @@ TEST(ArtCache, KeepsWhatTheFrameDrawsAndDropsTheOldestFirst) {
   EXPECT_EQ(log.count("over the budget"), 1) << log.all();
 }
 
+// A frame meeting several images at once decodes them side by side: each is kept once and
+// counted, the last drawn is on top, and a name with no file is still said once.
+TEST(ArtCache, AFrameOfManyNewImagesTakesThemInTogether) {
+  SquareArt art;
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    art.add(names[i], 0xff000000u | std::uint32_t(0x10 * (i + 1)));
+  tw::Assets assets(art.dir());
+  tw::SoftwareCanvas canvas(assets);
+  LogCapture log;
+  std::vector<std::string> drawn = names;
+  drawn.insert(drawn.begin() + 2, "nowhere");
+  canvas.draw(Frame{drawn}.list());
+  EXPECT_EQ(middle(canvas), 0x000050u);
+  EXPECT_EQ(canvas.cache().held(), names.size() * kSquareBytes);
+  EXPECT_EQ(canvas.artConverted(), names.size() + 1);
+  canvas.draw(Frame{drawn}.list());
+  EXPECT_EQ(canvas.artConverted(), names.size() + 1) << "kept art was decoded again";
+  EXPECT_EQ(log.count("Missing sprite"), 1) << log.all();
+}
+
 // Drawn with the same tint in frames running, art gets a tinted copy; dropped with its art,
 // that copy must never be drawn for another art converted afterwards (which the allocator may
 // well place where the first one was).

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/Log.h"
+#include "platform/ParallelFor.h"
 
 namespace tw {
 
@@ -85,7 +86,7 @@ std::vector<Assets::Decode> Assets::toDecode(const std::vector<std::string>& nam
 }
 
 void Assets::decode(std::vector<Decode>& jobs) {
-  for (Decode& d : jobs) d.surface = load(d.path);
+  parallelFor(jobs.size(), [&jobs](std::size_t i) { jobs[i].surface = load(jobs[i].path); });
 }
 
 void Assets::adopt(std::vector<Decode>& jobs) {

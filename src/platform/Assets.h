@@ -30,8 +30,8 @@ class Assets {
   // The decoded ARGB8888 pixels; null when the art does not exist (logged once per name).
   SDL_Surface* sprite(const std::string& name);
   // Decoding in two steps, for a worker thread: which of `names` still need decoding and from
-  // which files (in this set), then the files decoded (touches no Assets: any thread), then
-  // the surfaces taken in as sprite() would have kept them.
+  // which files (in this set), then the files decoded (touches no Assets: any thread; several
+  // files side by side), then the surfaces taken in as sprite() would have kept them.
   struct Decode {
     std::string name;
     std::filesystem::path path;

@@ -299,7 +299,26 @@ void Renderer::prepareAhead() {
   }
 }
 
+void Renderer::decodeMissing() {
+  // The art this frame draws that no texture holds yet: when there is more than one (a
+  // screen's first frame), it is decoded side by side before the draws upload it.
+  std::vector<std::string> names;
+  for (const DrawCommand& c : list_.commands)
+    if (c.kind == DrawCommand::Kind::Sprite && c.sprite && !sprites_.count(*c.sprite))
+      names.push_back(*c.sprite);
+  if (names.size() < 2) return;
+  std::vector<Assets::Decode> jobs = assets_.toDecode(names);
+  if (jobs.size() < 2) return;
+  Assets::decode(jobs);
+  // What failed is left to sprite(), which says so once.
+  jobs.erase(
+      std::remove_if(jobs.begin(), jobs.end(), [](const Assets::Decode& d) { return !d.surface; }),
+      jobs.end());
+  assets_.adopt(jobs);
+}
+
 void Renderer::drawGpu() {
+  decodeMissing();
   const auto& v = list_.viewport;
   SDL_Rect vr{v.x, v.y, v.w, v.h};
   const Color bg = list_.background;

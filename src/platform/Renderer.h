@@ -82,6 +82,7 @@ class Renderer {
   TextEntry* textTexture(const DrawCommand& c, float ppu, Quad& placed);
   void drawQuad(SDL_Texture* tex, const Quad& q);
   void drawGpu();
+  void decodeMissing();
   void drawSoftware();
   // Takes in what the worker decoded, starts it on what is wanted, uploads within a budget.
   void prepareAhead();

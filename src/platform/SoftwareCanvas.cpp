@@ -14,6 +14,7 @@
 #include "platform/Assets.h"
 #include "platform/CanvasBlend.h"
 #include "platform/Log.h"
+#include "platform/ParallelFor.h"
 #include "platform/TextLayout.h"
 
 namespace tw {
@@ -279,6 +280,37 @@ SoftwareCanvas::Art* SoftwareCanvas::convert(const std::string& name, bool mayOv
   return &art_.emplace(name, std::move(a)).first->second;
 }
 
+void SoftwareCanvas::convertMissing(const DrawList& list, std::size_t from) {
+  std::vector<std::string> names;
+  for (std::size_t i = from; i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    if (c.kind == DrawCommand::Kind::Sprite && c.sprite && !art_.count(*c.sprite))
+      names.push_back(*c.sprite);
+  }
+  if (names.size() < 2) return;
+  std::vector<Assets::Decode> jobs = assets_.toDecode(names);
+  if (jobs.size() < 2) return;
+  std::vector<Art> made(jobs.size());
+  parallelFor(jobs.size(), [&](std::size_t i) {
+    std::vector<Assets::Decode> one{jobs[i]};
+    Assets::decode(one);
+    if (!one[0].surface) return;
+    made[i] = makeArt(fromSurface(one[0].surface));
+    SDL_FreeSurface(one[0].surface);
+  });
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    // What failed is left to art(), which says so once.
+    if (made[i].levels.empty() || art_.count(jobs[i].name)) continue;
+    Art& a = made[i];
+    for (const Image& level : a.levels) a.bytes += bytesOf(level);
+    makeRoom(a.bytes, true);
+    budget_.add(a.bytes);
+    a.lastFrame = frame_;
+    art_.emplace(jobs[i].name, std::move(a));
+    ++converted_;
+  }
+}
+
 SoftwareCanvas::Art& SoftwareCanvas::art(const std::string& name) {
   if (auto it = art_.find(name); it != art_.end()) {
     it->second.lastFrame = frame_;
@@ -412,7 +444,9 @@ void SoftwareCanvas::draw(const DrawList& list) {
   while (first < list.commands.size() && list.commands[first].layer == backdropLayer) ++first;
   const std::uint64_t key =
       cacheBackground_ && first > 0 ? backgroundSignature(list, first, backdropLayer) : 0;
-  if (key != 0 && key == backgroundKey_ && background_.size() == px_.size()) {
+  const bool reuse = key != 0 && key == backgroundKey_ && background_.size() == px_.size();
+  convertMissing(list, reuse ? first : 0);
+  if (reuse) {
     std::memcpy(px_.data(), background_.data(), px_.size() * sizeof(std::uint32_t));
     ++reuses_;
   } else {

@@ -109,6 +109,9 @@ class SoftwareCanvas {
   // Takes in what the worker has finished (against the budget); with `wait`, all it was given.
   void takeAhead(bool wait);
   // Marks the art used in the current frame; converts it first when it is not kept.
+  // The art the list draws from `from` on that is not kept: more than one image (a screen's
+  // first frame) is decoded and converted side by side before the draws.
+  void convertMissing(const DrawList& list, std::size_t from);
   Art& art(const std::string& name);
   Art* convert(const std::string& name, bool mayOverrun);
   const Image* tinted(Art& art, std::size_t level, Color tint);
