@@ -24,10 +24,12 @@ struct Feed {
   static constexpr int kBlock = 2048;
   static constexpr std::uint64_t kRing = std::uint64_t(kBlock) * 8;  // 0.37 s ahead
 
-  explicit Feed(ClipPtr c) : clip(std::move(c)), ring(kRing * 2), block(kBlock * 2) {}
+  explicit Feed(ClipPtr c) : clip(std::move(c)) {}
 
   ClipPtr clip;
   std::mutex m;  // over ring, begin and end
+  // Made with the first block: a layer started silent in step with others (the fight tracks
+  // under the map's) holds nothing until it is heard.
   std::vector<std::int16_t> ring;
   std::uint64_t begin = 0, end = 0;  // the voice's next frame; made up to here
   std::atomic<bool> heard{false};
@@ -46,8 +48,10 @@ struct Feed {
       if (!heard.load() || end - begin + kBlock > kRing) return false;
       at = end;
     }
+    block.resize(std::size_t(kBlock) * 2);
     clip->renderBlock(std::size_t(at % clip->frames()), kBlock, block.data());
     std::lock_guard g(m);
+    ring.resize(std::size_t(kRing) * 2);
     // Into the ring, wrapping at its end (a block starts wherever the voice was).
     const std::size_t head = std::size_t(at % kRing) * 2;
     const std::size_t first = std::min(block.size(), ring.size() - head);

@@ -26,18 +26,29 @@ struct Mix {
   Mix(int frames, bool loops, int from, int count) : n(frames), wrap(loops), lo(from), len(count) {}
   virtual ~Mix() = default;
 
-  void add(const float* src, int count, int at, float gl, float gr) {
-    add2(src, src, count, at, gl, gr);
+  // Mixes a voice of `count` frames placed at `at`; the source holds frames [origin, ...) of
+  // it, at least those that land in the window (see widen).
+  void add(const float* src, int count, int at, float gl, float gr, int origin = 0) {
+    add2(src, src, count, at, gl, gr, origin);
   }
-  void add2(const float* sl, const float* sr, int count, int at, float gl, float gr) {
-    runs(count, at, [&](int src, int idx, int m) { addRun(sl + src, sr + src, m, idx, gl, gr); });
+  void add2(const float* sl, const float* sr, int count, int at, float gl, float gr,
+            int origin = 0) {
+    runs(count, at, [&](int src, int idx, int m) {
+      addRun(sl + (src - origin), sr + (src - origin), m, idx, gl, gr);
+    });
   }
-  // Whether any of `count` frames placed at `at` lands in the window: a voice that does not
-  // is not rendered at all.
+  // Widens [lo, hi) to the frames of a voice of `count` frames placed at `at` that land in the
+  // window: only those are rendered (none, when it stays empty).
+  void widen(int count, int at, int& lo, int& hi) const {
+    runs(count, at, [&](int src, int, int m) {
+      lo = std::min(lo, src);
+      hi = std::max(hi, src + m);
+    });
+  }
   bool reaches(int count, int at) const {
-    bool any = false;
-    runs(count, at, [&](int, int, int) { any = true; });
-    return any;
+    int lo = count, hi = 0;
+    widen(count, at, lo, hi);
+    return lo < hi;
   }
   void addMix(const struct Part& o, int at, float gain = 1);
 
@@ -129,7 +140,8 @@ struct Grid {
   float seconds(float beats) const { return beats * float(beat) / kRate; }
 };
 
-// A zeroed per-thread work buffer for one voice; reused so notes cost no allocation.
+// A zeroed per-thread work buffer for the part of one voice a window needs; reused so notes
+// cost no allocation.
 float* scratch(int n, int slot = 0) {
   thread_local std::vector<float> bufs[2];
   auto& buf = bufs[slot];
@@ -141,12 +153,14 @@ float* scratch(int n, int slot = 0) {
 // Renders a voice and mixes it, panned (-1 left .. 1 right), at a beat position.
 void place(Mix& m, const Grid& g, float beat, float seconds, float pan, const auto& voice,
            auto render) {
-  const int n = frames(seconds);
-  if (!m.reaches(n, g.at(beat))) return;
-  float* buf = scratch(n);
-  render(buf, n, voice);
+  const int n = frames(seconds), at = g.at(beat);
+  int lo = n, hi = 0;
+  m.widen(n, at, lo, hi);
+  if (lo >= hi) return;
+  float* buf = scratch(hi - lo);
+  render(buf, n, voice, lo, hi);
   const float angle = (pan + 1) * 0.25f * kPi;
-  m.add(buf, n, g.at(beat), std::cos(angle) * 1.41421f, std::sin(angle) * 1.41421f);
+  m.add(buf, n, at, std::cos(angle) * 1.41421f, std::sin(angle) * 1.41421f, lo);
 }
 void note(Mix& m, const Grid& g, float beat, float seconds, float pan, const Tone& t) {
   place(m, g, beat, seconds, pan, t, renderTone);
@@ -169,18 +183,22 @@ void melody(Mix& m, const Grid& g, std::initializer_list<N> line, Tone t, float 
     const float secs = g.seconds(nt.len) + tailSeconds;
     const int n = frames(secs);
     const int at = g.at(nt.at + shift);
-    const bool echo = echoBeats > 0;
-    if (!m.reaches(n, at) &&
-        !(echo && (m.reaches(n, at + g.at(echoBeats)) || m.reaches(n, at + g.at(2 * echoBeats))))) {
-      continue;
-    }
-    float* buf = scratch(n);
     t.release = std::min(tailSeconds, secs * 0.5f);
-    renderTone(buf, n, t);
-    m.add(buf, n, at, 1.0f, 1.0f);
-    if (echoBeats > 0) {
-      m.add(buf, n, at + g.at(echoBeats), 0.32f, 0.08f);
-      m.add(buf, n, at + g.at(2 * echoBeats), 0.04f, 0.16f);
+    // The note and its echoes, each rendered only as far as the window needs it: one render
+    // spanning both ends of a long note would hold all of it.
+    const struct {
+      int at;
+      float gl, gr;
+    } copies[3] = {{at, 1.0f, 1.0f},
+                   {at + g.at(echoBeats), 0.32f, 0.08f},
+                   {at + g.at(2 * echoBeats), 0.04f, 0.16f}};
+    for (int k = 0; k < (echoBeats > 0 ? 3 : 1); ++k) {
+      int lo = n, hi = 0;
+      m.widen(n, copies[k].at, lo, hi);
+      if (lo >= hi) continue;
+      float* buf = scratch(hi - lo);
+      renderTone(buf, n, t, lo, hi);
+      m.add(buf, n, copies[k].at, copies[k].gl, copies[k].gr, lo);
     }
   }
 }
@@ -257,9 +275,11 @@ void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list
   constexpr int kMaxNotes = 4;
   const int n = frames(seconds);
   const int at = g.at(beat);
-  if (!m.reaches(n, at)) return;
-  float* outL = scratch(n, 0);
-  float* outR = scratch(n, 1);
+  int lo = n, hi = 0;
+  m.widen(n, at, lo, hi);
+  if (lo >= hi) return;
+  float* outL = scratch(hi - lo, 0);
+  float* outR = scratch(hi - lo, 1);
   const Env env(attack, 0, 1, 0.3f, n);
   std::uint32_t ph[2][kMaxNotes] = {}, inc[2][kMaxNotes] = {};
   int count = 0;
@@ -277,11 +297,12 @@ void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list
     float* out = outs[side];
     float z1 = 0, z2 = 0;
     float g0 = env.at(0) * gain;
-    for (int b = 0; b < n; b += kBlock) {
+    for (int b = 0; b < hi; b += kBlock) {
       const int len = std::min(kBlock, n - b);
       const float g1 = env.at(b + len) * gain;
       const float step = (g1 - g0) / float(len);
       float gg = g0;
+      float blk[kBlock];
       for (int i = b; i < b + len; ++i) {
         float y = 0;
         for (int k = 0; k < count; ++k) {
@@ -293,15 +314,16 @@ void pad(Mix& m, const Grid& g, float beat, float seconds, std::initializer_list
           z2 += a * (z1 - z2);
           y = z2;
         }
-        out[i] = y * gg;
+        blk[i - b] = y * gg;
         gg += step;
       }
+      for (int i = std::max(b, lo); i < std::min(b + len, hi); ++i) out[i - lo] = blk[i - b];
       g0 = g1;
     }
   }
   // Mostly apart, a little of each side in the other so it does not sound hollow.
-  m.add2(outL, outR, n, at, 0.85f, 0.85f);
-  m.add2(outR, outL, n, at, 0.3f, 0.3f);
+  m.add2(outL, outR, n, at, 0.85f, 0.85f, lo);
+  m.add2(outR, outL, n, at, 0.3f, 0.3f, lo);
 }
 
 // Plucked string or synth pluck: bright attack closing quickly.

@@ -48,8 +48,15 @@ namespace {
 
 // The audio-rate inner loop, one instance per feature set so the per-sample path has no dead
 // branches.
+// Adds block b's samples (blk, m of them) that fall in [from, to) into out, which starts at
+// `from`.
+inline void keep(float* out, const float* blk, int b, int m, int from, int to) {
+  const int s = std::max(b, from), e = std::min(b + m, to);
+  for (int j = s; j < e; ++j) out[j - from] += blk[j - b];
+}
+
 template <bool kFm, bool kLp>
-void toneBlocks(float* out, int n, const Tone& t, const float* wave) {
+void toneBlocks(float* out, int n, const Tone& t, const float* wave, int from, int to) {
   const float* sine = tables().sine.data();
   const Env env(t.attack, t.tau, t.sustain, t.release, n);
   float diff = t.fromHz > 0 ? t.fromHz - t.hz : 0.0f;
@@ -68,7 +75,8 @@ void toneBlocks(float* out, int n, const Tone& t, const float* wave) {
     return g;
   };
   float g0 = gainAt(0, tph);
-  for (int b = 0; b < n; b += kBlock) {
+  float blk[kBlock];
+  for (int b = 0; b < to; b += kBlock) {
     const int m = std::min(kBlock, n - b);
     float hz = t.hz + diff;
     diff *= glideMul;
@@ -97,9 +105,10 @@ void toneBlocks(float* out, int n, const Tone& t, const float* wave) {
         z2 += a * (z1 - z2);
         y = z2;
       }
-      out[b + i] += y * g;
+      blk[i] = y * g;
       g += step;
     }
+    keep(out, blk, b, m, from, to);
     g0 = g1;
     if constexpr (kFm) index *= indexMul;
     if constexpr (kLp) a *= aMul;
@@ -108,23 +117,25 @@ void toneBlocks(float* out, int n, const Tone& t, const float* wave) {
 
 }  // namespace
 
-void renderTone(float* out, int n, const Tone& t) {
-  if (n <= 0) return;
+void renderTone(float* out, int n, const Tone& t, int from, int to) {
+  to = to < 0 ? n : std::min(to, n);
+  if (n <= 0 || from >= to) return;
   const float* wave = t.wave ? t.wave : tables().sine.data();
   const bool fm = t.fmRatio > 0 && t.fmIndex > 0, lp = t.lpHz > 0;
   if (fm && lp) {
-    toneBlocks<true, true>(out, n, t, wave);
+    toneBlocks<true, true>(out, n, t, wave, from, to);
   } else if (fm) {
-    toneBlocks<true, false>(out, n, t, wave);
+    toneBlocks<true, false>(out, n, t, wave, from, to);
   } else if (lp) {
-    toneBlocks<false, true>(out, n, t, wave);
+    toneBlocks<false, true>(out, n, t, wave, from, to);
   } else {
-    toneBlocks<false, false>(out, n, t, wave);
+    toneBlocks<false, false>(out, n, t, wave, from, to);
   }
 }
 
-void renderHiss(float* out, int n, const Hiss& h) {
-  if (n <= 0) return;
+void renderHiss(float* out, int n, const Hiss& h, int from, int to) {
+  to = to < 0 ? n : std::min(to, n);
+  if (n <= 0 || from >= to) return;
   Noise rng(h.seed);
   const Env env(h.attack, h.tau, h.sustain, h.release, n);
   Svf f;
@@ -138,7 +149,8 @@ void renderHiss(float* out, int n, const Hiss& h) {
   const float lpA = h.lpHz > 0 ? onePoleCoeff(h.lpHz) : 0.0f;
   float z[4] = {};
   float g0 = env.at(0) * h.gain;
-  for (int b = 0; b < n; b += kBlock) {
+  float blk[kBlock];
+  for (int b = 0; b < to; b += kBlock) {
     const int m = std::min(kBlock, n - b);
     if (hzMul != 1.0f) {
       hz *= hzMul;
@@ -164,9 +176,10 @@ void renderHiss(float* out, int n, const Hiss& h) {
       if (lpA > 0) {
         for (float& zk : z) y = zk += lpA * (y - zk);
       }
-      out[i] += y * gate * g;
+      blk[i - b] = y * gate * g;
       g += step;
     }
+    keep(out, blk, b, m, from, to);
     g0 = g1;
   }
 }

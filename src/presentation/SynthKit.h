@@ -127,8 +127,9 @@ struct Tone {
   float gain = 1;
 };
 
-// Adds the voice, n frames long, into out.
-void renderTone(float* out, int n, const Tone& t);
+// Adds the voice, n frames long, into out; or only its frames [from, to) into
+// out[0, to - from), the same samples without room for the rest of it.
+void renderTone(float* out, int n, const Tone& t, int from = 0, int to = -1);
 
 // Filtered noise, optionally as sparse crackle impulses or chopped by a random gate.
 struct Hiss {
@@ -142,8 +143,8 @@ struct Hiss {
   float gain = 1;
 };
 
-// Adds the noise, n frames long, into out.
-void renderHiss(float* out, int n, const Hiss& h);
+// Adds the noise, n frames long, into out (or its frames [from, to), as renderTone).
+void renderHiss(float* out, int n, const Hiss& h, int from = 0, int to = -1);
 
 // Every clip's ceiling: -2.2 dBTP, so a clip alone leaves the mix's limiter (at -1) idle.
 constexpr float kClipCeiling = 0.776f;
