@@ -29,6 +29,13 @@ inline std::uint32_t premultiply(std::uint32_t s) {
          div255((s & 255) * a);
 }
 
+// Decoded art and rendered text as the canvas keeps them (a big label is converted on the frame
+// it first shows).
+TW_ROW_KERNEL inline void premultiplyRow(std::uint32_t* __restrict d,
+                                         const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = premultiply(s[i]);
+}
+
 // Multiplies a premultiplied pixel by a colour: channel-wise by (r, g, b) scaled by a, and its
 // alpha by a, so the result stays premultiplied.
 struct TintFactors {

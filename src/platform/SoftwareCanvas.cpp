@@ -77,7 +77,7 @@ SoftwareCanvas::Image fromSurface(SDL_Surface* s) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(
         static_cast<const std::uint8_t*>(argb->pixels) + std::ptrdiff_t(y) * argb->pitch);
     std::uint32_t* to = img.px.data() + std::ptrdiff_t(y) * img.w;
-    for (int x = 0; x < img.w; ++x) to[x] = premultiply(row[x]);
+    premultiplyRow(to, row, img.w);
   }
   if (argb != s) SDL_FreeSurface(argb);
   cover(img);
@@ -591,6 +591,9 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
   const bool circle = covered && (ay != 0 || bx != 0) &&
                       reach * reach * 4 < float(tw) * float(tw) + float(th) * float(th);
   const float stepLen2 = ax * ax + bx * bx;
+  // Art too big for the nearer caches, drawn turned (see the rows' loop).
+  constexpr float kFetchRows = 4;
+  const bool fetchAhead = fastPaths_ && (ay != 0 || bx != 0) && tw * th >= 256 * 256;
   for (int y = y0; y < y1; ++y) {
     const float X = float(x0) + 0.5f, Y = float(y) + 0.5f;
     const float fx0 = a0 + ax * X + ay * Y, fy0 = b0 + bx * X + by * Y;
@@ -670,6 +673,16 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
         continue;
       }
       if (i0 >= i1) continue;
+    }
+    if (fetchAhead) {
+      // A turned walk crosses the art's rows at a slant, which the memory's own prefetching
+      // does not follow: the texels the row a few below will sample are asked for now.
+      const float u0 = fx0 + ay * kFetchRows, v0 = fy0 + by * kFetchRows;
+      for (int i = i0; i < i1; i += 4) {
+        const int u = std::clamp(int(u0 + ax * float(i)), 0, tw - 1);
+        const int v = std::clamp(int(v0 + bx * float(i)), 0, th - 1);
+        __builtin_prefetch(texels + std::ptrdiff_t(v) * tw + u);
+      }
     }
     const int n = i1 - i0;
     std::uint32_t* d = px_.data() + std::ptrdiff_t(y) * w_ + x0 + i0;
