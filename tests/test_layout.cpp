@@ -109,6 +109,35 @@ void expectCardRowsApart(const json& objects, const std::string& where) {
   }
 }
 
+// Widgets of one screen that met at some shape: their boxes keep a pixel apart at every one.
+struct Apart {
+  const char* screen;
+  const char* a;
+  const char* b;
+};
+const Apart kApart[] = {
+    {"Battle", "PlayerRoll", "QuestScroll"},  // at 4:3 the scroll's end reached under the total
+    {"Battle", "EnemyRoll", "EnemyInfo"},
+    {"Battle", "EnemyInfo", "EnemyPower"},
+};
+
+void expectApart(const json& objects, const std::string& screen) {
+  auto drawnBox = [&](const char* name) -> json {
+    for (const json& o : objects)
+      if (o["name"] == name && o["drawn"].get<bool>()) return o["box"];
+    return json();
+  };
+  for (const Apart& p : kApart) {
+    if (screen != p.screen) continue;
+    const json a = drawnBox(p.a), b = drawnBox(p.b);
+    ASSERT_FALSE(a.is_null() || b.is_null()) << p.a << " or " << p.b << " is not drawn";
+    const auto x = a.get<std::vector<float>>(), y = b.get<std::vector<float>>();
+    const bool apart = x[0] + x[2] + 1 <= y[0] || y[0] + y[2] + 1 <= x[0] ||
+                       x[1] + x[3] + 1 <= y[1] || y[1] + y[3] + 1 <= x[1];
+    EXPECT_TRUE(apart) << screen << ": " << p.a << " " << a << " meets " << p.b << " " << b;
+  }
+}
+
 class Layout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Layout, TappablesInsideTheSafeFrameAndLabelsTallEnough) {
@@ -161,6 +190,7 @@ TEST_P(Layout, TappablesInsideTheSafeFrameAndLabelsTallEnough) {
     }
   }
   expectCardRowsApart(state["objects"], c.start->name);
+  expectApart(state["objects"], c.start->name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenAndShape, Layout, ::testing::ValuesIn(cases()),

@@ -12,6 +12,7 @@
 #include "battle/BossSpeechBehavior.h"
 #include "battle/HealthBarBehavior.h"
 #include "battle/LuckMeterLogic.h"
+#include "battle/NarrowScreenPlace.h"
 #include "battle/PlayerThoughtBubble.h"
 #include "battle/SpellChanceRow.h"
 #include "platform/Graphics.h"
@@ -226,9 +227,15 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
           battle);
   tipArea(battle.enemyPowerText->gameObject().transform().parent(), "enemyad", {1.0f, 0.3f}, {},
           battle);
+  // Beside its power plaque; on a narrow screen under it, where the raised roll totals would
+  // meet it.
   auto* info = anchored(e, "EnemyInfo", root, {1, 1}, {1.2f, 0.64f});
+  auto* infoPlace = info->addComponent<NarrowScreenPlace>();
+  infoPlace->wideInset = {1.2f, 0.64f};
+  infoPlace->narrowInset = {0.13f, 0.97f};
   auto* infoText = build::label(info, "", 0.14f, "UI", 22, {255, 255, 255, 255}, 0.16f);
   infoText->align = tw::TextAlign::Right;
+  infoText->fitSize = {0, 0.26f};  // large text grows no taller, clear of the roll totals
   battle.enemyInfoText = infoText;
   luckMeter(e, root, battle);
   hud.spellChances = spellChances(e, root, battle);
@@ -236,6 +243,10 @@ BattleHud buildBattleHud(tw::Engine& e, BattleBarManager& battle) {
   // The roll totals between the fighters; their sizes are set by the battle in the labels'
   // own scale (1.2 to 1.6), drawn at kRollTextUnit world units per size unit.
   auto* rolls = build::object(e, "RollTexts", {0, 0.56f, 0}, root);
+  // On a narrow screen the quest scroll's end reaches under the hero's total: the row rises.
+  auto* rollsPlace = rolls->addComponent<NarrowScreenPlace>();
+  rollsPlace->widePosition = {0, 0.56f, 0};
+  rollsPlace->narrowPosition = {0, 0.7f, 0};
   // The medallion shows only while it has its "vs".
   auto* vs = build::object(e, "Vs", {}, rolls);
   build::sprite(vs, "battle/vs_medallion", "UI", 10)->size = {0.36f, 0.36f};
