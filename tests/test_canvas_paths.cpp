@@ -87,7 +87,7 @@ tw::DrawList listFor(const PathCase& c) {
   return l;
 }
 
-constexpr tw::Color kWhite{255, 255, 255, 255}, kTint{255, 180, 90, 170};
+constexpr tw::Color kWhite{255, 255, 255, 255}, kTint{255, 180, 90, 170}, kFade{255, 255, 255, 97};
 
 tw::Quad quad(float x, float y, float w, float h, float angle, tw::Color tint = kWhite,
               bool additive = false, bool flipX = false, bool flipY = false) {
@@ -112,6 +112,8 @@ TEST(SoftwareRender, FastPathsMatchTexelByTexel) {
       {"additive", quad(12, 9, 120, 75, 0, kWhite, true)},
       {"additive, turned, tinted", quad(30, 20, 90, 54, -37, kTint, true)},
       {"additive, tinted in the row", quad(15, 10, 110, 60, 17, kTint, true), true},
+      {"fading in the row", quad(12, 9, 120, 75, 0, kFade), true},
+      {"additive, turned, fading in the row", quad(30, 20, 90, 54, -135, kFade, true), true},
       {"off the frame's edges", quad(-31.5f, -12.3f, 110, 70, 0)},
       {"turned over the edges", quad(90, 60, 120, 80, 71)},
       {"clipped to a viewport", quad(0, 0, 150, 100, 12), false, {17, 11, 101, 83}},

@@ -52,6 +52,21 @@ inline std::uint32_t tintPixel(std::uint32_t s, const TintFactors& t) {
          div255(((s >> 8) & 255) * t.g) << 8 | div255((s & 255) * t.b);
 }
 
+// All four channels times a / 255, two at a time in 16-bit lanes: tintPixel() for a white tint
+// (every factor a), in two multiplies where it takes four.
+inline std::uint32_t fadePixel(std::uint32_t s, std::uint32_t a) {
+  std::uint32_t rb = (s & 0x00ff00ffu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  std::uint32_t ag = ((s >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// A tint whose factors are all alike (white, fading): fadePixel() applies it.
+inline bool isFade(const TintFactors& t) {
+  return t.r == t.a && t.g == t.a && t.b == t.a;
+}
+
 // d = s + d * (255 - alpha(s)) / 255 on all four channels, two at a time in 16-bit lanes.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t ia = 255 - (s >> 24);
@@ -95,10 +110,15 @@ TW_ROW_KERNEL void plainRow(std::uint32_t* __restrict d, const std::uint32_t* __
   for (int i = 0; i < n; ++i) d[i] = blendPx<Additive>(s[i], d[i]);
 }
 
-template <bool Additive>
+template <bool Fade>
+inline std::uint32_t tinted(std::uint32_t s, const TintFactors& t) {
+  return Fade ? fadePixel(s, t.a) : tintPixel(s, t);
+}
+
+template <bool Additive, bool Fade>
 TW_ROW_KERNEL void tintedRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
                              TintFactors t) {
-  for (int i = 0; i < n; ++i) d[i] = blendPx<Additive>(tintPixel(s[i], t), d[i]);
+  for (int i = 0; i < n; ++i) d[i] = blendPx<Additive>(tinted<Fade>(s[i], t), d[i]);
 }
 
 // Sampling the texel at 16.16 fixed-point (sx, sy) stepped by (dx, dy) per pixel: the turned
@@ -112,14 +132,14 @@ TW_ROW_KERNEL void sampledRow(std::uint32_t* __restrict d, const std::uint32_t* 
 }
 
 // The same, tinted on the way (a fading trail).
-template <bool Additive>
+template <bool Additive, bool Fade>
 TW_ROW_KERNEL void sampledTintedRow(std::uint32_t* __restrict d,
                                     const std::uint32_t* __restrict tex, int pitch, std::int32_t sx,
                                     std::int32_t sy, std::int32_t dx, std::int32_t dy, int n,
                                     TintFactors t) {
   for (int i = 0; i < n; ++i)
     d[i] = blendPx<Additive>(
-        tintPixel(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], t), d[i]);
+        tinted<Fade>(tex[((sy + i * dy) >> 16) * pitch + ((sx + i * dx) >> 16)], t), d[i]);
 }
 
 // The one-pixel forms, pixel by pixel: the reference the kernels above must match.

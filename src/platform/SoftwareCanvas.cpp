@@ -568,6 +568,7 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
   const std::int64_t limX = std::int64_t(tw) << 16, limY = std::int64_t(th) << 16;
   const float invAx = ax != 0 ? 1.0f / ax : 0.0f, invBx = bx != 0 ? 1.0f / bx : 0.0f;
   const TintFactors tint(q.tint);
+  const bool fade = isFade(tint);
   const std::uint32_t* texels = src.px.data();
   const int bw = x1 - x0;
   if (int(row_.size()) < bw) row_.resize(std::size_t(bw));
@@ -721,19 +722,23 @@ void SoftwareCanvas::paint(const Image& src, const Quad& q, bool tintInRow) {
         referenceRow(d, texels, tw, sx, sy, dsx, dsy, n, q.additive, &tint);
         continue;
       }
-      (q.additive ? sampledTintedRow<true>
-                  : sampledTintedRow<false>)(d, texels, tw, std::int32_t(sx), std::int32_t(sy),
-                                             std::int32_t(dsx), std::int32_t(dsy), n, tint);
+      const auto kernel =
+          q.additive ? (fade ? sampledTintedRow<true, true> : sampledTintedRow<true, false>)
+                     : (fade ? sampledTintedRow<false, true> : sampledTintedRow<false, false>);
+      kernel(d, texels, tw, std::int32_t(sx), std::int32_t(sy), std::int32_t(dsx),
+             std::int32_t(dsy), n, tint);
       continue;
     }
     if (!fastPaths_) {
       referenceRow(d, s, n, 0, 0, 65536, 0, n, q.additive, tintInRow ? &tint : nullptr);
       continue;
     }
-    if (q.additive)
-      tintInRow ? tintedRow<true>(d, s, n, tint) : plainRow<true>(d, s, n);
+    if (!tintInRow)
+      (q.additive ? plainRow<true> : plainRow<false>)(d, s, n);
+    else if (q.additive)
+      (fade ? tintedRow<true, true> : tintedRow<true, false>)(d, s, n, tint);
     else
-      tintInRow ? tintedRow<false>(d, s, n, tint) : plainRow<false>(d, s, n);
+      (fade ? tintedRow<false, true> : tintedRow<false, false>)(d, s, n, tint);
   }
 }
 
