@@ -117,6 +117,52 @@ export const mapShown = (s) => s.screen === 'Gameplay' && s.state.MapBehavior &&
   s.state.MapBehavior[0].mapActive === true && !s.state.GameLoop[0].inBattle &&
   !s.state.GameLoop[0].lockedOut && (s.state.NodeBehavior || []).length > 1;
 
+// Touches object NAME until `done(state)`: a touch can land while the screen still settles
+// (the hero walking, a lesson's card opening).
+export async function touchUntil(page, name, done, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const s = await state(page);
+    if (done(s)) return s;
+    if (!s.state.GameLoop[0].lockedOut) await touch(page, name);
+    await page.waitForTimeout(1000);
+  }
+  throw new Error('touching ' + name + ': not within ' + seconds + ' s');
+}
+
+// Touches the hand's first die in the hero's turn until `done(state)`.
+export async function playDice(page, done, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const s = await state(page);
+    if (done(s)) return s;
+    const bar = s.state.BattleBarManager && s.state.BattleBarManager[0];
+    if (bar && bar.phase === 'player') await touch(page, 'DieSlot 1');
+    await page.waitForTimeout(300);
+  }
+  throw new Error('not within ' + seconds + ' s');
+}
+
+// A continued run with every lesson done on a map of three nodes: the start, node 1 of
+// `nodeType` beside it (1 an enemy, 2 the chance island, 4 the shop) and the boss far away; a
+// hero strong enough that a fight is won whatever the dice (the seed is random). Waits for
+// the map.
+export async function continuedRun(page, nodeType) {
+  const room = (i, pos, type) => ['size vec2 [1, 1]', 'position vec2 ' + pos, 'type int16 ' + type,
+    'distance float 0.5', 'cleared bool false', 'nodeNumber int32 ' + i]
+    .map((f) => 'save saveRoom' + i + f);
+  await drive(page, [
+    'pref wipeData 1', 'pref beatFirstBoss 1', 'pref worldLevel 1', 'pref currentLevel 2',
+    'pref gems 30', 'pref playerPowerRaw 40', 'pref playerMaxHealthRaw 400',
+    'pref playerHealthCurrent 400', 'pref movementTutorialFinished 1',
+    'pref battleTutorialFinished 1', 'pref gambleTutorialFinished 1',
+    'pref Battle2TutorialFinished 1', 'pref InventoryTutorialFinished 1',
+    'pref Map2TutorialFinished 1', 'pref Map3TutorialFinished 1',
+    ...room(0, '[0, 0]', 0), ...room(1, '[1, 0]', nodeType), ...room(2, '[-3, 0]', 5),
+    'pref numberOfNodesOnMap 3', 'pref mapSaved 1', 'load Gameplay'].join('\n'));
+  return until(page, 'the map', mapShown, 10);
+}
+
 // From the title to the map by touch: the title, then whatever story comes first.
 export async function titleToMap(page) {
   await until(page, 'the title', (s) => s.screen === 'Title', 15);

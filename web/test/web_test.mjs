@@ -1,10 +1,10 @@
 // The web build played as on a phone: headless Chromium at a phone's size with touch. Title
 // -> map -> battle -> a die rolled; a reload keeps the run; a second tab plays from memory and
-// says so; a battle won and the browser killed at once keeps the win; a screen whose art has
-// not arrived waits under a progress bar; no art is ever missing. Exit 1 at the first step
-// that fails.
+// says so; a battle won gives the map back, and the browser killed at once keeps the win; a
+// screen whose art has not arrived waits under a progress bar; no art is ever missing. Exit 1
+// at the first step that fails.
 import { launch, newProfile, dropProfile, open, serve, state, until, touch, touchMiddle,
-         titleToMap, drive, mapShown, missingArt } from './browser.mjs';
+         titleToMap, continuedRun, touchUntil, playDice, mapShown, missingArt } from './browser.mjs';
 
 const log = (t) => console.log(t);
 let passed = 0, failed = 0;
@@ -19,32 +19,6 @@ async function step(name, f) {
     log('FAIL ' + name + ': ' + e.message);
     throw e;
   }
-}
-
-// Touches object NAME until `done(state)`: a touch can land while the screen still settles
-// (the hero walking, a lesson's card opening).
-async function touchUntil(page, name, done, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    const s = await state(page);
-    if (done(s)) return s;
-    if (!s.state.GameLoop[0].lockedOut) await touch(page, name);
-    await page.waitForTimeout(1000);
-  }
-  throw new Error('touching ' + name + ': not within ' + seconds + ' s');
-}
-
-// Touches the hand's first die in the hero's turn until `done(state)`.
-async function playDice(page, done, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    const s = await state(page);
-    if (done(s)) return s;
-    const bar = s.state.BattleBarManager && s.state.BattleBarManager[0];
-    if (bar && bar.phase === 'player') await touch(page, 'DieSlot 1');
-    await page.waitForTimeout(300);
-  }
-  throw new Error('not within ' + seconds + ' s');
 }
 
 const server = await serve();
@@ -139,31 +113,18 @@ try {
   });
 
   let won;
-  await step('a won battle survives a kill of the browser right after it', async () => {
-    // A continued run with the tutorials done: node 1 an enemy beside the start.
-    await drive(page, [
-      'pref wipeData 1', 'pref beatFirstBoss 1', 'pref worldLevel 1', 'pref currentLevel 2',
-      // A hero strong enough that the fight is won whatever the dice (the seed is random).
-      'pref gems 30', 'pref playerPowerRaw 40', 'pref playerMaxHealthRaw 400',
-      'pref playerHealthCurrent 400', 'pref movementTutorialFinished 1',
-      'pref battleTutorialFinished 1', 'pref gambleTutorialFinished 1',
-      'pref Battle2TutorialFinished 1', 'pref InventoryTutorialFinished 1',
-      'pref Map2TutorialFinished 1', 'pref Map3TutorialFinished 1',
-      'save saveRoom0size vec2 [1, 1]', 'save saveRoom0position vec2 [0, 0]',
-      'save saveRoom0type int16 0', 'save saveRoom0distance float 0.5',
-      'save saveRoom0cleared bool false', 'save saveRoom0nodeNumber int32 0',
-      'save saveRoom1size vec2 [1, 1]', 'save saveRoom1position vec2 [1, 0]',
-      'save saveRoom1type int16 1', 'save saveRoom1distance float 0.5',
-      'save saveRoom1cleared bool false', 'save saveRoom1nodeNumber int32 1',
-      'save saveRoom2size vec2 [1, 1]', 'save saveRoom2position vec2 [-3, 0]',
-      'save saveRoom2type int16 5', 'save saveRoom2distance float 0.5',
-      'save saveRoom2cleared bool false', 'save saveRoom2nodeNumber int32 2',
-      'pref numberOfNodesOnMap 3', 'pref mapSaved 1', 'load Gameplay'].join('\n'));
-    await until(page, 'the map', mapShown, 10);
+  await step('a won battle gives the map back and survives a kill of the browser', async () => {
+    await continuedRun(page, 1);
     await touchUntil(page, 'Node 1', (s) => s.state.GameLoop[0].inBattle === true, 15);
     const s = await playDice(page, (st) => st.state.GameLoop[0].inBattle === false, 90);
-    won = s.prefs;
     if (!s.state.NodeBehavior[1].cleared) throw new Error('the battle was not won');
+    // The map comes back and takes touches again.
+    const back = await until(page, 'the map after the battle', mapShown, 15);
+    if (JSON.stringify(back.state.GameLoop[0].modes) !== '["map"]')
+      throw new Error('after the battle the modes are ' + JSON.stringify(back.state.GameLoop[0].modes));
+    if (!await page.evaluate(() => window.tumblewick.touchPoint('Node 2')))
+      throw new Error('no touch reaches the map\'s nodes after the battle');
+    won = back.prefs;
     await page.evaluate(() => window.tumblewick.saved());
     // A kill, not a close: nothing of the page's own runs after it.
     const pids = await killBrowser(context);
