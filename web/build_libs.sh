@@ -16,8 +16,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # for size: a phone downloads and compiles every byte before the first frame.
 export CFLAGS="-Oz -pthread"
 export CXXFLAGS="-Oz -pthread"
-# Raised whenever what is built here changes, so that a cache built before is built again.
-version=2
+# Each library's recipe number, raised whenever how it is built here changes, so that a cache
+# built by an older recipe is built again.
+declare -A recipe=([zlib]=2 [sqlite]=2 [sdl2]=2 [freetype]=3 [sdl2_image]=2 [sdl2_ttf]=2)
+# One build at a time in a cache (another checkout may be building into it now).
+exec 9>"$cache/.lock"
+flock 9
 
 # The unpacked upstream source of a Debian source package, by package name.
 unpack() {
@@ -36,8 +40,8 @@ unpack() {
   echo "$dir"
 }
 
-built() { [ -f "$prefix/.built-$1-$version" ]; }
-mark() { touch "$prefix/.built-$1-$version"; }
+built() { [ -f "$prefix/.built-$1-${recipe[$1]}" ]; }
+mark() { touch "$prefix/.built-$1-${recipe[$1]}"; }
 
 if ! built zlib; then
   d=$(unpack zlib zlib-)
@@ -85,6 +89,13 @@ fi
 
 if ! built freetype; then
   d=$(unpack freetype freetype-)
+  # Only what draws a TrueType font's outlines, smoothed: no other font formats, no bitmap
+  # fonts, no glyph names, no auto-hinter (the game's font carries its own hinting).
+  cat >"$d/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   # Against the zlib above, not freetype's own copy (two zlibs would clash at link time).
   cmake_lib freetype "$d" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DZLIB_ROOT="$prefix"
