@@ -2,15 +2,26 @@
 # packages (below), the page's own files, and the service worker listing them all.
 set(TW_PAGE ${CMAKE_BINARY_DIR}/page)
 file(MAKE_DIRECTORY ${TW_PAGE})
+# The wasm memory: what a first visit needs up to its first battle (the heap's top: the title
+# 31 MiB, the first story and the map 45, a battle 48; the textures live in the browser's
+# WebGL, not here). Past it, it grows: the bench's tour of every screen took 45 to 70 (the art
+# decoded ahead of the next screen varies), drawn in software (no WebGL) the map alone about
+# 55. A phone's tab that takes far more at the start is a tab at risk.
+set(TW_WEB_INITIAL_MEMORY 64MB CACHE STRING "The wasm memory the page starts with (it grows)")
+set(TW_WEB_MAXIMUM_MEMORY 512MB CACHE STRING "The most the wasm memory may grow to")
 target_sources(tumblewick PRIVATE ${CMAKE_SOURCE_DIR}/src/app/WebPage.cpp)
 set_target_properties(tumblewick PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TW_PAGE})
 target_link_options(tumblewick PRIVATE
   # Three workers, as many threads as the game runs, made while it starts (nothing waits for
   # them: the first frame is drawn without threads).
   -sPTHREAD_POOL_SIZE=3 -sPTHREAD_POOL_DELAY_LOAD=1
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB -Wno-pthreads-mem-growth
+  # The memory grows from what the first screens need; its ceiling is what the browser
+  # reserves at the start (threads share one memory, which cannot move as it grows).
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=${TW_WEB_INITIAL_MEMORY}
+  -sMAXIMUM_MEMORY=${TW_WEB_MAXIMUM_MEMORY} -Wno-pthreads-mem-growth
   -sENVIRONMENT=web,worker -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_tw_drive,_tw_touch_point
+  # _sbrk: the benchmark reads the heap's top.
+  -sEXPORTED_FUNCTIONS=_main,_tw_drive,_tw_touch_point,_sbrk
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile
   # SDL's sound resumes the browser's audio on the first touch; read from a file, as CMake
   # would mangle the `$` of the name.

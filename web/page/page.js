@@ -34,7 +34,7 @@
   const stats = {
     firstFrame: null, firstSplash: null, firstTitle: null, firstMap: null, firstBattle: null,
     restLoaded: null, packages: {}, soundAtFirstFrame: null, frames: {}, syncs: 0, syncErrors: 0,
-    heapPeak: 0,
+    heapPeak: 0, heapBy: {},
   };
   let owner = false;     // this tab holds the save's lock
   let syncing = false;   // a copy to IndexedDB is running
@@ -219,8 +219,11 @@
       if (lastKind === 'Battle' && stats.firstBattle === null) stats.firstBattle = now;
       (stats.frames[lastKind] = stats.frames[lastKind] || []).push(ms);
       if (stats.frames[lastKind].length > 2000) stats.frames[lastKind].shift();
-      const heap = HEAPU8.length;
+      // The memory's size (from the memory itself: a view of it, HEAPU8, is not renewed here
+      // when a worker grew it) and the heap's top (sbrk, which never comes down), by screen.
+      const heap = wasmMemory.buffer.byteLength;
       if (heap > stats.heapPeak) stats.heapPeak = heap;
+      stats.heapBy[lastKind] = [heap, _sbrk(0)];
     },
     twSaveLanded: sync,
     twEnded: () => sync(),

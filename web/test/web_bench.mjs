@@ -4,15 +4,18 @@
 //     the native figure opens it), each the median of 5 loads in a fresh browser profile;
 //   - the wasm, its script and the art packages, raw and gzipped (MB of 1,000,000 bytes);
 //   - the game's frame callback (events, frame, drawing), median and p95, on the map and in
-//     a battle; the wasm heap's peak.
+//     a battle;
+//   - the wasm memory (its size, which only grows) at the start and after each screen of a
+//     tour: title -> map (through the first story) -> battle, then a won battle -> map, the
+//     chance island, the shop, the items screen and the two dice games.
 // Native: build-release/tumblewick under xvfb-run, its own "Start-up:" log lines.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, statSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, newProfile, dropProfile, open, serve, state, touch, titleToMap,
-         root } from './browser.mjs';
+import { launch, newProfile, dropProfile, open, serve, state, until, touch, titleToMap,
+         continuedRun, touchUntil, playDice, drive, mapShown, root } from './browser.mjs';
 
 const RUNS = 5;
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
@@ -51,8 +54,95 @@ function nativeStartupLogged(args, phase) {
   return out.length ? median(out) : null;
 }
 
+// `node web_bench.mjs play`: the frames and the memory tour alone (no start-up, no native).
+const playOnly = process.argv[2] === 'play';
+
 const server = await serve();
 try {
+  if (!playOnly) await startUp();
+
+  // Frames: the map for a while, then a battle with dice touched.
+  const profile = newProfile();
+  const context = await launch(profile);
+  try {
+    const page = await open(context, server.url, () => {});
+    await titleToMap(page);
+    await page.waitForTimeout(4000);
+    const end = Date.now() + 15000;
+    while (Date.now() < end) {
+      const s = await state(page);
+      if (s.state.GameLoop[0].inBattle) break;
+      if (!s.state.GameLoop[0].lockedOut) await touch(page, 'Node 1');
+      await page.waitForTimeout(1000);
+    }
+    const fightEnd = Date.now() + 8000;
+    while (Date.now() < fightEnd) {
+      const s = await state(page);
+      if (s.state.BattleBarManager && s.state.BattleBarManager[0].phase === 'player')
+        await touch(page, 'DieSlot 1');
+      await page.waitForTimeout(500);
+    }
+    const s = await page.evaluate(() => window.tumblewick.stats());
+    console.log('Frame callback (events, frame, drawing):');
+    for (const k of ['Map', 'Battle']) {
+      const f = s.frames[k] || [];
+      console.log('  ' + k.padEnd(7) + 'median ' + (f.length ? median(f).toFixed(2) : 'n/a') +
+                  ' ms, p95 ' + (f.length ? p95(f).toFixed(2) : 'n/a') + ' ms (' + f.length +
+                  ' frames)');
+    }
+
+    // The memory tour, on from the first run's battle: the memory's size and the heap's top
+    // (sbrk, which never comes down: what the game took at most) after each screen.
+    const mib = (x) => (x / 1048576).toFixed(1);
+    const heap = () => page.evaluate(() => [wasmMemory.buffer.byteLength, _sbrk(0)]);
+    // The screens so far, in the order first shown (the first run's story among them).
+    const tour = Object.entries(s.heapBy);
+    const after = async (what, f) => {
+      await f();
+      await page.waitForTimeout(2000);
+      tour.push([what, await heap()]);
+    };
+    await after('a battle won, the map back', async () => {
+      await continuedRun(page, 1);
+      await touchUntil(page, 'Node 1', (st) => st.state.GameLoop[0].inBattle === true, 15);
+      await playDice(page, (st) => st.state.GameLoop[0].inBattle === false, 90);
+      await until(page, 'the map after the battle', mapShown, 15);
+    });
+    await after('the chance island', async () => {
+      await continuedRun(page, 2);
+      await touchUntil(page, 'Node 1', (st) => st.state.GambleLogic &&
+                       st.state.GambleLogic[0].gambleRoundStart === true, 15);
+    });
+    await after('the shop', async () => {
+      await continuedRun(page, 4);
+      await touchUntil(page, 'Node 1', (st) => st.state.GameLoop[0].modes[1] === 'shop', 15);
+    });
+    await after('the items screen', async () => {
+      await continuedRun(page, 1);
+      await touch(page, 'inventoryButton');
+      await until(page, 'the items screen', (st) => st.state.GameLoop[0].inventoryOpen === true, 10);
+    });
+    await after('the dice games', async () => {
+      await drive(page, 'load DicePick');
+      await page.waitForTimeout(2000);
+      await drive(page, 'load HighRoll');
+    });
+    console.log('Wasm memory (MiB): its size (it grows in steps of a fifth, never shrinks) / ' +
+                'the heap\'s top');
+    for (const [k, [size, top]] of tour) console.log('  ' + k.padEnd(28) + mib(size) + ' / ' + mib(top));
+    const [size, top] = await heap();
+    console.log('Wasm heap peak: ' + mib(size) + ' MiB (the memory\'s size; the heap\'s top ' +
+                mib(top) + ' MiB)');
+  } finally {
+    await context.close();
+    dropProfile(profile);
+  }
+} finally {
+  server.stop();
+}
+
+// Start-up (web beside native) and the sizes.
+async function startUp() {
   const first = [], splash = [], title = [], map = [], art = [];
   for (let i = 0; i < RUNS; i++) {
     const s = await pageLoad(server.url, 'firstTitle');
@@ -88,41 +178,4 @@ try {
     console.log('  ' + f.padEnd(22) + (raw / 1e6).toFixed(3) + ' MB / ' + (gz / 1e6).toFixed(3) +
                 ' MB (' + raw + ' / ' + gz + ' bytes)');
   }
-
-  // Frames: the map for a while, then a battle with dice touched.
-  const profile = newProfile();
-  const context = await launch(profile);
-  try {
-    const page = await open(context, server.url, () => {});
-    await titleToMap(page);
-    await page.waitForTimeout(4000);
-    const end = Date.now() + 15000;
-    while (Date.now() < end) {
-      const s = await state(page);
-      if (s.state.GameLoop[0].inBattle) break;
-      if (!s.state.GameLoop[0].lockedOut) await touch(page, 'Node 1');
-      await page.waitForTimeout(1000);
-    }
-    const fightEnd = Date.now() + 8000;
-    while (Date.now() < fightEnd) {
-      const s = await state(page);
-      if (s.state.BattleBarManager && s.state.BattleBarManager[0].phase === 'player')
-        await touch(page, 'DieSlot 1');
-      await page.waitForTimeout(500);
-    }
-    const s = await page.evaluate(() => window.tumblewick.stats());
-    console.log('Frame callback (events, frame, drawing):');
-    for (const k of ['Map', 'Battle']) {
-      const f = s.frames[k] || [];
-      console.log('  ' + k.padEnd(7) + 'median ' + (f.length ? median(f).toFixed(2) : 'n/a') +
-                  ' ms, p95 ' + (f.length ? p95(f).toFixed(2) : 'n/a') + ' ms (' + f.length +
-                  ' frames)');
-    }
-    console.log('Wasm heap peak: ' + (s.heapPeak / 1048576).toFixed(0) + ' MiB');
-  } finally {
-    await context.close();
-    dropProfile(profile);
-  }
-} finally {
-  server.stop();
 }
