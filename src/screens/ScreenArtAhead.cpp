@@ -40,6 +40,12 @@ std::vector<std::string> map(tw::Engine& e) {
                                     kMarkUnknown,
                                     kRevealSpark,
                                     kTransitionSwirl};
+  // The hero's shadow under it, and the guide's box while the first world still teaches.
+  names.push_back("hero/shadow");
+  if (e.prefs().getInt(keys::beatFirstBoss) == 0)
+    for (const char* n :
+         {"tutorial/box", "tutorial/star_badge", "tutorial/counter_tag", "ui/pointer_hand"})
+      names.push_back(n);
   for (char v : {'a', 'b', 'c'}) names.push_back("world/island_e" + std::to_string(env) + "_" + v);
   for (std::string& n : fillNodeSprites(env)) names.push_back(std::move(n));
   return names;
