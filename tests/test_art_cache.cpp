@@ -123,6 +123,28 @@ TEST(ArtCache, AFrameOfManyNewImagesTakesThemInTogether) {
   EXPECT_EQ(log.count("Missing sprite"), 1) << log.all();
 }
 
+// Art named ahead takes only room the last frame does not need, keeps what its own wish
+// brought in first when the wish is larger than the room, and what found no room comes in
+// once the screen before lets its art go.
+TEST(ArtCache, ArtAheadWaitsForRoomAndKeepsWhatCameFirst) {
+  SquareArt art;
+  for (const char* n : {"a", "b", "c", "d", "e"}) art.add(n, 0xff204060u);
+  tw::Assets assets(art.dir());
+  assets.artCacheBytes = 2 * kSquareBytes;
+  tw::SoftwareCanvas canvas(assets);
+  canvas.draw(Frame{{"a", "b"}}.list());
+  assets.wantAhead({"c", "d", "e"});
+  canvas.draw(Frame{{"a", "b"}}.list());
+  canvas.finishAhead();  // no room: a and b were just drawn
+  canvas.draw(Frame{}.list());
+  canvas.draw(Frame{}.list());  // a and b no longer drawn: room for two of the three
+  canvas.finishAhead();
+  const std::uint64_t before = canvas.artConverted();
+  canvas.draw(Frame{{"c", "d"}}.list());
+  EXPECT_EQ(canvas.artConverted(), before) << "art named ahead was decoded again";
+  EXPECT_LE(canvas.cache().peak(), 2 * kSquareBytes);
+}
+
 // Drawn with the same tint in frames running, art gets a tinted copy; dropped with its art,
 // that copy must never be drawn for another art converted afterwards (which the allocator may
 // well place where the first one was).

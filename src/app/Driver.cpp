@@ -100,7 +100,11 @@ void Driver::frames(int n) {
 }
 
 bool Driver::screenshot(const std::string& file) {
-  if (!shots_) shots_ = std::make_unique<SoftwareFrames>(engine_.assets(), shotW_, shotH_);
+  if (!shots_) {
+    shots_ = std::make_unique<SoftwareFrames>(engine_.assets(), shotW_, shotH_);
+    // Drawn only for a shot: the wishes since the last one would be decoded for nothing.
+    shots_->canvas().setAhead(false);
+  }
   return shots_->screenshot(engine_.scene(), *engine_.mainCamera(), file);
 }
 

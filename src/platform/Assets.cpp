@@ -105,6 +105,8 @@ void Assets::adopt(std::vector<Decode>& jobs) {
 
 void Assets::wantAhead(const std::vector<std::string>& names) {
   constexpr std::size_t kMostWanted = 512;
+  if (names.empty()) return;
+  ++wish_;
   wanted_.insert(wanted_.end(), names.begin(), names.end());
   if (wanted_.size() > kMostWanted)
     wanted_.erase(wanted_.begin(), wanted_.end() - std::ptrdiff_t(kMostWanted));

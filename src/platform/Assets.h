@@ -56,6 +56,9 @@ class Assets {
   // the latest few hundred names).
   void wantAhead(const std::vector<std::string>& names);
   std::vector<std::string> takeWanted() { return std::exchange(wanted_, {}); }
+  // Counts the wishes: art wished ahead may take the room of art an earlier wish named and no
+  // frame drew, never of its own wish's (which would only decode it twice).
+  std::uint64_t wish() const { return wish_; }
   // Where that art's PNG is in the set in use ("" outside the art).
   std::filesystem::path artFile(const std::string& name);
   // The set in use changes with each useResolution() that changes it.
@@ -94,6 +97,7 @@ class Assets {
   Face plain_, outlined_;
   std::set<std::string> missing_;
   std::vector<std::string> wanted_;
+  std::uint64_t wish_ = 0;
   std::uint64_t generation_ = 0;
   bool fontMissing_ = false;
   bool ttfReady_ = false;

@@ -17,7 +17,7 @@ namespace tw {
 // A worker decoding one batch of art named ahead; its surfaces go to Assets when it is done.
 struct Renderer::Ahead {
   std::vector<Assets::Decode> jobs;
-  std::uint64_t generation = 0;
+  std::uint64_t generation = 0, wish = 0;
   std::atomic<bool> done{false};
   std::thread worker;
   ~Ahead() {
@@ -61,12 +61,13 @@ void Renderer::dropTexts() {
   texts_.clear();
 }
 
-bool Renderer::makeRoom(std::size_t bytes, bool mayOverrun) {
+bool Renderer::makeRoom(std::size_t bytes, bool mayOverrun, std::uint64_t forWish) {
   budget_.limit = assets_.artCacheBytes;
   if (budget_.fits(bytes)) return true;
   std::vector<CacheBudget::Candidate> out;
   for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
-    if (it->second.lastUsed < frame_)
+    if (it->second.lastUsed < frame_ &&
+        (forWish == 0 || it->second.aheadWish == 0 || it->second.aheadWish < forWish))
       out.push_back({it->second.lastUsed, [this, it] {
                        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                        budget_.remove(it->second.bytes);
@@ -85,6 +86,10 @@ bool Renderer::makeRoom(std::size_t bytes, bool mayOverrun) {
 }
 
 bool Renderer::prefetch(const std::string& name) {
+  return upload(name, 0);
+}
+
+bool Renderer::upload(const std::string& name, std::uint64_t forWish) {
   if (canvas_) return canvas_->prefetch(name);
   if (auto it = sprites_.find(name); it != sprites_.end()) {
     it->second.lastUsed = frame_;
@@ -92,7 +97,7 @@ bool Renderer::prefetch(const std::string& name) {
   }
   SDL_Surface* s = assets_.sprite(name);
   if (!s) return false;
-  if (!makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4, false)) {
+  if (!makeRoom(std::size_t(s->w) * std::size_t(s->h) * 4, false, forWish)) {
     assets_.release(name);  // no room: decoded again when first drawn
     return false;
   }
@@ -103,6 +108,7 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name, const Quad* q) {
   if (auto it = sprites_.find(name); it != sprites_.end()) {
     SpriteEntry& e = it->second;
     e.lastUsed = frame_;
+    e.aheadWish = 0;
     if (!e.halved || (q && q->wpx <= float(e.w) && q->hpx <= float(e.h))) return e.tex;
     if (e.tex) SDL_DestroyTexture(e.tex);
     budget_.remove(e.bytes);
@@ -270,6 +276,7 @@ void Renderer::prepareAhead() {
                  jobs.end());
       for (const Assets::Decode& d : ahead_->jobs)
         if (d.surface) toUpload_.push_back(d.name);
+      uploadWish_ = ahead_->wish;
       assets_.adopt(ahead_->jobs);
     }
     ahead_.reset();
@@ -283,6 +290,7 @@ void Renderer::prepareAhead() {
       ahead_ = std::make_unique<Ahead>();
       ahead_->jobs = std::move(jobs);
       ahead_->generation = assets_.setGeneration();
+      ahead_->wish = assets_.wish();
       Ahead* a = ahead_.get();
       a->worker = std::thread([a] {
         Assets::decode(a->jobs);
@@ -295,30 +303,54 @@ void Renderer::prepareAhead() {
   while (!toUpload_.empty() && SDL_GetPerformanceCounter() - start < budget) {
     const std::string name = std::move(toUpload_.back());
     toUpload_.pop_back();
-    if (!sprites_.count(name) && prefetch(name)) ++uploadedAhead_;
+    if (!sprites_.count(name) && upload(name, uploadWish_)) {
+      sprites_[name].aheadWish = uploadWish_;
+      ++uploadedAhead_;
+    }
   }
 }
 
-void Renderer::decodeMissing() {
-  // The art this frame draws that no texture holds yet: when there is more than one (a
-  // screen's first frame), it is decoded side by side before the draws upload it.
+void Renderer::holdFrameArt() {
+  // The art this frame draws: what has a texture is held for the frame (no upload in it drops
+  // a texture a later draw needs); what has none, when there is more than one (a screen's
+  // first frame), is decoded side by side and uploaded before the draws.
   std::vector<std::string> names;
-  for (const DrawCommand& c : list_.commands)
-    if (c.kind == DrawCommand::Kind::Sprite && c.sprite && !sprites_.count(*c.sprite))
+  for (const DrawCommand& c : list_.commands) {
+    if (c.kind != DrawCommand::Kind::Sprite || !c.sprite) continue;
+    if (auto it = sprites_.find(*c.sprite); it != sprites_.end())
+      it->second.lastUsed = frame_;
+    else
       names.push_back(*c.sprite);
+  }
   if (names.size() < 2) return;
   std::vector<Assets::Decode> jobs = assets_.toDecode(names);
   if (jobs.size() < 2) return;
-  Assets::decode(jobs);
-  // What failed is left to sprite(), which says so once.
-  jobs.erase(
-      std::remove_if(jobs.begin(), jobs.end(), [](const Assets::Decode& d) { return !d.surface; }),
-      jobs.end());
-  assets_.adopt(jobs);
+  // A few at a time, each uploaded (and its pixels let go) before the next few: never many
+  // decoded images held at once.
+  constexpr std::size_t kTogether = 4;
+  for (std::size_t at = 0; at < jobs.size(); at += kTogether) {
+    std::vector<Assets::Decode> few(
+        jobs.begin() + std::ptrdiff_t(at),
+        jobs.begin() + std::ptrdiff_t(std::min(at + kTogether, jobs.size())));
+    Assets::decode(few);
+    // What failed is left to sprite(), which says so once.
+    few.erase(
+        std::remove_if(few.begin(), few.end(), [](const Assets::Decode& d) { return !d.surface; }),
+        few.end());
+    std::vector<std::string> decoded;
+    for (const Assets::Decode& d : few) decoded.push_back(d.name);
+    assets_.adopt(few);
+    for (const std::string& name : decoded)
+      for (const DrawCommand& c : list_.commands)
+        if (c.kind == DrawCommand::Kind::Sprite && c.sprite && *c.sprite == name) {
+          spriteTexture(name, &c.quad);
+          break;
+        }
+  }
 }
 
 void Renderer::drawGpu() {
-  decodeMissing();
+  holdFrameArt();
   const auto& v = list_.viewport;
   SDL_Rect vr{v.x, v.y, v.w, v.h};
   const Color bg = list_.background;

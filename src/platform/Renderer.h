@@ -58,8 +58,9 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
-    int w = 0, h = 0;     // the texture's size
-    bool halved = false;  // smaller than the art
+    int w = 0, h = 0;             // the texture's size
+    bool halved = false;          // smaller than the art
+    std::uint64_t aheadWish = 0;  // the wish it was uploaded for, until a frame draws it
   };
   struct TextEntry {
     SDL_Texture* tex = nullptr;
@@ -68,8 +69,11 @@ class Renderer {
     std::uint64_t lastUsed = 0;
   };
   // Room for `bytes` more textures, dropping those this frame has not drawn; with
-  // `mayOverrun` they come in regardless (logged once).
-  bool makeRoom(std::size_t bytes, bool mayOverrun);
+  // `mayOverrun` they come in regardless (logged once). For art of wish `forWish` (uploaded
+  // ahead), art of that wish or a later one that no frame drew yet stays.
+  bool makeRoom(std::size_t bytes, bool mayOverrun, std::uint64_t forWish = 0);
+  // prefetch() for art of an ahead wish.
+  bool upload(const std::string& name, std::uint64_t forWish);
   void dropSprites();
   void dropTexts();
   // The art's texture, for a draw of `q` (none: wanted whole). Art that this frame draws only
@@ -82,7 +86,7 @@ class Renderer {
   TextEntry* textTexture(const DrawCommand& c, float ppu, Quad& placed);
   void drawQuad(SDL_Texture* tex, const Quad& q);
   void drawGpu();
-  void decodeMissing();
+  void holdFrameArt();
   void drawSoftware();
   // Takes in what the worker decoded, starts it on what is wanted, uploads within a budget.
   void prepareAhead();
@@ -103,6 +107,7 @@ class Renderer {
   struct Ahead;
   std::unique_ptr<Ahead> ahead_;
   std::vector<std::string> wanted_, toUpload_;
+  std::uint64_t uploadWish_ = 0;  // the wish toUpload_ came from
   std::uint64_t uploadedAhead_ = 0;
 };
 

@@ -111,12 +111,12 @@ struct SoftwareCanvas::Ahead {
   struct Job {
     std::string name;
     std::filesystem::path file;
-    std::uint64_t generation;
+    std::uint64_t generation, wish;
   };
   struct Done {
     std::string name;
     Art art;
-    std::uint64_t generation;
+    std::uint64_t generation, wish;
   };
   std::mutex m;
   std::condition_variable cv, idle;
@@ -153,7 +153,7 @@ struct SoftwareCanvas::Ahead {
       }
       lock.lock();
       busy = false;
-      done.push_back({std::move(job.name), std::move(art), job.generation});
+      done.push_back({std::move(job.name), std::move(art), job.generation, job.wish});
       if (todo.empty()) idle.notify_all();
     }
   }
@@ -181,7 +181,7 @@ void SoftwareCanvas::prepareAhead(const std::vector<std::string>& names) {
       std::filesystem::path file = assets_.artFile(name);
       if (file.empty()) continue;
       ahead_->named.insert(name);
-      ahead_->todo.push_back({name, std::move(file), assets_.setGeneration()});
+      ahead_->todo.push_back({name, std::move(file), assets_.setGeneration(), assets_.wish()});
     }
   }
   ahead_->cv.notify_all();
@@ -206,10 +206,13 @@ void SoftwareCanvas::takeAhead(bool wait) {
     done.swap(ahead_->done);
     for (const Ahead::Done& d : done) ahead_->named.erase(d.name);
   }
-  // The latest wishes first (the screen the player is heading to); art ahead takes the room
-  // that is free, or that of older art ahead never drawn, never what the screens drawn keep.
+  // The latest wishes first (the screen the player is heading to), each in the order it was
+  // named; art ahead takes the room that is free, or that of art the last frame did not draw,
+  // never its own wish's (a wish larger than the room keeps what came first).
+  std::stable_sort(done.begin(), done.end(),
+                   [](const Ahead::Done& x, const Ahead::Done& y) { return x.wish > y.wish; });
   budget_.limit = assets_.artCacheBytes;
-  for (auto d = done.rbegin(); d != done.rend(); ++d) {
+  for (auto d = done.begin(); d != done.end(); ++d) {
     // Art of another set (the output changed size meanwhile), or already met by a frame, or
     // missing (art() will log it when a frame asks for it).
     if (d->generation != assets_.setGeneration() || d->art.levels.empty() || art_.count(d->name))
@@ -218,12 +221,31 @@ void SoftwareCanvas::takeAhead(bool wait) {
     // screen draws it.
     d->art.bytes = 0;
     for (const Image& level : d->art.levels) d->art.bytes += bytesOf(level);
-    if (!budget_.fits(d->art.bytes) && !dropUnseenAhead(d->art.bytes)) continue;
+    if (!budget_.fits(d->art.bytes) && !dropUnseenAhead(d->art.bytes, d->wish)) {
+      if (d->wish == assets_.wish()) refused_.push_back({d->name, d->art.bytes, d->wish});
+      continue;
+    }
     budget_.add(d->art.bytes);
-    d->art.unseen = true;
+    d->art.aheadWish = d->wish;
     d->art.lastFrame = frame_;
     art_.emplace(std::move(d->name), std::move(d->art));
   }
+  // What found no room comes back, first come first, once the frames before have let enough
+  // art go (the last screen's, once it is no longer drawn); a later wish drops the rest.
+  const std::uint64_t wish = assets_.wish();
+  refused_.erase(std::remove_if(refused_.begin(), refused_.end(),
+                                [wish](const Refused& r) { return r.wish != wish; }),
+                 refused_.end());
+  std::vector<std::string> again;
+  std::size_t want = 0, back = 0;
+  for (; back < refused_.size(); ++back) {
+    const std::size_t more = want + refused_[back].bytes;
+    if (!budget_.fits(more) && !dropUnseenAhead(more, wish)) break;
+    want = more;
+    again.push_back(std::move(refused_[back].name));
+  }
+  refused_.erase(refused_.begin(), refused_.begin() + std::ptrdiff_t(back));
+  if (!again.empty()) prepareAhead(again);
 }
 
 void SoftwareCanvas::dropCaches() {
@@ -234,14 +256,21 @@ void SoftwareCanvas::dropCaches() {
   backgroundKey_ = 0;
 }
 
-bool SoftwareCanvas::dropUnseenAhead(std::size_t bytes) {
+bool SoftwareCanvas::dropUnseenAhead(std::size_t bytes, std::uint64_t wish) {
+  if (budget_.fits(bytes)) return true;
   std::vector<CacheBudget::Candidate> out;
+  std::size_t freeable = 0;
   for (auto it = art_.begin(); it != art_.end(); ++it)
-    if (it->second.unseen && it->second.lastFrame < frame_)
+    if (it->second.lastFrame < frame_ &&
+        (it->second.aheadWish == 0 || it->second.aheadWish < wish)) {
+      freeable += it->second.bytes;
       out.push_back({it->second.lastFrame, [this, it] {
                        budget_.remove(it->second.bytes);
                        art_.erase(it);
                      }});
+    }
+  // Nothing goes for art that would not fit anyway.
+  if (!budget_.fits(bytes > freeable ? bytes - freeable : 0)) return false;
   return budget_.makeRoom(bytes, std::move(out));
 }
 
@@ -280,41 +309,51 @@ SoftwareCanvas::Art* SoftwareCanvas::convert(const std::string& name, bool mayOv
   return &art_.emplace(name, std::move(a)).first->second;
 }
 
-void SoftwareCanvas::convertMissing(const DrawList& list, std::size_t from) {
+void SoftwareCanvas::holdFrameArt(const DrawList& list, std::size_t from) {
   std::vector<std::string> names;
   for (std::size_t i = from; i < list.commands.size(); ++i) {
     const DrawCommand& c = list.commands[i];
-    if (c.kind == DrawCommand::Kind::Sprite && c.sprite && !art_.count(*c.sprite))
+    if (c.kind != DrawCommand::Kind::Sprite || !c.sprite) continue;
+    if (auto it = art_.find(*c.sprite); it != art_.end())
+      it->second.lastFrame = frame_;
+    else
       names.push_back(*c.sprite);
   }
   if (names.size() < 2) return;
   std::vector<Assets::Decode> jobs = assets_.toDecode(names);
   if (jobs.size() < 2) return;
-  std::vector<Art> made(jobs.size());
-  parallelFor(jobs.size(), [&](std::size_t i) {
-    std::vector<Assets::Decode> one{jobs[i]};
-    Assets::decode(one);
-    if (!one[0].surface) return;
-    made[i] = makeArt(fromSurface(one[0].surface));
-    SDL_FreeSurface(one[0].surface);
-  });
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    // What failed is left to art(), which says so once.
-    if (made[i].levels.empty() || art_.count(jobs[i].name)) continue;
-    Art& a = made[i];
-    for (const Image& level : a.levels) a.bytes += bytesOf(level);
-    makeRoom(a.bytes, true);
-    budget_.add(a.bytes);
-    a.lastFrame = frame_;
-    art_.emplace(jobs[i].name, std::move(a));
-    ++converted_;
+  // A few at a time, each taken in (making room) before the next few: never many images
+  // held outside the budget at once.
+  constexpr std::size_t kTogether = 4;
+  for (std::size_t at = 0; at < jobs.size(); at += kTogether) {
+    const std::size_t n = std::min(kTogether, jobs.size() - at);
+    std::vector<Art> made(n);
+    parallelFor(n, [&](std::size_t i) {
+      std::vector<Assets::Decode> one{jobs[at + i]};
+      Assets::decode(one);
+      if (!one[0].surface) return;
+      made[i] = makeArt(fromSurface(one[0].surface));
+      SDL_FreeSurface(one[0].surface);
+    });
+    for (std::size_t i = 0; i < n; ++i) {
+      // What failed is left to art(), which says so once.
+      const std::string& name = jobs[at + i].name;
+      if (made[i].levels.empty() || art_.count(name)) continue;
+      Art& a = made[i];
+      for (const Image& level : a.levels) a.bytes += bytesOf(level);
+      makeRoom(a.bytes, true);
+      budget_.add(a.bytes);
+      a.lastFrame = frame_;
+      art_.emplace(name, std::move(a));
+      ++converted_;
+    }
   }
 }
 
 SoftwareCanvas::Art& SoftwareCanvas::art(const std::string& name) {
   if (auto it = art_.find(name); it != art_.end()) {
     it->second.lastFrame = frame_;
-    it->second.unseen = false;
+    it->second.aheadWish = 0;
     return it->second;
   }
   ++converted_;  // met by a draw, not prepared ahead
@@ -445,7 +484,7 @@ void SoftwareCanvas::draw(const DrawList& list) {
   const std::uint64_t key =
       cacheBackground_ && first > 0 ? backgroundSignature(list, first, backdropLayer) : 0;
   const bool reuse = key != 0 && key == backgroundKey_ && background_.size() == px_.size();
-  convertMissing(list, reuse ? first : 0);
+  holdFrameArt(list, reuse ? first : 0);
   if (reuse) {
     std::memcpy(px_.data(), background_.data(), px_.size() * sizeof(std::uint32_t));
     ++reuses_;
@@ -464,7 +503,10 @@ void SoftwareCanvas::draw(const DrawList& list) {
     drawCommand(list.commands[i], list.textPpu, !list.commands[i].transientTint);
 
   // The next screen's art, named by the game, goes to the worker once this frame is drawn.
-  prepareAhead(assets_.takeWanted());
+  if (aheadOn_)
+    prepareAhead(assets_.takeWanted());
+  else
+    assets_.takeWanted();
 
   if (frame_ % 60 == 0) sweepUnused();
 }

@@ -48,6 +48,9 @@ class SoftwareCanvas {
   // Off: every stretched or turned draw samples texel by texel (the reference the faster
   // paths must match).
   void setFastPaths(bool on) { fastPaths_ = on; }
+  // Off: art named ahead is not decoded (a canvas that draws only now and then, for
+  // screenshots, would decode every wish since the last one for nothing).
+  void setAhead(bool on) { aheadOn_ = on; }
   // Frames drawn whose background layer came from the cache.
   std::uint64_t backgroundReuses() const { return reuses_; }
   // Forgets all converted art, tinted copies and text.
@@ -97,7 +100,7 @@ class SoftwareCanvas {
     std::map<std::pair<std::size_t, std::uint32_t>, Tinted> tints;
     std::size_t bytes = 0;  // levels and tints
     std::uint64_t lastFrame = 0;
-    bool unseen = false;  // taken in ahead and not drawn yet
+    std::uint64_t aheadWish = 0;  // the wish it was taken in for, until a frame draws it
   };
   struct Text {
     Image image;
@@ -109,9 +112,10 @@ class SoftwareCanvas {
   // Takes in what the worker has finished (against the budget); with `wait`, all it was given.
   void takeAhead(bool wait);
   // Marks the art used in the current frame; converts it first when it is not kept.
-  // The art the list draws from `from` on that is not kept: more than one image (a screen's
-  // first frame) is decoded and converted side by side before the draws.
-  void convertMissing(const DrawList& list, std::size_t from);
+  // The art the list draws from `from` on: what is kept is held for this frame (no draw in it
+  // drops art a later draw needs), and more than one image not kept (a screen's first frame)
+  // is decoded and converted side by side before the draws.
+  void holdFrameArt(const DrawList& list, std::size_t from);
   Art& art(const std::string& name);
   Art* convert(const std::string& name, bool mayOverrun);
   const Image* tinted(Art& art, std::size_t level, Color tint);
@@ -119,8 +123,9 @@ class SoftwareCanvas {
   // Room for `bytes` more, dropping what the current frame has not used; with `mayOverrun`
   // the bytes come in regardless (logged once).
   bool makeRoom(std::size_t bytes, bool mayOverrun);
-  // Room for art ahead by dropping older art ahead that no frame drew yet (oldest first).
-  bool dropUnseenAhead(std::size_t bytes);
+  // Room for art of wish `wish` by dropping art the last frame did not draw, except art of
+  // that wish or a later one that no frame drew yet (oldest first).
+  bool dropUnseenAhead(std::size_t bytes, std::uint64_t wish);
   void sweepUnused();
   void paint(const Image& src, const Quad& q, bool tintInRow);
   void fill(int x, int y, int w, int h, std::uint32_t argb);
@@ -143,6 +148,7 @@ class SoftwareCanvas {
   };
   RowKey rowKey_;
   bool fastPaths_ = true;
+  bool aheadOn_ = true;
 
   std::map<std::string, Art> art_;
   std::map<std::string, Text> texts_;
@@ -156,6 +162,13 @@ class SoftwareCanvas {
   std::uint64_t reuses_ = 0;
   std::uint64_t converted_ = 0;
   std::unique_ptr<Ahead> ahead_;
+  // Art ahead that found no room, with its size and wish: asked for again once it would fit.
+  struct Refused {
+    std::string name;
+    std::size_t bytes;
+    std::uint64_t wish;
+  };
+  std::vector<Refused> refused_;
 };
 
 }  // namespace tw
