@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "platform/Assets.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
+#include "platform/SdlThread.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextLayout.h"
 
@@ -19,7 +19,7 @@ struct Renderer::Ahead {
   std::vector<Assets::Decode> jobs;
   std::uint64_t generation = 0, wish = 0;
   std::atomic<bool> done{false};
-  std::thread worker;
+  SdlThread worker;
   ~Ahead() {
     if (worker.joinable()) worker.join();
     for (Assets::Decode& d : jobs) SDL_FreeSurface(d.surface);
@@ -292,7 +292,7 @@ void Renderer::prepareAhead() {
       ahead_->generation = assets_.setGeneration();
       ahead_->wish = assets_.wish();
       Ahead* a = ahead_.get();
-      a->worker = std::thread([a] {
+      a->worker = SdlThread([a] {
         Assets::decode(a->jobs);
         a->done.store(true);
       });

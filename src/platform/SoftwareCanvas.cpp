@@ -9,12 +9,12 @@
 #include <deque>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "platform/Assets.h"
 #include "platform/CanvasBlend.h"
 #include "platform/Log.h"
 #include "platform/ParallelFor.h"
+#include "platform/SdlThread.h"
 #include "platform/TextLayout.h"
 
 namespace tw {
@@ -124,7 +124,7 @@ struct SoftwareCanvas::Ahead {
   std::vector<Done> done;
   std::set<std::string> named;  // queued, in progress or done and not taken in
   bool busy = false, stop = false;
-  std::thread worker;
+  SdlThread worker;
 
   Ahead() : worker([this] { loop(); }) {}
   ~Ahead() {
