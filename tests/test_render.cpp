@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -291,9 +292,9 @@ TEST(WindowRenderer, ArtDrawnSmallIsUploadedSmallerUntilDrawnLarger) {
   SDL_FreeSurface(target);
 }
 
-// One face serves every text size: a label rendered after others of other sizes and
-// outlines is the picture a fresh font draws, and asking for a size changes the face given.
-TEST(Assets, EveryTextSizeFromOneFaceAsFromAFreshFont) {
+// A few faces serve every text size: a label rendered after others of other sizes and
+// outlines is the picture a fresh font draws, and past a few sizes a face takes a new one.
+TEST(Assets, EveryTextSizeFromAFewFacesAsFromAFreshFont) {
   TestEngine e;
   tw::Assets& shared = e->assets();
   const struct {
@@ -325,8 +326,12 @@ TEST(Assets, EveryTextSizeFromOneFaceAsFromAFreshFont) {
   for (SDL_Surface* s : alone) SDL_FreeSurface(s);
   TTF_Font* small = shared.font(20);
   const int smallHeight = TTF_FontHeight(small);
-  EXPECT_EQ(shared.font(60), small);
-  EXPECT_GT(TTF_FontHeight(small), 2 * smallHeight);
+  EXPECT_EQ(shared.font(20), small);  // a size asked for again keeps its face and glyphs
+  // Forty sizes from far fewer faces, each at the size asked for when given.
+  std::set<TTF_Font*> faces;
+  for (int px = 21; px <= 60; ++px) faces.insert(shared.font(px));
+  EXPECT_LT(faces.size(), 20u);
+  EXPECT_GT(TTF_FontHeight(shared.font(60)), 2 * smallHeight);
   EXPECT_NE(shared.font(60, 4), small);
 }
 

@@ -1,5 +1,5 @@
-// The art of what the map opens next, named while the hero walks there (or, for the items
-// screen, while the map shows), so that its first frame draws without decoding.
+// The art of what the map opens next, named while the hero walks there, so that its first
+// frame draws without decoding.
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
 #include "platform/ArtAhead.h"
@@ -19,10 +19,9 @@ void GameLoop::artAheadFor(const std::string& nodeType) {
     roots.push_back(gambleObject.get());
   } else if (nodeType == "shop") {
     roots.push_back(shopObject.get());
-  } else if (nodeType == "inventory") {
-    roots.push_back(inventoryObject.get());
   }
   std::vector<std::string> names;
+  if (!transitionArt.empty()) names.push_back(transitionArt);
   for (tw::GameObject* r : roots)
     if (r) tw::collectArt(*r, names);
   if (!names.empty()) engine().assets().wantAhead(names);

@@ -168,6 +168,9 @@ class GameLoop : public tw::Component,
   void gambleStart(NodeBehavior* nodeInQuestion, bool isBossGamble) override;
   void shopStart(NodeBehavior* nodeInQuestion) override;
   void artAheadFor(const std::string& nodeType) override;
+  // The swirl every way into a fight, chest or shop opens with: named with what the node opens
+  // (on the walk there), not held while the map only shows.
+  std::string transitionArt;
   void battleWon(bool wasBoss, bool skipGamble) override;
   void gambleClosed(bool wasBossGamble) override;
   void shopClosed() override;

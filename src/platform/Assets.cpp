@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -28,8 +29,8 @@ Assets::Assets(std::filesystem::path dir, std::filesystem::path fontFile)
 
 Assets::~Assets() {
   for (auto& [_, s] : sprites_) SDL_FreeSurface(s);
-  for (Face* f : {&plain_, &outlined_})
-    if (f->font) TTF_CloseFont(f->font);
+  for (std::vector<Face>* kind : {&plain_, &outlined_})
+    for (Face& f : *kind) TTF_CloseFont(f.font);
 }
 
 SDL_Surface* Assets::load(const std::filesystem::path& path) {
@@ -169,17 +170,27 @@ TTF_Font* Assets::font(int px, int outlinePx) {
   if (!ttfReady_ || fontMissing_) return nullptr;
   px = std::max(4, std::min(px, 512));
   outlinePx = std::max(0, outlinePx);
-  Face& face = outlinePx > 0 ? outlined_ : plain_;
-  if (!face.font) {
-    face.font = TTF_OpenFont(fontFile_.string().c_str(), px);
-    if (!face.font) {
+  std::vector<Face>& faces = outlinePx > 0 ? outlined_ : plain_;
+  auto at = std::find_if(faces.begin(), faces.end(),
+                         [&](const Face& f) { return f.px == px && f.outlinePx == outlinePx; });
+  if (at == faces.end() && faces.size() < kFacesPerKind) {
+    Face opened;
+    opened.font = TTF_OpenFont(fontFile_.string().c_str(), px);
+    if (!opened.font) {
       fontMissing_ = true;
       tw::log::error("Missing font {}: {}", fontFile_.string(), TTF_GetError());
       return nullptr;
     }
-    face.px = px;
+    opened.px = px;
+    faces.push_back(opened);
+    at = faces.end() - 1;
   }
-  // Each change drops the face's glyph cache; a label is rendered once, so little is lost.
+  if (at == faces.end())
+    at = std::min_element(faces.begin(), faces.end(),
+                          [](const Face& a, const Face& b) { return a.lastUse < b.lastUse; });
+  Face& face = *at;
+  face.lastUse = ++fontUses_;
+  // A change drops the face's glyph cache.
   if (face.px != px) {
     if (TTF_SetFontSize(face.font, px) != 0) {
       tw::log::error("Font size {} refused: {}", px, TTF_GetError());

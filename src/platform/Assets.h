@@ -71,10 +71,12 @@ class Assets {
   static constexpr std::size_t kDefaultArtCacheBytes = std::size_t(48) << 20;
   float artPixelsPerUnit() const { return sets_[set_].ppu; }
 
-  // The game font at a pixel size, optionally with an outline of that many pixels. One face
-  // serves every size (each open face holds its own glyph cache and shaper, about 0.1 MiB,
-  // and a screen draws some twenty sizes), one for plain text and one for outlines: the font
-  // given stays at that size until the next call for the same kind.
+  // The game font at a pixel size, optionally with an outline of that many pixels. A few
+  // faces serve every size (each open face holds its own glyph cache and shaper, about 0.1
+  // MiB, and a screen draws some twenty sizes): the last sizes asked for keep their faces, so
+  // a label drawn again at one of them (a number counting, a colour changing) finds its glyphs
+  // cached, and the face used longest ago takes a new size. The font given stays at that size
+  // until the next call for the same kind (plain or outlined).
   TTF_Font* font(int px, int outlinePx = 0);
 
  private:
@@ -93,8 +95,13 @@ class Assets {
   struct Face {
     TTF_Font* font = nullptr;
     int px = 0, outlinePx = 0;
+    std::uint64_t lastUse = 0;
   };
-  Face plain_, outlined_;
+  // Enough for the sizes one busy frame renders again (the super attack's counting number and
+  // fading captions), far fewer than the sizes a screen shows.
+  static constexpr std::size_t kFacesPerKind = 8;
+  std::vector<Face> plain_, outlined_;
+  std::uint64_t fontUses_ = 0;
   std::set<std::string> missing_;
   std::vector<std::string> wanted_;
   std::uint64_t wish_ = 0;

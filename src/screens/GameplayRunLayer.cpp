@@ -7,6 +7,7 @@
 #include "screens/Build.h"
 #include "screens/GameplayLayers.h"
 #include "screens/LoginTemplates.h"
+#include "screens/NodeArt.h"
 #include "screens/ScreenEffectLayer.h"
 #include "screens/Screens.h"
 #include "story/VsliceInstructions.h"
@@ -21,6 +22,7 @@ RunLayer buildRunLayer(tw::Engine& e) {
   build::object(e, "ItemData")->addComponent<ItemData>();
 
   run.game = build::object(e, "Game Loop")->addComponent<GameLoop>();
+  run.game->transitionArt = kTransitionSwirl;
   run.tutorial = build::object(e, "Tutorial")->addComponent<VsliceInstructions>();
   buildTutorialOverlay(e, *run.tutorial);
   run.login = build::object(e, "LoginReward")->addComponent<loginRewardHolder>();

@@ -1,8 +1,6 @@
 // The game screen, assembled layer by layer and then wired (see GameplayLayers.h).
-#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "screens/GameplayLayers.h"
-#include "screens/NodeArt.h"
 #include "screens/SaveNoticeLayer.h"
 #include "screens/Screens.h"
 
@@ -19,6 +17,4 @@ void buildGameplayScreen(tw::Engine& e) {
   layers.pauseMenu = buildPauseMenuLayer(e);
   wireGameplay(layers);
   addSaveNotice(e);
-  // The swirl every way into a fight, chest or shop opens with, decoded behind the map.
-  e.assets().wantAhead({kTransitionSwirl});
 }

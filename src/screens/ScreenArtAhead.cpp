@@ -38,8 +38,7 @@ std::vector<std::string> map(tw::Engine& e) {
                                     "ui/caption_banner",
                                     "store/icon_plus",
                                     kMarkUnknown,
-                                    kRevealSpark,
-                                    kTransitionSwirl};
+                                    kRevealSpark};
   // The hero's shadow under it, and the guide's box while the first world still teaches.
   names.push_back("hero/shadow");
   if (e.prefs().getInt(keys::beatFirstBoss) == 0)
