@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "DrawClock.h"
 #include "app/App.h"
 #include "app/Driver.h"
 #include "core/GameLoop.h"
@@ -44,20 +45,11 @@
 
 namespace {
 
+using twbench::cpuMs;
+using twbench::medianOf;
+
 constexpr int kW = 1280, kH = 720;
 constexpr int kRuns = 5;
-
-double cpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double medianOf(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 struct Figures {
   double first = 0, second = 0, converted = 0, aheadMax = 0, firstCpu = 0, secondCpu = 0;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "DrawClock.h"
 #include "app/App.h"
 #include "core/GameLoop.h"
 #include "items/SaveKeys.h"
@@ -29,6 +30,9 @@
 #include "platform/headless/SoftwareFrames.h"
 
 namespace {
+
+using twbench::cpuMs;
+using twbench::medianOf;
 
 constexpr int kW = 1280, kH = 720;
 constexpr double kTargetMs = 4.0, kTargetMovingMs = 6.0;
@@ -74,12 +78,6 @@ struct Movers {
   }
 };
 
-double medianOf(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // One plain copy of a whole frame: the floor.
 double copyFloorMs() {
   std::vector<std::uint32_t> a(std::size_t(kW) * kH, 0xff102030u), b(a.size());
@@ -95,12 +93,6 @@ double copyFloorMs() {
 }
 
 // Thread CPU time: the figure that holds on a machine other work shares.
-double cpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 template <typename Draw>
 void timeFrames(benchmark::State& state, tw::Engine& e, Movers* movers, double target, Draw draw) {
   std::vector<double> ms, cpu;

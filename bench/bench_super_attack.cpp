@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "DrawClock.h"
 #include "app/App.h"
 #include "battle/BattleBarManager.h"
 #include "core/GameLoop.h"
@@ -25,17 +26,8 @@
 
 namespace {
 
-double cpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double medianOf(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using twbench::cpuMs;
+using twbench::medianOf;
 
 std::unique_ptr<tw::Engine> game(int w, int h) {
   tw::EngineConfig cfg;
